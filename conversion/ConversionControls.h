@@ -1,0 +1,18 @@
+#pragma once
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+class TextProgressBar;
+
+// The window's controls that the conversion commands read and drive.
+struct ConversionControls
+{
+    QComboBox& Combo1;
+    QRadioButton& Option1;
+    QRadioButton& Option2;
+    QGroupBox& Frame1;
+    QLineEdit& Text1;
+    TextProgressBar& ProgressBar1;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QTreeView>
+
+class QMimeData;
+
+// The list control: details view with one column, a drop target for files, and the events the
+// window handles (drag-over, drop, key press, double-click).
+class FileListView : public QTreeView
+{
+    Q_OBJECT
+public:
+    explicit FileListView(QWidget* parent = nullptr);
+
+    // The row the list reports as its current selection, or -1.
+    int selectedRow() const;
+    void selectRow(int row);
+
+signals:
+    // Set `accept` to false to refuse the drop.
+    void dragOver(const QMimeData* data, bool& accept);
+    void dropped(const QMimeData* data);
+    void keyDown(int key, Qt::KeyboardModifiers modifiers);
+    void doubleClickedAnywhere();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void handleDragOver(QDragMoveEvent* event);
+};

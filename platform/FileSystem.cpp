@@ -1,0 +1,152 @@
+#include "FileSystem.h"
+
+#include "PlatformError.h"
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <QFile>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray encoded(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+[[noreturn]] void throwErrno(int error)
+{
+    const QString description = QString::fromLocal8Bit(std::strerror(error));
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+        throw PlatformError(description, PlatformError::PathNotFound);
+    case EACCES:
+    case EPERM:
+        throw PlatformError(description, PlatformError::PermissionDenied);
+    default:
+        throw PlatformError(description);
+    }
+}
+
+QString baseName(const QString& path)
+{
+    QString trimmed = path;
+    while (trimmed.size() > 1 && trimmed.endsWith(QLatin1Char('/')))
+        trimmed.chop(1);
+    return trimmed.mid(trimmed.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// Lists a folder's entries whose kind (after following links) passes `wanted`.
+template <typename Wanted> QStringList entries(const QString& folder, Wanted wanted)
+{
+    const QByteArray name = encoded(folder);
+    DIR* dir = ::opendir(name.isEmpty() ? "." : name.constData());
+    if (!dir)
+        throwErrno(errno);
+    const int fd = ::dirfd(dir);
+    QStringList result;
+    while (const dirent* entry = ::readdir(dir)) {
+        unsigned char type = entry->d_type;
+        if (type == DT_LNK || type == DT_UNKNOWN) {
+            struct stat st;
+            if (::fstatat(fd, entry->d_name, &st, 0) != 0)
+                continue;
+            type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        if (wanted(type))
+            result << QFile::decodeName(entry->d_name);
+    }
+    ::closedir(dir);
+    return result;
+}
+
+} // namespace
+
+namespace FileSystem {
+
+int attributes(const QString& path)
+{
+    const QByteArray name = encoded(path);
+    struct stat linkStat;
+    if (name.isEmpty() || ::lstat(name.constData(), &linkStat) != 0)
+        throwErrno(name.isEmpty() ? ENOENT : errno);
+    struct stat st = linkStat;
+    int value = 0;
+    if (S_ISLNK(linkStat.st_mode)) {
+        value |= ReparsePoint;
+        if (::stat(name.constData(), &st) != 0)
+            st = linkStat;
+    }
+    if (S_ISDIR(st.st_mode))
+        value |= Directory;
+    if (!(st.st_mode & S_IWUSR))
+        value |= ReadOnly;
+    const QString base = baseName(path);
+    if (base.startsWith(QLatin1Char('.')) && base != QLatin1String(".") &&
+        base != QLatin1String(".."))
+        value |= Hidden;
+    return value;
+}
+
+bool openWithoutAccess(const QString& path)
+{
+    const QByteArray name = encoded(path);
+    if (name.isEmpty())
+        return false;
+    const int fd = ::open(name.constData(), O_PATH | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    const bool ok = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
+    ::close(fd);
+    return ok;
+}
+
+bool lastChangeReadable(const QString& path)
+{
+    const QByteArray name = encoded(path);
+    struct stat st;
+    return !name.isEmpty() && ::stat(name.constData(), &st) == 0;
+}
+
+QStringList fileNames(const QString& folder)
+{
+    return entries(folder, [](unsigned char type) { return type == DT_REG || type == DT_UNKNOWN; });
+}
+
+QStringList folderNames(const QString& folder)
+{
+    return entries(folder, [](unsigned char type) { return type == DT_DIR; });
+}
+
+std::optional<std::pair<quint64, quint64>> folderIdentity(const QString& path)
+{
+    struct stat st;
+    if (::stat(encoded(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return std::nullopt;
+    return std::make_pair(quint64(st.st_dev), quint64(st.st_ino));
+}
+
+bool removeFile(const QString& path)
+{
+    const QByteArray name = encoded(path);
+    struct stat st;
+    if (name.isEmpty() || ::lstat(name.constData(), &st) != 0 || S_ISDIR(st.st_mode))
+        return false;
+    return ::unlink(name.constData()) == 0;
+}
+
+bool makeWritable(const QString& path)
+{
+    const QByteArray name = encoded(path);
+    struct stat st;
+    if (name.isEmpty() || ::stat(name.constData(), &st) != 0)
+        return false;
+    return ::chmod(name.constData(), st.st_mode | S_IWUSR) == 0;
+}
+
+} // namespace FileSystem

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <QString>
+#include <QStringList>
+
+// The file-system calls the program needs, with Windows-style attribute values.
+namespace FileSystem {
+
+enum Attribute : int {
+    ReadOnly = 1,
+    Hidden = 2,
+    System = 4,
+    Directory = 16,
+    ReparsePoint = 1024,
+};
+
+// The attribute value of a path (a symbolic link reports its target plus ReparsePoint).
+// Throws PlatformError: PathNotFound, PermissionDenied, or a general failure.
+int attributes(const QString& path);
+
+// Opens the path without asking for any access right (never blocks on a FIFO or device) and
+// closes it again: true for anything but a folder that exists and can be reached.
+bool openWithoutAccess(const QString& path);
+
+// True when the last-change time of the path can be read.
+bool lastChangeReadable(const QString& path);
+
+// The names of the regular files (and links to them) in a folder, in the platform's order.
+// Throws PlatformError when the folder cannot be read.
+QStringList fileNames(const QString& folder);
+
+// The names of the folders (and links to them) in a folder. Throws PlatformError.
+QStringList folderNames(const QString& folder);
+
+// Identity of a folder that stays the same along every path (links included) that reaches it.
+std::optional<std::pair<quint64, quint64>> folderIdentity(const QString& path);
+
+bool removeFile(const QString& path);
+bool makeWritable(const QString& path);
+
+} // namespace FileSystem

@@ -1,0 +1,37 @@
+#include "QtChildProcess.h"
+
+#include "PlatformError.h"
+
+QtChildProcess::QtChildProcess()
+{
+    // The converter talks a lot on its console; nobody reads it, so it must not pile up here.
+    m_process.setStandardInputFile(QProcess::nullDevice());
+    m_process.setStandardOutputFile(QProcess::nullDevice());
+    m_process.setStandardErrorFile(QProcess::nullDevice());
+    connect(&m_process, &QProcess::finished, this, &ChildProcess::ended);
+}
+
+QtChildProcess::~QtChildProcess() = default;
+
+void QtChildProcess::start(const QString& program, const QStringList& arguments)
+{
+    m_process.start(program, arguments);
+    if (!m_process.waitForStarted(-1))
+        throw PlatformError(m_process.errorString(), 53);
+}
+
+bool QtChildProcess::isRunning() const
+{
+    return m_process.state() != QProcess::NotRunning;
+}
+
+int QtChildProcess::exitCode() const
+{
+    return m_process.exitStatus() == QProcess::CrashExit ? -1 : m_process.exitCode();
+}
+
+void QtChildProcess::kill()
+{
+    m_process.kill();
+    m_process.waitForFinished(2000);
+}

@@ -1,0 +1,293 @@
+#include "Form1.h"
+
+#include "ConversionCommands.h"
+#include "FileListCommands.h"
+#include "FileListModel.h"
+#include "FileListView.h"
+#include "Services.h"
+#include "StartUp.h"
+#include "TextProgressBar.h"
+#include "Twips.h"
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+QFont boldArial(double points)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+void paintWhite(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+Form1::Form1(Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      m_services(services), m_report(services.messages), m_settings(services.settings),
+      m_shell(services.environment, services.random, services.desktop)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1"));
+    setFont(boldArial(9));
+    setFixedSize(twipsToPixels(8040), twipsToPixels(7560));
+    paintWhite(this);
+    createControls();
+    setTabOrder();
+
+    m_fileListCommands = std::make_unique<FileListCommands>(
+        *m_fileList, *m_listView1, m_pointer, m_services, m_settings, m_shell, m_report);
+    m_conversionCommands = std::make_unique<ConversionCommands>(
+        ConversionControls{*m_combo1, *m_option1, *m_option2, *m_frame1, *m_text1, *m_progressBar1},
+        *m_fileList, m_pointer, m_services, m_settings, m_shell, m_report);
+
+    connectHandlers();
+    m_command1->setFocus();
+}
+
+Form1::~Form1() = default;
+
+void Form1::createControls()
+{
+    const auto pushButton = [this](const char* name, const QString& caption, QWidget* parent,
+                                   const QRect& geometry) {
+        auto* button = new QPushButton(caption, parent);
+        button->setObjectName(QLatin1String(name));
+        button->setFont(boldArial(11.25));
+        button->setGeometry(geometry);
+        button->setMouseTracking(true);
+        button->installEventFilter(this);
+        return button;
+    };
+    const auto frame = [this](const char* name, const QString& caption, QWidget* parent,
+                              const QRect& geometry) {
+        auto* box = new QGroupBox(caption, parent);
+        box->setObjectName(QLatin1String(name));
+        box->setGeometry(geometry);
+        paintWhite(box);
+        box->setMouseTracking(true);
+        box->installEventFilter(this);
+        return box;
+    };
+
+    m_command1 = new QPushButton(QStringLiteral("Command1"), this);
+    m_command1->setObjectName(QStringLiteral("Command1"));
+    QFont sansSerif(QStringLiteral("MS Sans Serif"));
+    sansSerif.setPointSizeF(8.25);
+    m_command1->setFont(sansSerif);
+    m_command1->setGeometry(twips(-720, 2640, 615, 495));
+
+    m_fileList = new FileListModel(this);
+    m_listView1 = new FileListView(this);
+    m_listView1->setObjectName(QStringLiteral("ListView1"));
+    m_listView1->setModel(m_fileList);
+    m_listView1->setFont(boldArial(9));
+    m_listView1->setGeometry(twips(120, 120, 7800, 2535));
+    m_listView1->setMouseTracking(true);
+    m_listView1->viewport()->setMouseTracking(true);
+    m_listView1->installEventFilter(this);
+    m_listView1->viewport()->installEventFilter(this);
+
+    m_progressBar1 = new TextProgressBar(this);
+    m_progressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progressBar1->setBarText(QStringLiteral("Progress Bar"));
+    m_progressBar1->setGeometry(twips(120, 7050, 7800, 405));
+
+    m_pushButton1 = pushButton("PushButton1", QStringLiteral("Add AMR File(s)"), this,
+                               twips(120, 2750, 3840, 405));
+    m_pushButton = pushButton("PushButton", QStringLiteral("Add All AMR File(s) In Folder"), this,
+                              twips(4080, 2750, 3840, 405));
+    m_pushButton2 = pushButton("PushButton2", QStringLiteral("Start Converting"), this,
+                               twips(120, 6525, 7800, 405));
+    m_pushButton4 =
+        pushButton("PushButton4", QStringLiteral("Clear List"), this, twips(120, 3260, 3840, 405));
+    m_pushButton5 = pushButton("PushButton5", QStringLiteral("Load Sample/Example Files"), this,
+                               twips(4080, 3260, 3840, 405));
+
+    m_frame2 =
+        frame("Frame2", QStringLiteral("Kilobits Per Second"), this, twips(120, 3710, 7800, 800));
+    m_combo1 = new QComboBox(m_frame2);
+    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    m_combo1->setEditable(true);
+    m_combo1->setInsertPolicy(QComboBox::NoInsert);
+    m_combo1->setMaxVisibleItems(18);
+    const QRect comboRect = twips(240, 300, 7320, 0);
+    m_combo1->setGeometry(comboRect.x(), comboRect.y(), comboRect.width(),
+                          m_combo1->sizeHint().height());
+
+    m_frame3 = frame("Frame3", QStringLiteral("Save Option"), this, twips(120, 4590, 7800, 1815));
+    m_option2 =
+        new QRadioButton(QStringLiteral("Save results in folder of original file"), m_frame3);
+    m_option2->setObjectName(QStringLiteral("Option2"));
+    m_option2->setGeometry(twips(240, 1410, 3615, 255));
+    paintWhite(m_option2);
+    m_option1 = new QRadioButton(QStringLiteral("Save results to this folder:"), m_frame3);
+    m_option1->setObjectName(QStringLiteral("Option1"));
+    m_option1->setGeometry(twips(240, 300, 3615, 255));
+    m_option1->setChecked(true);
+    paintWhite(m_option1);
+
+    m_frame1 = frame("Frame1", QString(), m_frame3, twips(480, 510, 6840, 810));
+    m_text1 = new QLineEdit(m_frame1);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setGeometry(twips(240, 300, 5670, 345));
+    m_text1->setMouseTracking(true);
+    m_text1->installEventFilter(this);
+    m_pushButton7 =
+        pushButton("PushButton7", QStringLiteral("..."), m_frame1, twips(6000, 300, 600, 345));
+
+    setMouseTracking(true);
+    installEventFilter(this);
+}
+
+void Form1::setTabOrder()
+{
+    const QList<QWidget*> order = {m_command1,   m_listView1,   m_progressBar1, m_pushButton1,
+                                   m_pushButton, m_pushButton2, m_pushButton4,  m_pushButton5,
+                                   m_frame2,     m_combo1,      m_frame3,       m_option2,
+                                   m_option1,    m_frame1,      m_text1,        m_pushButton7};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+void Form1::connectHandlers()
+{
+    connect(m_pushButton1, &QPushButton::clicked, this, &Form1::PushButton1_Click);
+    connect(m_pushButton, &QPushButton::clicked, this, &Form1::PushButton_Click);
+    connect(m_pushButton2, &QPushButton::clicked, this, &Form1::PushButton2_Click);
+    connect(m_pushButton4, &QPushButton::clicked, this, &Form1::PushButton4_Click);
+    connect(m_pushButton5, &QPushButton::clicked, this, &Form1::PushButton5_Click);
+    connect(m_pushButton7, &QPushButton::clicked, this, &Form1::PushButton7_Click);
+    connect(m_combo1, &QComboBox::editTextChanged, this, &Form1::Combo1_Change);
+    connect(m_combo1, &QComboBox::activated, this, &Form1::Combo1_Click);
+    connect(m_option1, &QRadioButton::clicked, this, &Form1::Option1_Click);
+    connect(m_option2, &QRadioButton::clicked, this, &Form1::Option2_Click);
+    connect(m_text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
+    connect(m_listView1, &FileListView::keyDown, this, &Form1::ListView1_KeyDown);
+    connect(m_listView1, &FileListView::doubleClickedAnywhere, this, &Form1::ListView1_DblClick);
+    connect(m_listView1, &FileListView::dragOver, this,
+            [this](const QMimeData* data, bool& accept) { accept = ListView1_OLEDragOver(data); });
+    connect(m_listView1, &FileListView::dropped, this, &Form1::ListView1_OLEDragDrop);
+    connect(&m_pointer, &PointerState::kindChanged, this, &Form1::applyPointerKind);
+}
+
+void Form1::Form_Load()
+{
+    StartUp(*this).Form_Load();
+}
+
+void Form1::PushButton1_Click()
+{
+    m_fileListCommands->addFiles();
+}
+void Form1::PushButton_Click()
+{
+    m_fileListCommands->addFolder();
+}
+void Form1::PushButton2_Click()
+{
+    m_conversionCommands->startConverting();
+}
+void Form1::PushButton4_Click()
+{
+    m_fileListCommands->clearList();
+}
+void Form1::PushButton5_Click()
+{
+    m_fileListCommands->loadSamples();
+}
+void Form1::PushButton7_Click()
+{
+    m_conversionCommands->browseOutputFolder();
+}
+void Form1::Combo1_Change()
+{
+    m_conversionCommands->bitrateChanged();
+}
+void Form1::Combo1_Click()
+{
+    m_conversionCommands->bitrateChanged();
+}
+void Form1::Option1_Click()
+{
+    m_conversionCommands->optionClicked();
+}
+void Form1::Option2_Click()
+{
+    m_conversionCommands->optionClicked();
+}
+void Form1::Text1_Change()
+{
+    m_conversionCommands->outputFolderChanged();
+}
+void Form1::ListView1_KeyDown(int key)
+{
+    m_fileListCommands->keyDown(key);
+}
+void Form1::ListView1_DblClick()
+{
+    m_fileListCommands->removeSelected();
+}
+
+bool Form1::ListView1_OLEDragOver(const QMimeData* data)
+{
+    return m_fileListCommands->acceptsDrag(data);
+}
+
+void Form1::ListView1_OLEDragDrop(const QMimeData* data)
+{
+    m_fileListCommands->drop(data);
+}
+
+void Form1::Form_Unload()
+{
+    m_conversionCommands->abandonRun();
+    emit unloaded();
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Form_Unload();
+}
+
+// The pointer rules: push buttons show the custom pointer, the window's surface, the frames,
+// the list and the folder box the arrow; neither rule replaces the hourglass of a long command.
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove && !m_pointer.busy()) {
+        const bool overButton = watched == m_pushButton1 || watched == m_pushButton ||
+                                watched == m_pushButton2 || watched == m_pushButton4 ||
+                                watched == m_pushButton5 || watched == m_pushButton7;
+        m_pointer.setKind(overButton ? PointerState::Custom : PointerState::Arrow);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::applyPointerKind(int kind)
+{
+    if (kind == PointerState::Hourglass)
+        setCursor(Qt::WaitCursor);
+    else if (kind == PointerState::Custom && m_customCursor)
+        setCursor(*m_customCursor);
+    else
+        unsetCursor();
+}

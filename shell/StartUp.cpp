@@ -1,0 +1,136 @@
+#include "StartUp.h"
+
+#include "ConversionCommands.h"
+#include "FileListCommands.h"
+#include "FileListModel.h"
+#include "FileListView.h"
+#include "FileRoutines.h"
+#include "Form1.h"
+#include "NumberedSteps.h"
+#include "PathRoutines.h"
+#include "ProcedurePaths.h"
+#include "ProductInfo.h"
+#include "SettingsKeys.h"
+#include "Twips.h"
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QIcon>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QtEndian>
+
+StartUp::StartUp(Form1& form) : m_form(form) {}
+
+void StartUp::setOptionFromCode(QRadioButton& option, bool selected)
+{
+    if (selected) {
+        option.setChecked(true);
+        return;
+    }
+    // An exclusive group refuses to clear its selected button; clearing from code may.
+    const bool exclusive = option.autoExclusive();
+    option.setAutoExclusive(false);
+    option.setChecked(false);
+    option.setAutoExclusive(exclusive);
+}
+
+void StartUp::Form_Load()
+{
+    Form1& form = m_form;
+    Settings& settings = form.settings();
+    ShellRoutines& shell = form.shell();
+    NumberedSteps steps(form.errorReport(), ProcedurePaths::FormLoad);
+    const QChar separator = PathRoutines().separator();
+
+    steps.step(100, [&] { shell.ApplySkin(&form); });
+    steps.step(102, [&] {
+        form.setWindowTitle(ProductInfo::Name);
+        form.setWindowIcon(QIcon(QStringLiteral(":/quillmere/quillmere.png")));
+    });
+
+    const QString pointerPath = shell.ProgramFolder() + separator + QLatin1String("HAND-M.CUR");
+    if (steps.test(104, [&] { return FileRoutines::FileExists(pointerPath); }))
+        steps.step(106, [&] { loadPointerImage(pointerPath); });
+
+    steps.step(108, [&] { shell.VisitHomePageAtRandom(); });
+    if (steps.test(108, [&] { return settings.Read(SettingsKeys::Snapshot, {}).isEmpty(); }))
+        steps.step(108, [&] { form.fileListCommands().recordSamples(); });
+    if (steps.test(126, [&] { return settings.Read(SettingsKeys::Snapshot, {}).isEmpty(); }))
+        steps.step(126, [&] { form.fileListCommands().recordSamples(); });
+
+    steps.step(128, [&] {
+        // The default is worked out first: without a desktop the box stays empty.
+        const QString desktop = shell.GetDesktopFolder();
+        form.Text1()->setText(settings.Read(SettingsKeys::Text1, desktop));
+    });
+
+    steps.step(130, [&] { form.fileList()->addColumn(QStringLiteral("AMR File(s)")); });
+    steps.step(132, [&] { form.ListView1()->setColumnWidth(0, twipsToPixels(7000)); });
+
+    QComboBox* combo = form.Combo1();
+    {
+        // Filling the box is no choice of the user's: nothing to store until the restore.
+        const QSignalBlocker quiet(combo);
+        int line = 134;
+        for (const QString& entry : ConversionCommands::bitrateEntries()) {
+            steps.step(line, [&] { combo->addItem(entry); });
+            line += 2;
+        }
+        combo->setCurrentIndex(-1);
+    }
+    steps.step(170, [&] {
+        const QString stored = settings.Read(SettingsKeys::kbps, QStringLiteral("128 kbps"));
+        const int index = combo->findText(stored, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+        if (index >= 0)
+            combo->setCurrentIndex(index);
+        else
+            combo->setEditText(stored);
+        // Showing the value counts as a change, even when the box already showed it.
+        form.Combo1_Change();
+    });
+
+    steps.step(172, [&] {
+        const bool selected = settings.readTruth(SettingsKeys::Option1, true);
+        setOptionFromCode(*form.Option1(), selected);
+        if (selected)
+            form.Option1_Click();
+    });
+    steps.step(174, [&] {
+        const bool selected = settings.readTruth(SettingsKeys::Option2, false);
+        setOptionFromCode(*form.Option2(), selected);
+        if (selected)
+            form.Option2_Click();
+    });
+
+    if (steps.test(176, [&] { return form.Option1()->isChecked(); }))
+        steps.step(178, [&] { form.Frame1()->setEnabled(true); });
+    else
+        steps.step(180, [&] { form.Frame1()->setEnabled(false); });
+
+    form.Command1()->setFocus();
+}
+
+// A cursor file names its hot spot where an icon file keeps planes and bit depth.
+void StartUp::loadPointerImage(const QString& path)
+{
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw PlatformError(QStringLiteral("Invalid picture"), 481);
+    int hotX = 0;
+    int hotY = 0;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray header = file.read(22);
+        if (header.size() == 22 && qFromLittleEndian<quint16>(header.constData() + 2) == 2) {
+            hotX = qFromLittleEndian<quint16>(header.constData() + 10);
+            hotY = qFromLittleEndian<quint16>(header.constData() + 12);
+        }
+    }
+    m_form.setCustomPointerImage(QCursor(QPixmap::fromImage(image), hotX, hotY));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class MessageBoxes;
+
+// The "Application Error" box that the longer procedures show for an unexpected failure.
+class ErrorReport
+{
+public:
+    explicit ErrorReport(MessageBoxes& messages);
+
+    static QString messageText(const QString& description, const QString& procedurePath, int line);
+
+    void report(const QString& description, const QString& procedurePath, int line);
+
+private:
+    MessageBoxes& m_messages;
+};

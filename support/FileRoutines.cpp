@@ -1,0 +1,137 @@
+#include "FileRoutines.h"
+
+#include "Events.h"
+#include "FileSystem.h"
+#include "PathRoutines.h"
+#include "PlatformError.h"
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace FileRoutines {
+
+namespace {
+
+const PathRoutines& paths()
+{
+    static const PathRoutines native;
+    return native;
+}
+
+QString withSeparator(const QString& folder)
+{
+    const QChar separator = paths().separator();
+    return folder.endsWith(separator) ? folder : folder + separator;
+}
+
+} // namespace
+
+bool FolderExists(const QString& path)
+{
+    try {
+        return (FileSystem::attributes(path) & FileSystem::Directory) != 0;
+    } catch (const PlatformError&) {
+        return false;
+    }
+}
+
+bool FileExists(const QString& path)
+{
+    return FileSystem::lastChangeReadable(path);
+}
+
+bool FileExistsOpen(const QString& path)
+{
+    return FileSystem::openWithoutAccess(path);
+}
+
+void DeleteFileQuiet(const QString& path)
+{
+    letEventsRun();
+    if (FileSystem::removeFile(path))
+        return;
+    // A plain delete refuses read-only files where the platform protects them; force it.
+    if (FileSystem::makeWritable(path))
+        FileSystem::removeFile(path);
+}
+
+void CopyFileSafe(const QString& source, const QString& target)
+{
+    if (source.trimmed().isEmpty() || target.trimmed().isEmpty())
+        return;
+    const QString s = paths().CollapseBackslashes(source);
+    const QString t = paths().CollapseBackslashes(target);
+    if (!FileExistsOpen(s) || !FolderExists(paths().FolderOf(t)))
+        return;
+    // Only regular files: a FIFO or device would block or never end.
+    QFile in(s);
+    if (!QFileInfo(s).isFile() || !in.open(QIODevice::ReadOnly))
+        return;
+    QSaveFile out(t);
+    if (!out.open(QIODevice::WriteOnly))
+        return;
+    char buffer[1 << 16];
+    qint64 n;
+    while ((n = in.read(buffer, sizeof buffer)) > 0) {
+        if (out.write(buffer, n) != n)
+            return;
+    }
+    if (n < 0)
+        return;
+    out.commit();
+}
+
+void WriteBytesIfAbsent(const QByteArray& bytes, const QString& path)
+{
+    letEventsRun();
+    if (FileExists(path))
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw PlatformError(file.errorString(), file.error() == QFileDevice::OpenError
+                                                    ? PlatformError::PathNotFound
+                                                    : PlatformError::Unspecified);
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        throw PlatformError(file.errorString());
+}
+
+bool matchesPattern(const QString& name, const QString& pattern)
+{
+    if (pattern == QLatin1String("*.*") || pattern == QLatin1String("*"))
+        return true;
+    static thread_local QString cachedPattern;
+    static thread_local QRegularExpression cachedExpression;
+    if (pattern != cachedPattern) {
+        // Only "*" and "?" are wildcards here; everything else stands for itself.
+        QString expression;
+        for (const QChar c : pattern) {
+            if (c == QLatin1Char('*'))
+                expression += QLatin1String(".*");
+            else if (c == QLatin1Char('?'))
+                expression += QLatin1Char('.');
+            else
+                expression += QRegularExpression::escape(QString(c));
+        }
+        cachedPattern = pattern;
+        cachedExpression = QRegularExpression(QRegularExpression::anchoredPattern(expression),
+                                              QRegularExpression::CaseInsensitiveOption |
+                                                  QRegularExpression::DotMatchesEverythingOption);
+    }
+    return cachedExpression.match(name).hasMatch();
+}
+
+QStringList ListFolderFiles(const QString& folder, const QString& pattern)
+{
+    const QString prefix = withSeparator(folder);
+    QStringList names = FileSystem::fileNames(prefix);
+    names.sort(Qt::CaseInsensitive);
+    QStringList result;
+    for (const QString& name : std::as_const(names)) {
+        if (matchesPattern(name, pattern) && FileExistsOpen(prefix + name))
+            result << name;
+    }
+    return result;
+}
+
+} // namespace FileRoutines

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// File routines over native paths. The quiet ones never throw: a failed delete or copy simply
+// leaves no file, and the caller finds out by its absence.
+namespace FileRoutines {
+
+// True when the path's attributes can be read and name a folder; a trailing separator is fine.
+bool FolderExists(const QString& path);
+// True when the last-change time of the path can be read.
+bool FileExists(const QString& path);
+// True for an existing item other than a folder that can be reached; never blocks.
+bool FileExistsOpen(const QString& path);
+// Deletes a file, read-only ones included; silent.
+void DeleteFileQuiet(const QString& path);
+// Copies a regular file over any existing target when the target's folder exists; silent.
+void CopyFileSafe(const QString& source, const QString& target);
+// Writes the bytes to a new file; an existing file is left as it is. Throws on failure.
+void WriteBytesIfAbsent(const QByteArray& bytes, const QString& path);
+// The names of the files in a folder matching a wildcard pattern (case ignored), hidden files
+// included, folders and anything that cannot be reached left out. Throws when the folder cannot
+// be read.
+QStringList ListFolderFiles(const QString& folder, const QString& pattern);
+// Whether a name matches a classic wildcard pattern ("*.*" also matches names without a dot).
+bool matchesPattern(const QString& name, const QString& pattern);
+
+} // namespace FileRoutines

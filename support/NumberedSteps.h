@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ErrorReport.h"
+#include "PlatformError.h"
+#include <exception>
+#include <QString>
+#include <utility>
+
+// Runs the numbered lines of a reporting procedure. A line that fails is reported with the
+// procedure's path and its number, abandoned, and the procedure goes on with the next line;
+// whatever the failed line should have produced keeps its old value.
+class NumberedSteps
+{
+public:
+    NumberedSteps(ErrorReport& report, QString procedurePath)
+        : m_report(report), m_procedurePath(std::move(procedurePath))
+    {}
+
+    // Runs an action as line `line`; false when it failed (and was reported).
+    template <typename Action> bool step(int line, Action&& action)
+    {
+        m_line = line;
+        try {
+            std::forward<Action>(action)();
+            return true;
+        } catch (const PlatformError& e) {
+            reportFailure(e.description());
+        } catch (const std::exception& e) {
+            reportFailure(QString::fromLocal8Bit(e.what()));
+        }
+        return false;
+    }
+
+    // Evaluates the condition of a conditional line. A condition that fails is reported and
+    // counts as true, so the action it guards runs.
+    template <typename Condition> bool test(int line, Condition&& condition)
+    {
+        bool answer = true;
+        step(line, [&] { answer = std::forward<Condition>(condition)(); });
+        return answer;
+    }
+
+    // Marks a line as reached without doing anything that could fail.
+    void reach(int line) { m_line = line; }
+    int lastLine() const { return m_line; }
+    int failures() const { return m_failures; }
+
+private:
+    void reportFailure(const QString& description)
+    {
+        ++m_failures;
+        m_report.report(description, m_procedurePath, m_line);
+    }
+
+    ErrorReport& m_report;
+    QString m_procedurePath;
+    int m_line = 0;
+    int m_failures = 0;
+};

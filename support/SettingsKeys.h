@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The keys of the program's section of the settings store.
+namespace SettingsKeys {
+inline const QString kbps = QStringLiteral("kbps");
+inline const QString Option1 = QStringLiteral("Option1");
+inline const QString Option2 = QStringLiteral("Option2");
+inline const QString Text1 = QStringLiteral("Text1");
+inline const QString LastFolder = QStringLiteral("LastFolder");
+inline const QString LastFolderDot = QStringLiteral("LastFolderDot");
+inline const QString Snapshot = QStringLiteral("Snapshot");
+} // namespace SettingsKeys

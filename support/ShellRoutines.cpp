@@ -1,0 +1,91 @@
+#include "ShellRoutines.h"
+
+#include "Desktop.h"
+#include "Environment.h"
+#include "FileSystem.h"
+#include "PathRoutines.h"
+#include "PlatformError.h"
+#include "ProductInfo.h"
+#include "RandomSource.h"
+#include <cmath>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QUrl>
+#include <QWidget>
+
+ShellRoutines::ShellRoutines(Environment& environment, RandomSource& random, Desktop& desktop)
+    : m_environment(environment), m_random(random), m_desktop(desktop)
+{}
+
+QString ShellRoutines::ProgramFolder() const
+{
+    return m_environment.programFolder();
+}
+
+QString ShellRoutines::GetDesktopFolder() const
+{
+    const QString desktop = m_environment.desktopFolder();
+    if (desktop.isEmpty())
+        throw PlatformError(QStringLiteral("Invalid procedure call or argument"),
+                            PlatformError::InvalidArgument);
+    const QChar separator = PathRoutines().separator();
+    return desktop.endsWith(separator) ? desktop : desktop + separator;
+}
+
+QString ShellRoutines::TempFolder() const
+{
+    const QString temp = m_environment.variable(QStringLiteral("TEMP"));
+    return temp.isEmpty() ? m_environment.systemTempFolder() : temp;
+}
+
+bool ShellRoutines::VisitHomePageAtRandom()
+{
+    m_random.seedFromClock();
+    const int draw = static_cast<int>(std::floor(m_random.next() * 100)) + 1;
+    if (draw != 7)
+        return false;
+    if (!m_desktop.openUrl(QUrl(ProductInfo::HomePage)))
+        throw PlatformError(QStringLiteral("File not found"), 53);
+    return true;
+}
+
+QString ShellRoutines::skinPath() const
+{
+    const QChar separator = PathRoutines().separator();
+    return ProgramFolder() + separator + QLatin1String("x") + separator + QLatin1String("o.cjs");
+}
+
+void ShellRoutines::ApplySkin(QWidget* window) const
+{
+    const QString path = skinPath();
+    int attributes = 0;
+    try {
+        attributes = FileSystem::attributes(path);
+    } catch (const PlatformError&) {
+        return;
+    }
+    // Only a normal file counts: folders and hidden files are no skin.
+    if (attributes & (FileSystem::Directory | FileSystem::Hidden))
+        return;
+
+    const auto buttonFace = [](QWidget* widget) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+        widget->setPalette(palette);
+    };
+    buttonFace(window);
+    const auto children = window->findChildren<QWidget*>();
+    for (QWidget* child : children) {
+        if (qobject_cast<QRadioButton*>(child) || qobject_cast<QCheckBox*>(child) ||
+            qobject_cast<QGroupBox*>(child) || qobject_cast<QLabel*>(child))
+            buttonFace(child);
+    }
+
+    QFile skin(path);
+    if (!skin.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw PlatformError(skin.errorString(), PlatformError::PermissionDenied);
+    window->setStyleSheet(QString::fromUtf8(skin.readAll()));
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "PlatformError.h"
+#include "ProcessStarter.h"
+#include <functional>
+#include <QStringList>
+#include <QTimer>
+
+// A child that "runs" for a set time on the event loop and then ends with a set exit code.
+class FakeChildProcess : public ChildProcess
+{
+public:
+    FakeChildProcess(int runMilliseconds, int exitCode) : m_exitCode(exitCode)
+    {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+            m_running = false;
+            emit ended();
+        });
+        m_timer.start(runMilliseconds);
+    }
+    bool isRunning() const override { return m_running; }
+    int exitCode() const override { return m_exitCode; }
+    void kill() override
+    {
+        m_timer.stop();
+        m_running = false;
+        killed = true;
+    }
+
+    bool killed = false;
+
+private:
+    QTimer m_timer;
+    int m_exitCode;
+    bool m_running = true;
+};
+
+class FakeProcessStarter : public ProcessStarter
+{
+public:
+    std::unique_ptr<ChildProcess> start(const QString& commandLine) override
+    {
+        commandLines << commandLine;
+        if (onStart)
+            onStart(commandLine);
+        if (failStart)
+            throw PlatformError(QStringLiteral("File not found"), 53);
+        return std::make_unique<FakeChildProcess>(runMilliseconds, exitCode);
+    }
+
+    QStringList commandLines;
+    std::function<void(const QString&)> onStart;
+    bool failStart = false;
+    int runMilliseconds = 0;
+    int exitCode = 0;
+};
