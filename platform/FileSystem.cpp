@@ -115,12 +115,25 @@ bool lastChangeReadable(const QString& path)
 
 QStringList fileNames(const QString& folder)
 {
-    return entries(folder, [](unsigned char type) { return type == DT_REG || type == DT_UNKNOWN; });
+    return entries(folder, [](unsigned char type) { return type == DT_REG; });
 }
 
 QStringList folderNames(const QString& folder)
 {
     return entries(folder, [](unsigned char type) { return type == DT_DIR; });
+}
+
+bool folderSearchable(const QString& folder)
+{
+    // Looking up "." inside the folder takes the same search right as reaching any name in it.
+    QByteArray name = encoded(folder);
+    if (name.isEmpty())
+        return false;
+    if (!name.endsWith('/'))
+        name += '/';
+    name += '.';
+    struct stat st;
+    return ::stat(name.constData(), &st) == 0;
 }
 
 std::optional<std::pair<quint64, quint64>> folderIdentity(const QString& path)

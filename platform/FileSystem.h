@@ -33,6 +33,10 @@ QStringList fileNames(const QString& folder);
 // The names of the folders (and links to them) in a folder. Throws PlatformError.
 QStringList folderNames(const QString& folder);
 
+// True when the items inside the folder can be reached by name (it may be searched): whatever a
+// listing of it names as a file then passes the open test.
+bool folderSearchable(const QString& folder);
+
 // Identity of a folder that stays the same along every path (links included) that reaches it.
 std::optional<std::pair<quint64, quint64>> folderIdentity(const QString& path);
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "SettingsStore.h"
-#include <QSettings>
+
+class QSettings;
 
 // The per-user settings store: an INI file whose group is the program's section.
 class IniSettingsStore : public SettingsStore
@@ -16,8 +17,8 @@ public:
     void setValue(const QString& key, const QString& text) override;
 
 private:
-    QString storedKey(const QString& key) const;
+    QString storedName(QSettings& settings, const QString& key) const;
 
-    mutable QSettings m_settings;
+    QString m_filePath;
     QString m_section;
 };

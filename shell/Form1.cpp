@@ -32,8 +32,10 @@ QFont boldArial(double points)
 
 void paintWhite(QWidget* widget)
 {
+    // Option buttons fill with their own background role, frames and the window with Window.
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(widget->backgroundRole(), Qt::white);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
@@ -78,6 +80,8 @@ void Form1::createControls()
         button->setFont(boldArial(11.25));
         button->setGeometry(geometry);
         button->setMouseTracking(true);
+        // A move over a button is the button's alone; it must not reach the frame beneath.
+        button->setAttribute(Qt::WA_NoMousePropagation);
         button->installEventFilter(this);
         return button;
     };
@@ -96,6 +100,7 @@ void Form1::createControls()
     m_command1->setObjectName(QStringLiteral("Command1"));
     QFont sansSerif(QStringLiteral("MS Sans Serif"));
     sansSerif.setPointSizeF(8.25);
+    sansSerif.setBold(false);
     m_command1->setFont(sansSerif);
     m_command1->setGeometry(twips(-720, 2640, 615, 495));
 
@@ -114,6 +119,7 @@ void Form1::createControls()
     m_progressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     m_progressBar1->setBarText(QStringLiteral("Progress Bar"));
     m_progressBar1->setGeometry(twips(120, 7050, 7800, 405));
+    m_progressBar1->setAttribute(Qt::WA_NoMousePropagation);
 
     m_pushButton1 = pushButton("PushButton1", QStringLiteral("Add AMR File(s)"), this,
                                twips(120, 2750, 3840, 405));
@@ -148,6 +154,10 @@ void Form1::createControls()
     m_option1->setGeometry(twips(240, 300, 3615, 255));
     m_option1->setChecked(true);
     paintWhite(m_option1);
+    // Moving over these leaves the pointer as it is, so their moves stop here.
+    for (QWidget* quiet : {static_cast<QWidget*>(m_option1), static_cast<QWidget*>(m_option2),
+                           static_cast<QWidget*>(m_combo1)})
+        quiet->setAttribute(Qt::WA_NoMousePropagation);
 
     m_frame1 = frame("Frame1", QString(), m_frame3, twips(480, 510, 6840, 810));
     m_text1 = new QLineEdit(m_frame1);

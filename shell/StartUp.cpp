@@ -94,14 +94,18 @@ void StartUp::Form_Load()
         form.Combo1_Change();
     });
 
+    // Both stored choices are taken before either is shown: showing one counts as a click,
+    // which stores both, and must not overwrite the other before it is read.
+    const QString storedOption1 = settings.Read(SettingsKeys::Option1, QStringLiteral("1"));
+    const QString storedOption2 = settings.Read(SettingsKeys::Option2, QStringLiteral("0"));
     steps.step(172, [&] {
-        const bool selected = settings.readTruth(SettingsKeys::Option1, true);
+        const bool selected = Settings::toTruth(storedOption1);
         setOptionFromCode(*form.Option1(), selected);
         if (selected)
             form.Option1_Click();
     });
     steps.step(174, [&] {
-        const bool selected = settings.readTruth(SettingsKeys::Option2, false);
+        const bool selected = Settings::toTruth(storedOption2);
         setOptionFromCode(*form.Option2(), selected);
         if (selected)
             form.Option2_Click();

@@ -51,8 +51,9 @@ void DeleteFileQuiet(const QString& path)
     letEventsRun();
     if (FileSystem::removeFile(path))
         return;
-    // A plain delete refuses read-only files where the platform protects them; force it.
-    if (FileSystem::makeWritable(path))
+    // A plain delete refuses read-only files where the platform protects them; force it. A
+    // folder is no file: it keeps its mode.
+    if (!FolderExists(path) && FileSystem::makeWritable(path))
         FileSystem::removeFile(path);
 }
 
@@ -88,10 +89,12 @@ void WriteBytesIfAbsent(const QByteArray& bytes, const QString& path)
     if (FileExists(path))
         return;
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throw PlatformError(file.errorString(), file.error() == QFileDevice::OpenError
-                                                    ? PlatformError::PathNotFound
-                                                    : PlatformError::Unspecified);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        // The folder is there, so the file was refused.
+        const bool folderThere = FolderExists(paths().FolderOf(path));
+        throw PlatformError(file.errorString(), folderThere ? PlatformError::PermissionDenied
+                                                            : PlatformError::PathNotFound);
+    }
     if (file.write(bytes) != bytes.size() || !file.flush())
         throw PlatformError(file.errorString());
 }
@@ -100,6 +103,11 @@ bool matchesPattern(const QString& name, const QString& pattern)
 {
     if (pattern == QLatin1String("*.*") || pattern == QLatin1String("*"))
         return true;
+    // "*.amr" and the like, the folder command's patterns: a plain ending, no expression needed.
+    const QStringView ending = QStringView(pattern).mid(1);
+    if (pattern.startsWith(QLatin1Char('*')) && !ending.contains(QLatin1Char('*')) &&
+        !ending.contains(QLatin1Char('?')))
+        return name.endsWith(ending, Qt::CaseInsensitive);
     static thread_local QString cachedPattern;
     static thread_local QRegularExpression cachedExpression;
     if (pattern != cachedPattern) {
@@ -126,10 +134,19 @@ QStringList ListFolderFiles(const QString& folder, const QString& pattern)
     const QString prefix = withSeparator(folder);
     QStringList names = FileSystem::fileNames(prefix);
     names.sort(Qt::CaseInsensitive);
+    // Every name came from the listing as a file or a link to one, so the open test of each comes
+    // down to one question about the folder: a folder scan lists thousands of folders, and one
+    // open per file would cost it more than the whole listing. Only a name the locale's encoding
+    // could not read back (it holds a replacement character) needs the open test itself.
+    if (!FileSystem::folderSearchable(prefix))
+        return {};
     QStringList result;
     for (const QString& name : std::as_const(names)) {
-        if (matchesPattern(name, pattern) && FileExistsOpen(prefix + name))
-            result << name;
+        if (!matchesPattern(name, pattern))
+            continue;
+        if (name.contains(QChar::ReplacementCharacter) && !FileExistsOpen(prefix + name))
+            continue;
+        result << name;
     }
     return result;
 }

@@ -37,12 +37,17 @@ QString PathRoutines::collapsePairs(QStringView text) const
 
 QString PathRoutines::CollapseBackslashes(const QString& path) const
 {
+    const QChar pair[2] = {m_separator, m_separator};
+    const QStringView doubled(pair, 2);
     if (!path.startsWith(m_separator))
-        return collapsePairs(path);
+        return path.contains(doubled) ? collapsePairs(path) : path;
     qsizetype first = 1;
     while (first < path.size() && path[first] == m_separator)
         ++first;
-    const QString lead =
-        m_style == PathStyle::Windows ? QString(2, m_separator) : QString(m_separator);
-    return lead + collapsePairs(QStringView(path).mid(first));
+    const qsizetype leadSize = m_style == PathStyle::Windows ? 2 : 1;
+    const QStringView rest = QStringView(path).mid(first);
+    // Most paths are clean already; a folder scan cleans every one of its files.
+    if (first == leadSize && !rest.contains(doubled))
+        return path;
+    return QString(leadSize, m_separator) + collapsePairs(rest);
 }

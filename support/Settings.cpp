@@ -2,6 +2,7 @@
 
 #include "PlatformError.h"
 #include "SettingsStore.h"
+#include <cmath>
 #include <QLoggingCategory>
 
 Settings::Settings(SettingsStore& store) : m_store(store) {}
@@ -57,7 +58,8 @@ double Settings::toNumber(const QString& text)
 {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
-    if (!ok)
+    // "nan" and "inf" read as numbers here but are not numbers written as text.
+    if (!ok || !std::isfinite(value))
         throw PlatformError(QStringLiteral("Type mismatch"), PlatformError::TypeMismatch);
     return value;
 }

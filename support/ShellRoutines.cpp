@@ -8,8 +8,10 @@
 #include "ProductInfo.h"
 #include "RandomSource.h"
 #include <cmath>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -67,13 +69,19 @@ void ShellRoutines::ApplySkin(QWidget* window) const
     } catch (const PlatformError&) {
         return;
     }
-    // Only a normal file counts: folders and hidden files are no skin.
-    if (attributes & (FileSystem::Directory | FileSystem::Hidden))
+    // Only a normal file counts: folders and hidden files are no skin, and a FIFO or device
+    // would keep the start waiting.
+    if ((attributes & (FileSystem::Directory | FileSystem::Hidden)) || !QFileInfo(path).isFile())
         return;
 
-    const auto buttonFace = [](QWidget* widget) {
+    // The system's button face, not the widget's own button colour, which a white design may
+    // have set; given to the role the widget is filled with too (option buttons fill with the
+    // button role).
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    const auto buttonFace = [&face](QWidget* widget) {
         QPalette palette = widget->palette();
-        palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+        palette.setColor(QPalette::Window, face);
+        palette.setColor(widget->backgroundRole(), face);
         widget->setPalette(palette);
     };
     buttonFace(window);

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <pwd.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Runs one test function of the running test program again as the unprivileged user "nobody",
+// so that permission failures show although the suite runs as root. The parent prepares a folder
+// and hands it over through an environment variable; the child sees that variable and does the
+// restricted half of the function. Run by an ordinary user, the child simply runs as that user.
+class UnprivilegedRun
+{
+public:
+    struct Result
+    {
+        int exitCode = -1;
+        QString output;
+    };
+
+    static constexpr const char* FolderVariable = "QUILLMERE_UNPRIVILEGED_FOLDER";
+
+    static bool inChild() { return qEnvironmentVariableIsSet(FolderVariable); }
+    static QString childFolder() { return qEnvironmentVariable(FolderVariable); }
+    static bool asRoot() { return ::geteuid() == 0; }
+
+    // The user that a root run hands the work to (65534 where "nobody" is not in the user list).
+    static uid_t userId()
+    {
+        if (!asRoot())
+            return ::geteuid();
+        const passwd* entry = ::getpwnam("nobody");
+        return entry ? entry->pw_uid : 65534;
+    }
+    static gid_t groupId()
+    {
+        if (!asRoot())
+            return ::getegid();
+        const passwd* entry = ::getpwnam("nobody");
+        return entry ? entry->pw_gid : 65534;
+    }
+
+    // Makes a path the unprivileged user's own (only root can give it away).
+    static bool giveAway(const QString& path)
+    {
+        if (!asRoot())
+            return true;
+        return ::chown(QFile::encodeName(path).constData(), userId(), groupId()) == 0;
+    }
+
+    static bool setMode(const QString& path, mode_t mode)
+    {
+        return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+    }
+
+    // Runs `function` of this program in the child. The program is copied into `folder` first,
+    // since the build tree may lie where the unprivileged user cannot reach it; `folder` itself
+    // must be reachable (mode 0755 or so).
+    static Result run(const QString& function, const QString& folder)
+    {
+        Result result;
+        const QString program = QDir(folder).filePath(QStringLiteral("unprivileged-test"));
+        QFile::remove(program);
+        if (!QFile::copy(QCoreApplication::applicationFilePath(), program) ||
+            !setMode(program, 0755)) {
+            result.output = QStringLiteral("could not copy the test program to ") + program;
+            return result;
+        }
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(FolderVariable), folder);
+        child.setProcessEnvironment(environment);
+        child.setWorkingDirectory(folder);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        if (asRoot()) {
+            child.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=%1").arg(userId()),
+                                                    QStringLiteral("--regid=%1").arg(groupId()),
+                                                    QStringLiteral("--clear-groups"),
+                                                    QStringLiteral("--"), program, function});
+        } else {
+            child.start(program, {function});
+        }
+        if (!child.waitForFinished(120000)) {
+            child.kill();
+            child.waitForFinished();
+            result.output = QStringLiteral("the child did not end: ") + child.errorString();
+        } else {
+            result.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+        }
+        result.output += QString::fromLocal8Bit(child.readAll());
+        QFile::remove(program);
+        return result;
+    }
+};

@@ -1,0 +1,334 @@
+#include "FifoGuard.h"
+#include "FileFixture.h"
+#include "FileRoutines.h"
+#include "PlatformError.h"
+#include "UnprivilegedRun.h"
+#include <functional>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace FileRoutines;
+
+// The file routines against a real temporary folder: the tests of existence, the silent delete
+// and copy, the write of a new file, and what an unprivileged user runs into.
+class TestFileRoutines : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    FileFixture m_fx{m_dir.path()};
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_fx.file("in/memo.amr");
+        m_fx.folder("in/sub");
+        m_fx.fifo("in/pipe.amr");
+        m_fx.link("in/link.amr", m_fx.path("in/memo.amr"));
+        m_fx.link("in/subLink", m_fx.path("in/sub"));
+        m_fx.link("in/dangling.amr", m_fx.path("in/gone.amr"));
+    }
+
+    void folderExists_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("folder") << m_fx.path("in") << true;
+        QTest::newRow("folder with separator") << m_fx.path("in/") << true;
+        QTest::newRow("link to a folder") << m_fx.path("in/subLink") << true;
+        QTest::newRow("file") << m_fx.path("in/memo.amr") << false;
+        QTest::newRow("FIFO") << m_fx.path("in/pipe.amr") << false;
+        QTest::newRow("missing") << m_fx.path("in/none") << false;
+        QTest::newRow("below a file") << m_fx.path("in/memo.amr/x") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void folderExists()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, expected);
+        QCOMPARE(FolderExists(path), expected);
+    }
+
+    void existenceTests_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("file") << m_fx.path("in/memo.amr") << true << true;
+        QTest::newRow("link to a file") << m_fx.path("in/link.amr") << true << true;
+        QTest::newRow("FIFO") << m_fx.path("in/pipe.amr") << true << true;
+        QTest::newRow("folder") << m_fx.path("in/sub") << true << false;
+        QTest::newRow("dangling link") << m_fx.path("in/dangling.amr") << false << false;
+        QTest::newRow("missing") << m_fx.path("in/none.amr") << false << false;
+        QTest::newRow("empty") << QString() << false << false;
+    }
+    // FileExists asks for the last-change time, FileExistsOpen opens without any access right;
+    // neither may wait for a FIFO's other end.
+    void existenceTests()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, exists);
+        QFETCH(bool, opens);
+        FifoGuard guard(m_fx.path("in/pipe.amr"));
+        QCOMPARE(FileExists(path), exists);
+        QCOMPARE(FileExistsOpen(path), opens);
+        QVERIFY2(!guard.finish(), "blocked on the FIFO");
+    }
+
+    void nameThatIsNotUtf8()
+    {
+        QTemporaryDir dir;
+        FileFixture fx(dir.path());
+        const QString decoded = fx.fileWithRawName("bad\xff\xfe.amr");
+        QVERIFY(decoded.contains(QChar::ReplacementCharacter));
+        QVERIFY(!FileExistsOpen(decoded));
+        QVERIFY(!FileExists(decoded));
+        QFile file(decoded);
+        QVERIFY(!file.open(QIODevice::ReadOnly));
+        QVERIFY(ListFolderFiles(dir.path(), QStringLiteral("*.*")).isEmpty());
+    }
+
+    void routinesLetWaitingEventsRun_data()
+    {
+        QTest::addColumn<QString>("routine");
+        QTest::newRow("DeleteFileQuiet") << "DeleteFileQuiet";
+        QTest::newRow("WriteBytesIfAbsent") << "WriteBytesIfAbsent";
+    }
+    void routinesLetWaitingEventsRun()
+    {
+        QFETCH(QString, routine);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("x.bin"));
+        bool ran = false;
+        QTimer::singleShot(0, this, [&] { ran = true; });
+        if (routine == QLatin1String("DeleteFileQuiet"))
+            DeleteFileQuiet(path);
+        else
+            WriteBytesIfAbsent("x", path);
+        QVERIFY(ran);
+    }
+
+    void deleteFileQuiet()
+    {
+        QTemporaryDir dir;
+        FileFixture fx(dir.path());
+        const QString readOnly = fx.file("ro.amr");
+        QVERIFY(FileFixture::setMode(readOnly, 0444));
+        DeleteFileQuiet(readOnly);
+        QVERIFY(!QFileInfo::exists(readOnly));
+
+        const QString plain = fx.file("plain.amr");
+        DeleteFileQuiet(plain);
+        QVERIFY(!QFileInfo::exists(plain));
+
+        DeleteFileQuiet(fx.path("missing.amr"));
+        DeleteFileQuiet(QString());
+
+        // A folder is no file: it stays as it was, and so does what it holds.
+        const QString inner = fx.file("folder/inner.amr");
+        QVERIFY(FileFixture::setMode(fx.path("folder"), 0555));
+        DeleteFileQuiet(fx.path("folder"));
+        QVERIFY(QFileInfo(fx.path("folder")).isDir());
+        QCOMPARE(FileFixture::mode(fx.path("folder")), mode_t(0555));
+        QVERIFY(FileFixture::setMode(fx.path("folder"), 0755));
+        QVERIFY(QFileInfo::exists(inner));
+
+        // A link goes, the file it leads to stays.
+        const QString target = fx.file("target.amr");
+        const QString link = fx.link("link.amr", target);
+        DeleteFileQuiet(link);
+        QVERIFY(!QFileInfo(link).isSymLink());
+        QVERIFY(QFileInfo::exists(target));
+    }
+
+    void copyFileSafe_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QByteArray>("expected"); // the target's content afterwards; empty: none
+        const QByteArray memo = "content";
+        QTest::newRow("plain copy") << "in/memo.amr"
+                                    << "out/copy.amr" << memo;
+        QTest::newRow("doubled separators") << "in//memo.amr"
+                                            << "out//copy.amr" << memo;
+        QTest::newRow("onto an existing file") << "in/memo.amr"
+                                               << "out/existing.amr" << memo;
+        QTest::newRow("from a link") << "in/link.amr"
+                                     << "out/copy.amr" << memo;
+        QTest::newRow("into a missing folder") << "in/memo.amr"
+                                               << "missing/copy.amr" << QByteArray();
+        QTest::newRow("of a folder") << "in/sub"
+                                     << "out/copy.amr" << QByteArray();
+        QTest::newRow("of a FIFO") << "in/pipe.amr"
+                                   << "out/copy.amr" << QByteArray();
+        QTest::newRow("of a missing file") << "in/none.amr"
+                                           << "out/copy.amr" << QByteArray();
+        QTest::newRow("blank source") << "  "
+                                      << "out/copy.amr" << QByteArray();
+        QTest::newRow("blank target") << "in/memo.amr"
+                                      << " " << QByteArray();
+    }
+    void copyFileSafe()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, target);
+        QFETCH(QByteArray, expected);
+        QTemporaryDir dir;
+        FileFixture fx(dir.path());
+        fx.file("in/memo.amr", "content");
+        fx.folder("in/sub");
+        const QString fifo = fx.fifo("in/pipe.amr");
+        fx.link("in/link.amr", fx.path("in/memo.amr"));
+        fx.file("out/existing.amr", "an older and much longer content than the source has");
+        const auto full = [&](const QString& relative) {
+            return relative.trimmed().isEmpty() ? relative : fx.path(relative);
+        };
+        const QDir out(fx.path("out"));
+        const QStringList before = out.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+        FifoGuard guard(fifo);
+        CopyFileSafe(full(source), full(target));
+        QVERIFY2(!guard.finish(), "blocked on the FIFO");
+
+        const QString written = QDir::cleanPath(full(target));
+        if (expected.isEmpty()) {
+            QCOMPARE(out.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+            QVERIFY(!QFileInfo::exists(fx.path("missing")));
+        } else {
+            QCOMPARE(FileFixture::read(written), expected);
+        }
+        QVERIFY(FileFixture::isFifo(fifo));
+        QCOMPARE(FileFixture::read(fx.path("in/memo.amr")), QByteArray("content"));
+    }
+
+    void copyFileSafeCopiesLargeFilesWhole()
+    {
+        QTemporaryDir dir;
+        FileFixture fx(dir.path());
+        QByteArray big(3 * 1024 * 1024 + 17, '\0');
+        for (qsizetype i = 0; i < big.size(); ++i)
+            big[i] = char((i * 7919) % 251);
+        const QString source = fx.file("big.amr", big);
+        CopyFileSafe(source, fx.path("big.copy"));
+        QCOMPARE(FileFixture::read(fx.path("big.copy")), big);
+    }
+
+    void writeBytesIfAbsent()
+    {
+        QTemporaryDir dir;
+        FileFixture fx(dir.path());
+        const QByteArray bytes("\x7f"
+                               "ELF\0\x01\x02 binary\r\n",
+                               15);
+        WriteBytesIfAbsent(bytes, fx.path("conv"));
+        QCOMPARE(FileFixture::read(fx.path("conv")), bytes);
+
+        const QString existing = fx.file("existing", "old");
+        WriteBytesIfAbsent(bytes, existing);
+        QCOMPARE(FileFixture::read(existing), QByteArray("old"));
+
+        WriteBytesIfAbsent(QByteArray(), fx.path("empty"));
+        QVERIFY(QFileInfo(fx.path("empty")).isFile());
+        QCOMPARE(QFileInfo(fx.path("empty")).size(), 0);
+
+        const QString fifo = fx.fifo("pipe");
+        FifoGuard guard(fifo);
+        WriteBytesIfAbsent(bytes, fifo);
+        QVERIFY2(!guard.finish(), "blocked on the FIFO");
+        QVERIFY(FileFixture::isFifo(fifo));
+
+        try {
+            WriteBytesIfAbsent(bytes, fx.path("missing/conv"));
+            QFAIL("writing into a missing folder must fail");
+        } catch (const PlatformError& e) {
+            QCOMPARE(e.number(), int(PlatformError::PathNotFound));
+            QVERIFY(!e.description().isEmpty());
+        }
+    }
+
+    // What an unprivileged user meets: files without read right, folders without search, read
+    // or write right. The quiet routines stay quiet; the others fail with "permission denied".
+    void refusedAccess()
+    {
+        if (UnprivilegedRun::inChild())
+            return refusedAccessAsUnprivilegedUser(FileFixture(UnprivilegedRun::childFolder()));
+
+        QTemporaryDir dir;
+        FileFixture fx(dir.path());
+        QVERIFY(FileFixture::setMode(dir.path(), 0755));
+        const QString own = fx.folder("own");
+        fx.file("own/readonly.amr");
+        fx.file("own/rootfile.amr", "root's");
+        QVERIFY(FileFixture::setMode(fx.file("own/mine.amr", "mine"), 0644));
+        QVERIFY(FileFixture::setMode(fx.path("own/readonly.amr"), 0444));
+        for (const QString& name :
+             {QString(), QStringLiteral("/readonly.amr"), QStringLiteral("/mine.amr")})
+            QVERIFY(UnprivilegedRun::giveAway(own + name));
+        QVERIFY(FileFixture::setMode(fx.path("own/rootfile.amr"), 0444));
+        QVERIFY(FileFixture::setMode(fx.file("shared/unreadable.amr"), 0000));
+        // Modes that refuse their owner too, so that a run by an ordinary user means the same.
+        QVERIFY(FileFixture::setMode(fx.folder("shared"), 0555));
+        fx.file("locked/secret.amr");
+        QVERIFY(FileFixture::setMode(fx.path("locked"), 0000));
+        fx.file("searchOnly/known.amr");
+        QVERIFY(FileFixture::setMode(fx.path("searchOnly"), 0111));
+
+        const auto result = UnprivilegedRun::run(QStringLiteral("refusedAccess"), dir.path());
+        for (const char* folder : {"shared", "locked", "searchOnly"})
+            QVERIFY(FileFixture::setMode(fx.path(folder), 0755));
+        QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+        QCOMPARE(QDir(fx.path("shared")).entryList(QDir::Files), QStringList{"unreadable.amr"});
+        QCOMPARE(FileFixture::read(fx.path("own/rootfile.amr")), QByteArray("root's"));
+        QVERIFY(QFileInfo::exists(fx.path("locked/secret.amr")));
+    }
+
+private:
+    void refusedAccessAsUnprivilegedUser(const FileFixture& fx)
+    {
+        QVERIFY(!UnprivilegedRun::asRoot());
+
+        // No right to read is needed to see that a file is there.
+        QVERIFY(FileExistsOpen(fx.path("shared/unreadable.amr")));
+        QVERIFY(FileExists(fx.path("shared/unreadable.amr")));
+        QVERIFY(FileExistsOpen(fx.path("searchOnly/known.amr")));
+        // What cannot be reached is not there.
+        QVERIFY(!FileExistsOpen(fx.path("locked/secret.amr")));
+        QVERIFY(!FileExists(fx.path("locked/secret.amr")));
+        QVERIFY(!FolderExists(fx.path("locked/inner")));
+
+        // The quiet routines: nothing happens, nothing is thrown.
+        CopyFileSafe(fx.path("shared/unreadable.amr"), fx.path("own/copy.amr"));
+        QVERIFY(!QFileInfo::exists(fx.path("own/copy.amr")));
+        CopyFileSafe(fx.path("own/mine.amr"), fx.path("shared/copy.amr"));
+        QVERIFY(!QFileInfo::exists(fx.path("shared/copy.amr")));
+        CopyFileSafe(fx.path("own/mine.amr"), fx.path("own/rootfile.amr"));
+        QCOMPARE(FileFixture::read(fx.path("own/rootfile.amr")), QByteArray("root's"));
+        DeleteFileQuiet(fx.path("shared/unreadable.amr"));
+        QVERIFY(QFileInfo::exists(fx.path("shared/unreadable.amr")));
+
+        // A read-only file of one's own goes.
+        DeleteFileQuiet(fx.path("own/readonly.amr"));
+        QVERIFY(!QFileInfo::exists(fx.path("own/readonly.amr")));
+
+        const auto failsWithPermissionDenied = [](const std::function<void()>& action) {
+            try {
+                action();
+            } catch (const PlatformError& e) {
+                return e.number() == PlatformError::PermissionDenied && !e.description().isEmpty();
+            }
+            return false;
+        };
+        QVERIFY(
+            failsWithPermissionDenied([&] { WriteBytesIfAbsent("x", fx.path("shared/conv")); }));
+        QVERIFY(failsWithPermissionDenied(
+            [&] { ListFolderFiles(fx.path("locked"), QStringLiteral("*.amr")); }));
+        QVERIFY(failsWithPermissionDenied(
+            [&] { ListFolderFiles(fx.path("searchOnly"), QStringLiteral("*.amr")); }));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileRoutines)
+#include "tst_fileroutines.moc"

@@ -1,0 +1,212 @@
+#include "ChildProcess.h"
+#include "FileFixture.h"
+#include "PlatformError.h"
+#include "QtFileOpenDialog.h"
+#include "QtProcessStarter.h"
+#include "SystemEnvironment.h"
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The real adapters against the real system: the file dialog's classic answer, processes, and
+// the environment.
+class TestPlatformAdapters : public QObject
+{
+    Q_OBJECT
+
+private:
+    static int runToEnd(const QString& commandLine)
+    {
+        QtProcessStarter starter;
+        std::unique_ptr<ChildProcess> child = starter.start(commandLine);
+        QSignalSpy ended(child.get(), &ChildProcess::ended);
+        if (!ended.wait(20000) || child->isRunning())
+            return -1000;
+        QCoreApplication::processEvents();
+        return ended.size() == 1 ? child->exitCode() : -2000;
+    }
+
+    // Sets or clears an environment variable for the length of a test.
+    class ScopedVariable
+    {
+    public:
+        ScopedVariable(const char* name, const QByteArray& value)
+            : m_name(name), m_old(qgetenv(name)), m_wasSet(qEnvironmentVariableIsSet(name))
+        {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+        ~ScopedVariable()
+        {
+            if (m_wasSet)
+                qputenv(m_name, m_old);
+            else
+                qunsetenv(m_name);
+        }
+
+    private:
+        const char* m_name;
+        QByteArray m_old;
+        bool m_wasSet;
+    };
+
+private slots:
+    void classicAnswer_data()
+    {
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<QString>("expected");
+        const QChar nul(0);
+        QTest::newRow("nothing") << QStringList() << QString();
+        QTest::newRow("one file") << QStringList{"/in/memo.amr"} << "/in/memo.amr";
+        QTest::newRow("three files")
+            << QStringList{"/in/a.amr", "/in/b b.amr", "/in/c.amr"}
+            << QStringLiteral("/in") + nul + "a.amr" + nul + "b b.amr" + nul + "c.amr";
+        QTest::newRow("three files at the root")
+            << QStringList{"/a.amr", "/b.amr", "/c.amr"}
+            << QStringLiteral("/") + nul + "a.amr" + nul + "b.amr" + nul + "c.amr";
+    }
+    void classicAnswer()
+    {
+        QFETCH(QStringList, selected);
+        QFETCH(QString, expected);
+        QCOMPARE(QtFileOpenDialog::classicAnswer(selected, QtFileOpenDialog::BufferCapacity),
+                 expected);
+    }
+
+    // The answer and its closing NUL must fit; one character more is a buffer too small.
+    void classicAnswerThatDoesNotFit()
+    {
+        const QStringList selected{"/in/a.amr", "/in/b.amr", "/in/c.amr"};
+        const qsizetype needed = QString("/in|a.amr|b.amr|c.amr").size() + 1;
+        QCOMPARE(QtFileOpenDialog::classicAnswer(selected, needed).size(), needed - 1);
+        try {
+            QtFileOpenDialog::classicAnswer(selected, needed - 1);
+            QFAIL("an answer that does not fit must fail");
+        } catch (const PlatformError& e) {
+            QCOMPARE(e.number(), 20476);
+        }
+        QVERIFY_THROWS_EXCEPTION(PlatformError,
+                                 QtFileOpenDialog::classicAnswer({"/in/long-name.amr"}, 10));
+    }
+
+    void bufferAdmitsThousandsOfPaths()
+    {
+        QStringList selected;
+        for (int i = 0; i < 5000; ++i)
+            selected
+                << QStringLiteral("/home/user/Recordings/2021/voice memo number %1.amr").arg(i);
+        QVERIFY(QtFileOpenDialog::classicAnswer(selected, QtFileOpenDialog::BufferCapacity)
+                    .startsWith(QLatin1String("/home/user/Recordings/2021")));
+    }
+
+    void processExitCode_data()
+    {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("exit 0") << "/bin/sh -c \"exit 0\"" << 0;
+        QTest::newRow("exit 3") << "/bin/sh -c \"exit 3\"" << 3;
+        // A shell in between would run "exit 9" after the first command.
+        QTest::newRow("no shell between") << "/bin/sh -c \"exit 4\" ; exit 9" << 4;
+    }
+    void processExitCode()
+    {
+        QFETCH(QString, commandLine);
+        QFETCH(int, exitCode);
+        QCOMPARE(runToEnd(commandLine), exitCode);
+    }
+
+    void quotedProgramPathWithSpaces()
+    {
+        QTemporaryDir dir;
+        FileFixture fx(dir.path());
+        const QString script = fx.file(QStringLiteral("my tools/report args.sh"),
+                                       "#!/bin/sh\n"
+                                       "printf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args.txt\"\n"
+                                       "exit 5\n");
+        QVERIFY(FileFixture::setMode(script, 0755));
+        QCOMPARE(runToEnd("\"" + script + "\" \"first arg\" second"), 5);
+        QCOMPARE(FileFixture::read(fx.path(QStringLiteral("my tools/args.txt"))),
+                 QByteArray("first arg\nsecond\n"));
+    }
+
+    void programThatCannotStartFails_data()
+    {
+        QTest::addColumn<QString>("commandLine");
+        QTest::newRow("missing program") << "/nonexistent/quillmere-converter -i x";
+        QTest::newRow("missing in PATH") << "quillmere-no-such-program";
+        QTest::newRow("empty") << "";
+        QTest::newRow("a folder") << "/tmp";
+    }
+    void programThatCannotStartFails()
+    {
+        QFETCH(QString, commandLine);
+        QtProcessStarter starter;
+        try {
+            starter.start(commandLine);
+            QFAIL("starting must fail");
+        } catch (const PlatformError& e) {
+            QVERIFY(!e.description().isEmpty());
+        }
+    }
+
+    void killedProcessEnds()
+    {
+        QtProcessStarter starter;
+        std::unique_ptr<ChildProcess> child = starter.start(QStringLiteral("/bin/sleep 30"));
+        QSignalSpy ended(child.get(), &ChildProcess::ended);
+        QVERIFY(child->isRunning());
+        child->kill();
+        QVERIFY(!child->isRunning());
+        QTRY_COMPARE(ended.size(), 1);
+    }
+
+    void environmentVariables()
+    {
+        const ScopedVariable temp("TEMP", "/var/tmp/quillmere test");
+        SystemEnvironment environment;
+        QCOMPARE(environment.variable(QStringLiteral("TEMP")),
+                 QStringLiteral("/var/tmp/quillmere test"));
+        const ScopedVariable unset("QUILLMERE_UNSET_VARIABLE", QByteArray());
+        QCOMPARE(environment.variable(QStringLiteral("QUILLMERE_UNSET_VARIABLE")), QString());
+    }
+
+    void systemTempFolder_data()
+    {
+        QTest::addColumn<QByteArray>("tmpdir");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("TMPDIR set") << QByteArray("/var/tmp/own") << "/var/tmp/own";
+        QTest::newRow("TMPDIR unset") << QByteArray() << "/tmp";
+    }
+    void systemTempFolder()
+    {
+        QFETCH(QByteArray, tmpdir);
+        QFETCH(QString, expected);
+        const ScopedVariable variable("TMPDIR", tmpdir);
+        QCOMPARE(SystemEnvironment().systemTempFolder(), expected);
+    }
+
+    void programFolder()
+    {
+        const QString folder = SystemEnvironment().programFolder();
+        QCOMPARE(folder, QCoreApplication::applicationDirPath());
+        QVERIFY(!folder.endsWith(QLatin1Char('/')));
+    }
+
+    // The desktop folder, or home when there is none.
+    void desktopFolder()
+    {
+        QTemporaryDir home;
+        const ScopedVariable homeVariable("HOME", QFile::encodeName(home.path()));
+        const ScopedVariable config("XDG_CONFIG_HOME",
+                                    QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+        QCOMPARE(SystemEnvironment().desktopFolder(), home.path());
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Desktop")));
+        QCOMPARE(SystemEnvironment().desktopFolder(), home.filePath(QStringLiteral("Desktop")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlatformAdapters)
+#include "tst_platformadapters.moc"
