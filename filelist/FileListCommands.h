@@ -1,12 +1,17 @@
 #pragma once
 
+#include "AddFilesCommand.h"
+#include "AddFolderCommand.h"
+#include "FileDrop.h"
+#include "ListEditing.h"
+#include "NativeDiskAccess.h"
+#include "Samples.h"
 #include <QMimeData>
 
 class ErrorReport;
 class FileListModel;
 class FileListView;
 class PointerState;
-class QMimeData;
 class Settings;
 class ShellRoutines;
 struct Services;
@@ -30,11 +35,10 @@ public:
     void recordSamples();  // start-up; throws on failure
 
 private:
-    FileListModel& m_list;
-    FileListView& m_view;
-    PointerState& m_pointer;
-    Services& m_services;
-    Settings& m_settings;
-    ShellRoutines& m_shell;
-    ErrorReport& m_report;
+    NativeDiskAccess m_disk;
+    AddFilesCommand m_addFiles;
+    AddFolderCommand m_addFolder;
+    FileDrop m_drop;
+    ListEditing m_editing;
+    Samples m_samples;
 };

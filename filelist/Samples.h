@@ -1,0 +1,44 @@
+#pragma once
+
+#include "PathRoutines.h"
+#include <QString>
+#include <QStringList>
+
+class Desktop;
+class ErrorReport;
+class FileListModel;
+class MessageBoxes;
+class Settings;
+class ShellRoutines;
+
+// The example recordings in the "Samples" folder beside the program: recorded once in the
+// settings store, put into the list by "Load Sample/Example Files".
+class Samples
+{
+public:
+    static inline const QString FolderName = QStringLiteral("Samples");
+    static inline const QString OpenFolderQuestion = QStringLiteral(
+        "Would you like this software to open the folder where these sample files are stored (so "
+        "that you can view them before working with them)?");
+
+    Samples(FileListModel& list, MessageBoxes& messages, Desktop& desktop, Settings& settings,
+            ShellRoutines& shell, ErrorReport& report, PathRoutines paths = PathRoutines());
+
+    QString sampleFolder() const;
+    // Stores the full paths of the sample folder's files, scrambled. Throws on failure (the
+    // start-up reports it and tries again at the next start).
+    void record();
+    // The recorded paths, from the settings store.
+    QStringList recordedPaths() const;
+    // "Load Sample/Example Files".
+    void PushButton5_Click();
+
+private:
+    FileListModel& m_list;
+    MessageBoxes& m_messages;
+    Desktop& m_desktop;
+    Settings& m_settings;
+    ShellRoutines& m_shell;
+    ErrorReport& m_report;
+    PathRoutines m_paths;
+};

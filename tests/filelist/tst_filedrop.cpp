@@ -1,0 +1,137 @@
+#include "ErrorReport.h"
+#include "FakeDisk.h"
+#include "FakeMessageBoxes.h"
+#include "FileDrop.h"
+#include "FileListModel.h"
+#include "NativeDiskAccess.h"
+#include "RealTree.h"
+#include <memory>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+std::unique_ptr<QMimeData> filesData(const QStringList& paths)
+{
+    auto data = std::make_unique<QMimeData>();
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls << QUrl::fromLocalFile(path);
+    data->setUrls(urls);
+    return data;
+}
+
+} // namespace
+
+// Files and folders dropped on the list, as a file manager hands them over.
+class TestFileDrop : public QObject
+{
+    Q_OBJECT
+
+    struct Fixture
+    {
+        FakeMessageBoxes messages;
+        ErrorReport report{messages};
+        FileListModel list;
+        NativeDiskAccess disk;
+        FileDrop drop{list, report, disk};
+    };
+
+private slots:
+    void acceptance_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("nothing") << "none" << false;
+        QTest::newRow("plain text") << "text" << false;
+        QTest::newRow("web link") << "web" << false;
+        QTest::newRow("text naming a file") << "path as text" << false;
+        QTest::newRow("a local file") << "file" << true;
+        QTest::newRow("a local folder") << "folder" << true;
+        QTest::newRow("a web link and a local file") << "web and file" << true;
+    }
+    void acceptance()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, accepted);
+        RealTree tree;
+        const QString file = tree.file("a.amr");
+        QMimeData data;
+        if (kind == "text")
+            data.setText("some words");
+        if (kind == "path as text")
+            data.setText(file);
+        if (kind == "web")
+            data.setUrls({QUrl("https://example.org/a.amr")});
+        if (kind == "file")
+            data.setUrls({QUrl::fromLocalFile(file)});
+        if (kind == "folder")
+            data.setUrls({QUrl::fromLocalFile(tree.root())});
+        if (kind == "web and file")
+            data.setUrls({QUrl("https://example.org/a.amr"), QUrl::fromLocalFile(file)});
+        QCOMPARE(FileDrop::accepts(kind == "none" ? nullptr : &data), accepted);
+
+        // Released anyway, what was refused adds nothing.
+        Fixture fx;
+        fx.drop.drop(&data);
+        QCOMPARE(fx.list.count() > 0, accepted);
+    }
+
+    // Files go in as given: any extension, "~" names, even one that has gone meanwhile.
+    void files()
+    {
+        RealTree tree;
+        const QStringList paths{tree.file("notes.txt"), tree.file("b.amr"), tree.file("~lock.amr"),
+                                tree.file("shortcut.desktop"), tree.path("gone.amr")};
+        Fixture fx;
+        fx.drop.drop(filesData(paths).get());
+        QCOMPARE(fx.list.items(), paths);
+    }
+
+    // A folder: every file of its tree but "~" names, its own files first; two folders one after
+    // the other; the same folder dropped again lists its files again.
+    void folders()
+    {
+        RealTree tree;
+        const QString first = tree.folder("First");
+        tree.file("First/a.amr");
+        tree.file("First/notes.txt");
+        tree.file("First/~lock.tmp");
+        tree.file("First/Sub/b.wav");
+        const QString second = tree.folder("Second");
+        tree.file("Second/c.amr");
+        const QString single = tree.file("single.amr");
+        Fixture fx;
+
+        fx.drop.drop(filesData({first, single, second + "/"}).get());
+        const QStringList firstFiles{first + "/a.amr", first + "/notes.txt", first + "/Sub/b.wav"};
+        const QStringList expected = firstFiles + QStringList{single, second + "/c.amr"};
+        QCOMPARE(fx.list.items(), expected);
+
+        fx.drop.drop(filesData({first}).get());
+        QCOMPARE(fx.list.items(), expected + firstFiles);
+        QVERIFY(fx.messages.shown.isEmpty());
+    }
+
+    // A dropped drive root on Windows: the whole drive, single separators.
+    void driveRoot()
+    {
+        FakeDisk disk;
+        disk.folder("D:").root = true;
+        disk.file("D:\\x.amr");
+        disk.file("D:\\Sub\\y.txt");
+        disk.file("\\\\server\\voice\\z.amr");
+        FakeMessageBoxes messages;
+        ErrorReport report(messages);
+        FileListModel list;
+        FileDrop drop(list, report, disk, PathRoutines(PathStyle::Windows));
+
+        drop.dropPaths({"D:\\", "\\\\server\\voice"});
+        QCOMPARE(list.items(),
+                 QStringList({"D:\\x.amr", "D:\\Sub\\y.txt", "\\\\server\\voice\\z.amr"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileDrop)
+#include "tst_filedrop.moc"

@@ -1,0 +1,380 @@
+#include "AsNobody.h"
+#include "ErrorReport.h"
+#include "FakeDisk.h"
+#include "FakeMessageBoxes.h"
+#include "FolderScan.h"
+#include "NativeDiskAccess.h"
+#include "ProcedurePaths.h"
+#include "RealTree.h"
+#include "ReportedFailures.h"
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const PathRoutines Windows(PathStyle::Windows);
+
+QSet<QString> asSet(const QStringList& list)
+{
+    return {list.begin(), list.end()};
+}
+
+// The scan over the real disk as the program runs it.
+QStringList scanReal(const QString& seed, FakeMessageBoxes& messages)
+{
+    NativeDiskAccess disk;
+    ErrorReport report(messages);
+    QStringList folders{seed + QLatin1Char('/')};
+    FolderScan(disk, report).GetSubDirectories2016(folders, true);
+    return folders;
+}
+
+// How deep below `seed` each entry lies; a level-by-level result never goes back up.
+QList<int> depths(const QStringList& folders, const QString& seed)
+{
+    QList<int> result;
+    for (const QString& folder : folders)
+        result << int(folder.mid(seed.size()).count(QLatin1Char('/')));
+    return result;
+}
+
+} // namespace
+
+class TestFolderScan : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void unsafeCharacters_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("unsafe");
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("plain") << "Voice memos" << false;
+        QTest::newRow("space and tilde") << " ~" << false;
+        QTest::newRow("Café") << "Café" << false;
+        QTest::newRow("euro") << "€ 2024" << false;
+        QTest::newRow("Cyrillic") << "Запись" << false;
+        QTest::newRow("CJK") << "録音" << false;
+        QTest::newRow("outside the BMP") << "memo 😀" << false;
+        QTest::newRow("no-break space (160)") << QString(QChar(160)) << false;
+        QTest::newRow("question mark") << "what?" << true;
+        QTest::newRow("tab") << "a\tb" << true;
+        QTest::newRow("code 1") << QString(QChar(1)) << true;
+        QTest::newRow("code 31") << QString(QChar(31)) << true;
+        QTest::newRow("delete (127)") << "x" + QString(QChar(127)) << true;
+        QTest::newRow("code 128") << QString(QChar(128)) << true;
+        QTest::newRow("code 159") << "ok" + QString(QChar(159)) + "ok" << true;
+        QTest::newRow("unreadable bytes") << QFile::decodeName("bad\xff") << true;
+    }
+    void unsafeCharacters()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, unsafe);
+        QCOMPARE(FolderScan::HasUnsafeCharacters(name), unsafe);
+    }
+
+    // The order of the description's example, one level deeper on both sides.
+    void levelByLevel()
+    {
+        FakeDisk disk;
+        disk.folder("C:\\Voice\\A\\A1\\A11");
+        disk.folder("C:\\Voice\\B\\B1");
+        disk.folder("C:\\Voice\\B\\B2");
+        disk.folder("C:\\Other");
+        FakeMessageBoxes messages;
+        ErrorReport report(messages);
+
+        QStringList folders{"C:\\Voice\\"};
+        FolderScan(disk, report, Windows).GetSubDirectories2016(folders, true);
+        QCOMPARE(folders, QStringList({"C:\\Voice\\", "C:\\Voice\\A\\", "C:\\Voice\\B\\",
+                                       "C:\\Voice\\A\\A1\\", "C:\\Voice\\B\\B1\\",
+                                       "C:\\Voice\\B\\B2\\", "C:\\Voice\\A\\A1\\A11\\"}));
+
+        QStringList oneLevel{"C:\\Voice\\"};
+        FolderScan(disk, report, Windows).GetSubDirectories2016(oneLevel, false);
+        QCOMPARE(oneLevel, QStringList({"C:\\Voice\\", "C:\\Voice\\A\\", "C:\\Voice\\B\\"}));
+
+        QStringList leaf{"C:\\Voice\\B\\B1\\"};
+        FolderScan(disk, report, Windows).GetSubDirectories2016(leaf, true);
+        QCOMPARE(leaf, QStringList{"C:\\Voice\\B\\B1\\"});
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    // The whole attribute value decides, not single bits.
+    void systemFolders_data()
+    {
+        QTest::addColumn<int>("attributes");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("hidden system (22)") << 22 << false;
+        QTest::newRow("hidden system junction (1046)") << 1046 << false;
+        QTest::newRow("hidden (18)") << 18 << true;
+        QTest::newRow("hidden system archived (54)") << 54 << true;
+        QTest::newRow("system (20)") << 20 << true;
+        QTest::newRow("link (1040)") << 1040 << true;
+    }
+    void systemFolders()
+    {
+        QFETCH(int, attributes);
+        QFETCH(bool, kept);
+        FakeDisk disk;
+        disk.folder("C:\\Voice\\Inner");
+        disk.folder("C:\\Voice\\Special\\Inner");
+        disk.folder("C:\\Voice\\Special").attributes = attributes;
+        FakeMessageBoxes messages;
+        ErrorReport report(messages);
+
+        QStringList folders{"C:\\Voice\\"};
+        FolderScan(disk, report, Windows).GetSubDirectories2016(folders, true);
+        QStringList expected{"C:\\Voice\\", "C:\\Voice\\Inner\\"};
+        if (kept)
+            expected = QStringList{"C:\\Voice\\", "C:\\Voice\\Inner\\", "C:\\Voice\\Special\\",
+                                   "C:\\Voice\\Special\\Inner\\"};
+        QCOMPARE(asSet(folders), asSet(expected));
+        QCOMPARE(disk.listedFolders.contains("C:\\Voice\\Special\\"), kept);
+    }
+
+    // A drive root is entered whatever its attributes; another seed of that kind stays but is
+    // not entered.
+    void rootsAndSystemSeeds()
+    {
+        FakeDisk disk;
+        disk.folder("D:").root = true;
+        disk.folder("D:").attributes = 22;
+        disk.folder("D:\\Sub");
+        disk.folder("E:\\System Volume Information\\Inner");
+        disk.folder("E:\\System Volume Information").attributes = 22;
+        FakeMessageBoxes messages;
+        ErrorReport report(messages);
+
+        QStringList drive{"D:\\\\"};
+        FolderScan(disk, report, Windows).GetSubDirectories2016(drive, true);
+        QCOMPARE(drive, QStringList({"D:\\\\", "D:\\\\Sub\\"}));
+
+        QStringList seed{"E:\\System Volume Information\\"};
+        FolderScan(disk, report, Windows).GetSubDirectories2016(seed, true);
+        QCOMPARE(seed, QStringList{"E:\\System Volume Information\\"});
+    }
+
+    // Permission denied and path not found drop the folder; other failures keep it, unentered.
+    // Nothing of it is reported.
+    void listingFailures_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("permission denied (70)") << 70 << false;
+        QTest::newRow("path not found (76)") << 76 << false;
+        QTest::newRow("device I/O error (57)") << 57 << true;
+    }
+    void listingFailures()
+    {
+        QFETCH(int, error);
+        QFETCH(bool, kept);
+        FakeDisk disk;
+        disk.folder("C:\\Voice\\A\\A1");
+        disk.folder("C:\\Voice\\Locked\\Inner");
+        disk.folder("C:\\Voice\\Locked").listError = error;
+        disk.folder("C:\\Voice\\Z\\Z1");
+        FakeMessageBoxes messages;
+        ErrorReport report(messages);
+
+        QStringList folders{"C:\\Voice\\"};
+        FolderScan(disk, report, Windows).GetSubDirectories2016(folders, true);
+        QStringList expected{"C:\\Voice\\", "C:\\Voice\\A\\", "C:\\Voice\\Z\\",
+                             "C:\\Voice\\A\\A1\\", "C:\\Voice\\Z\\Z1\\"};
+        if (kept)
+            expected.insert(2, "C:\\Voice\\Locked\\");
+        QCOMPARE(folders, expected);
+        QVERIFY(messages.shown.isEmpty());
+
+        // An unreadable seed leaves the caller's collection.
+        QStringList seed{"C:\\Voice\\Locked\\"};
+        FolderScan(disk, report, Windows).GetSubDirectories2016(seed, true);
+        QCOMPARE(seed, kept ? QStringList{"C:\\Voice\\Locked\\"} : QStringList());
+    }
+
+    // Other failures name the walk's own procedure and line; the failed condition lets the folder
+    // be entered and returned.
+    void ownReport()
+    {
+        FakeDisk disk;
+        disk.folder("C:\\Voice\\Odd\\Inner");
+        disk.folder("C:\\Voice\\Odd").rootQuestionFails = true;
+        FakeMessageBoxes messages;
+        ErrorReport report(messages);
+
+        QStringList folders{"C:\\Voice\\"};
+        FolderScan(disk, report, Windows).GetSubDirectories2016(folders, true);
+        QCOMPARE(folders,
+                 QStringList({"C:\\Voice\\", "C:\\Voice\\Odd\\", "C:\\Voice\\Odd\\Inner\\"}));
+        QCOMPARE(reportedLines(messages, ProcedurePaths::FolderWalk), QList<int>({116, 158}));
+        QVERIFY(messages.shown.first().text.startsWith("Device unavailable\r\n"
+                                                       "in Dunmarrow2021/08/31.AddFolder."
+                                                       "GetSubDirectories2016 at line 116"));
+    }
+
+    // Pending window events run while the scan goes on, not only after it.
+    void windowStaysResponsive()
+    {
+        FakeDisk disk;
+        disk.folder("C:\\Voice\\A\\A1");
+        bool timerRan = false;
+        QStringList ranBefore;
+        QTimer::singleShot(0, this, [&] { timerRan = true; });
+        disk.onListing = [&](const QString& folder) {
+            if (timerRan)
+                ranBefore << folder;
+        };
+        FakeMessageBoxes messages;
+        ErrorReport report(messages);
+        QStringList folders{"C:\\Voice\\"};
+        FolderScan(disk, report, Windows).GetSubDirectories2016(folders, true);
+        QCOMPARE(ranBefore, QStringList({"C:\\Voice\\", "C:\\Voice\\A\\", "C:\\Voice\\A\\A1\\"}));
+    }
+
+    // Events run before each folder looked at, each subfolder and each folder returned; paced,
+    // at most once per interval, but always at the first of those points.
+    void eventTurns_data()
+    {
+        QTest::addColumn<qint64>("intervalMs");
+        QTest::addColumn<int>("turns");
+        // C:\Voice\, A\ and A1\ entered, A\ and A1\ listed as subfolders, both returned.
+        QTest::newRow("every point") << qint64(0) << 7;
+        QTest::newRow("paced") << qint64(3600 * 1000) << 1;
+    }
+    void eventTurns()
+    {
+        QFETCH(qint64, intervalMs);
+        QFETCH(int, turns);
+        FakeDisk disk;
+        disk.folder("C:\\Voice\\A\\A1");
+        FakeMessageBoxes messages;
+        ErrorReport report(messages);
+        int ticks = 0;
+        QTimer everyTurn;
+        connect(&everyTurn, &QTimer::timeout, this, [&] { ++ticks; });
+        everyTurn.start(0);
+        QStringList folders{"C:\\Voice\\"};
+        FolderScan(disk, report, Windows, std::chrono::milliseconds(intervalMs))
+            .GetSubDirectories2016(folders, true);
+        everyTurn.stop();
+        QCOMPARE(folders.size(), 3);
+        QCOMPARE(ticks, turns);
+    }
+
+    void realTree()
+    {
+        RealTree tree;
+        QVERIFY(tree.isValid());
+        tree.folder("A/A1/A11");
+        tree.folder("B");
+        tree.folder(".hidden/inside");
+        tree.file("A/file.amr");
+        tree.file("not a folder.amr");
+        FakeMessageBoxes messages;
+
+        const QString seed = tree.root() + QLatin1Char('/');
+        const QStringList folders = scanReal(tree.root(), messages);
+        QCOMPARE(asSet(folders),
+                 asSet({seed, seed + "A/", seed + "B/", seed + ".hidden/", seed + "A/A1/",
+                        seed + ".hidden/inside/", seed + "A/A1/A11/"}));
+        QCOMPARE(folders.first(), seed);
+        const QList<int> levels = depths(folders, seed);
+        QVERIFY2(std::is_sorted(levels.begin(), levels.end()), qPrintable(folders.join(", ")));
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    // A name that is unsafe (or unreadable in the locale's encoding) is skipped with everything
+    // below it; names in any script are kept.
+    void realNames()
+    {
+        RealTree tree;
+        const QList<QByteArray> unsafe{"bad\xff\xfe", "what?",       "tab\tname",
+                                       "del\x7f",     "c1 \xc2\x85", "ctl\x01"};
+        for (const QByteArray& name : unsafe) {
+            QVERIFY(tree.rawFolder(name));
+            QVERIFY(tree.rawFolder(name + "/below"));
+        }
+        const QStringList safe{"Café", "€uro", "Запись", "録音"};
+        for (const QString& name : safe)
+            tree.folder(name + "/below");
+        FakeMessageBoxes messages;
+
+        const QString seed = tree.root() + QLatin1Char('/');
+        QSet<QString> expected{seed};
+        for (const QString& name : safe)
+            expected << seed + name + "/" << seed + name + "/below/";
+        QCOMPARE(asSet(scanReal(tree.root(), messages)), expected);
+    }
+
+    // Links back up the tree, to the folder itself and to a sibling never make the scan go
+    // round or list a folder twice; a link out of the tree is followed once.
+    void linkLoops()
+    {
+        RealTree tree;
+        RealTree elsewhere;
+        elsewhere.folder("Outside/Deeper");
+        tree.folder("A/A1");
+        tree.folder("B");
+        QVERIFY(tree.link("A/up", tree.root()));
+        QVERIFY(tree.link("A/A1/upTwo", "../.."));
+        QVERIFY(tree.link("A/self", "."));
+        QVERIFY(tree.link("B/toSibling", tree.path("A")));
+        QVERIFY(tree.link("B/out", elsewhere.path("Outside")));
+        QVERIFY(tree.link("A/A1/outAgain", elsewhere.path("Outside")));
+        FakeMessageBoxes messages;
+
+        const QString seed = tree.root() + QLatin1Char('/');
+        const QStringList folders = scanReal(tree.root(), messages);
+        QCOMPARE(folders.size(), asSet(folders).size());
+        QCOMPARE(asSet(folders), asSet({seed, seed + "A/", seed + "B/", seed + "A/A1/",
+                                        seed + "B/out/", seed + "B/out/Deeper/"}));
+    }
+
+    // Run as an ordinary user, a folder without rights drops out while its siblings stay.
+    void unreadableFolder()
+    {
+        RealTree tree;
+        QVERIFY(tree.openToAll());
+        tree.folder("Open/Deep");
+        tree.folder("Locked/Inner");
+        tree.folder("Other");
+        QVERIFY(RealTree::setMode(tree.path("Locked"), 0700));
+        if (::geteuid() != 0)
+            QVERIFY(RealTree::setMode(tree.path("Locked"), 0));
+
+        const AsNobody::Result result = AsNobody::run(tree.root(), tree.root());
+        RealTree::setMode(tree.path("Locked"), 0755);
+        QVERIFY2(result.exitCode == 0, result.errors.constData());
+        const QString seed = tree.root() + QLatin1Char('/');
+        const QStringList folders =
+            QString::fromUtf8(result.output).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(asSet(folders),
+                 asSet({seed, seed + "Open/", seed + "Other/", seed + "Open/Deep/"}));
+    }
+};
+
+// The child of unreadableFolder: scans the folder it is given and prints the result.
+static int scanAsChild(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    FakeMessageBoxes messages;
+    const QStringList folders = scanReal(AsNobody::task(), messages);
+    for (const QString& folder : folders)
+        std::printf("%s\n", qPrintable(folder));
+    for (const QString& text : messages.texts())
+        std::fprintf(stderr, "box: %s\n", qPrintable(text));
+    return messages.shown.isEmpty() ? 0 : 1;
+}
+
+int main(int argc, char** argv)
+{
+    if (AsNobody::inChild())
+        return scanAsChild(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestFolderScan test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_folderscan.moc"
