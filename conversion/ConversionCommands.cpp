@@ -1,26 +1,59 @@
 #include "ConversionCommands.h"
 
-// Placeholder bodies until the conversion commands land.
+#include "Services.h"
+
 ConversionCommands::ConversionCommands(ConversionControls controls, const QAbstractItemModel& list,
                                        PointerState& pointer, Services& services,
                                        Settings& settings, ShellRoutines& shell,
-                                       ErrorReport& report)
-    : m_controls(controls), m_list(list), m_pointer(pointer), m_services(services),
-      m_settings(settings), m_shell(shell), m_report(report)
+                                       ErrorReport& report, std::chrono::milliseconds tick)
+    : m_bitrate(controls.Combo1, settings, report),
+      m_destination(controls.Option1, controls.Option2, controls.Frame1, controls.Text1, settings,
+                    services.folderPicker, report),
+      m_runner(services.processes, tick), m_run(controls, list, pointer, services.messages, shell,
+                                                report, m_bitrate, m_destination, m_runner)
 {}
 
 QStringList ConversionCommands::bitrateEntries()
 {
-    return {};
+    return BitrateChoice::entries();
 }
-void ConversionCommands::startConverting() {}
+
+void ConversionCommands::startConverting()
+{
+    m_run.PushButton2_Click();
+}
+
 bool ConversionCommands::converting() const
 {
-    return false;
+    return m_run.Converting();
 }
-void ConversionCommands::bitrateChanged() {}
-void ConversionCommands::optionClicked() {}
-void ConversionCommands::outputFolderChanged() {}
-void ConversionCommands::browseOutputFolder() {}
-void ConversionCommands::updateFrame() {}
-void ConversionCommands::abandonRun() {}
+
+void ConversionCommands::bitrateChanged()
+{
+    m_bitrate.saveChoice();
+}
+
+void ConversionCommands::optionClicked()
+{
+    m_destination.optionClicked();
+}
+
+void ConversionCommands::outputFolderChanged()
+{
+    m_destination.folderTextChanged();
+}
+
+void ConversionCommands::browseOutputFolder()
+{
+    m_destination.browse();
+}
+
+void ConversionCommands::updateFrame()
+{
+    m_destination.updateFrame();
+}
+
+void ConversionCommands::abandonRun()
+{
+    m_run.abandon();
+}

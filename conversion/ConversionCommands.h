@@ -1,6 +1,11 @@
 #pragma once
 
+#include "BitrateChoice.h"
 #include "ConversionControls.h"
+#include "ConversionRun.h"
+#include "OutputDestination.h"
+#include "ProcessRunner.h"
+#include <chrono>
 #include <QStringList>
 
 class ErrorReport;
@@ -14,9 +19,11 @@ struct Services;
 class ConversionCommands
 {
 public:
+    // `tick` paces the busy notice and the creep of the bar while the converter runs.
     ConversionCommands(ConversionControls controls, const QAbstractItemModel& list,
                        PointerState& pointer, Services& services, Settings& settings,
-                       ShellRoutines& shell, ErrorReport& report);
+                       ShellRoutines& shell, ErrorReport& report,
+                       std::chrono::milliseconds tick = ProcessRunner::defaultTick);
 
     static QStringList bitrateEntries(); // the 18 entries, top to bottom
 
@@ -30,12 +37,9 @@ public:
     void abandonRun();          // the window closes: stop the converter, tidy up
 
 private:
-    ConversionControls m_controls;
+    BitrateChoice m_bitrate;
+    OutputDestination m_destination;
+    ProcessRunner m_runner;
     // Each row's first column holds a source path; the file list is all that passes from it.
-    const QAbstractItemModel& m_list;
-    PointerState& m_pointer;
-    Services& m_services;
-    Settings& m_settings;
-    ShellRoutines& m_shell;
-    ErrorReport& m_report;
+    ConversionRun m_run;
 };

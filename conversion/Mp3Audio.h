@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// What the converter's output holds. A source with a header and no frames makes the converter
+// end as if all went well, leaving an MP3 with its information frame and no sound in it.
+namespace Mp3Audio {
+
+// True when the file starts (after an ID3v2 tag) with an MPEG audio frame that carries sound:
+// an audio frame, or an information frame ("Xing"/"Info") that an audio frame follows.
+bool holdsAudio(const QString& path);
+
+} // namespace Mp3Audio

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+// What a test can tell about an AMR recording and an MP3 file by reading them itself.
+namespace AudioInspection {
+
+struct AmrFacts
+{
+    bool valid = false;
+    bool wideband = false;
+    int frames = 0; // every frame, the silent ones included: 20 ms each
+    double seconds() const { return frames * 0.02; }
+};
+
+struct Mp3Facts
+{
+    QString problem; // empty for a well-formed MPEG audio layer III file
+    int sampleRate = 0;
+    int audioFrames = 0; // the information frame not counted
+    QSet<int> audioKbps;
+    bool hasInformationFrame = false;
+    int encoderDelay = 0;
+    int padding = 0;
+    double seconds = 0; // what a player plays: frames less the encoder's delay and padding
+};
+
+AmrFacts inspectAmr(const QString& path);
+Mp3Facts inspectMp3(const QString& path);
+
+} // namespace AudioInspection

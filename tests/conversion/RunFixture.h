@@ -1,0 +1,98 @@
+#pragma once
+
+#include "ConversionCommands.h"
+#include "ErrorReport.h"
+#include "PointerState.h"
+#include "QtProcessStarter.h"
+#include "Settings.h"
+#include "ShellRoutines.h"
+#include "TestServices.h"
+#include "TextProgressBar.h"
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStringListModel>
+#include <QTemporaryDir>
+#include <QWidget>
+
+// Hands each command line to the starter of the test's choice, after letting the test act: it
+// runs just before the converter for that file starts.
+class HookedStarter : public ProcessStarter
+{
+public:
+    std::unique_ptr<ChildProcess> start(const QString& commandLine) override
+    {
+        commandLines << commandLine;
+        if (beforeStart)
+            beforeStart(int(commandLines.size()), commandLine);
+        return inner->start(commandLine);
+    }
+
+    ProcessStarter* inner = nullptr;
+    QStringList commandLines;
+    std::function<void(int number, const QString& commandLine)> beforeStart;
+};
+
+// The window's conversion controls, a file list and the fakes, around one ConversionCommands.
+// TEMP, the output folder and the sources all lie in a temporary folder of the fixture's own.
+class RunFixture
+{
+    // First made, last gone: the commands below still use them while they go.
+    QTemporaryDir m_root;
+    HookedStarter m_hook;
+
+public:
+    explicit RunFixture(std::chrono::milliseconds tick = ProcessRunner::defaultTick);
+
+    // The real converter by default; any other starter on request.
+    void useStarter(ProcessStarter& starter) { m_hook.inner = &starter; }
+    HookedStarter& hook() { return m_hook; }
+
+    QString tempFolder() const { return m_root.filePath(QStringLiteral("temp")); }
+    QString outFolder() const { return m_root.filePath(QStringLiteral("out")); }
+    QString inFolder() const { return m_root.filePath(QStringLiteral("in")); }
+    QString rootFolder() const { return m_root.path(); }
+
+    // Copies a recording under a new name into the source folder (or `folder`) and lists it.
+    QString addCopy(const QString& recording, const QString& name, const QString& folder = {});
+    void addPath(const QString& path);
+    void selectFolderMode(const QString& folder);
+    void selectSourceFolderMode();
+
+    void start() { commands->startConverting(); }
+    QStringList boxTexts() const { return fakes.messages.texts(); }
+    // Whatever is left in TEMP: a run leaves nothing there.
+    QStringList tempLeftovers() const;
+
+    static QString sample(const QString& name);  // the program's own sample recordings
+    static QString realAmr(const QString& name); // the shared real recordings
+    static QByteArray readFile(const QString& path);
+    static void writeFile(const QString& path, const QByteArray& bytes);
+
+    TestServices fakes;
+    QtProcessStarter realConverter;
+    PointerState pointer;
+    QList<int> pointerKinds; // every kind the pointer took
+    QWidget window;
+    QComboBox* combo;
+    QGroupBox* frame3;
+    QRadioButton* option1;
+    QRadioButton* option2;
+    QGroupBox* frame1;
+    QLineEdit* text1;
+    TextProgressBar* bar;
+    QStringListModel list;
+
+private:
+    Services m_services;
+    Settings m_settings;
+    ErrorReport m_report;
+    ShellRoutines m_shell;
+
+public:
+    std::unique_ptr<ConversionCommands> commands;
+};

@@ -1,0 +1,469 @@
+// The run with the real embedded converter on real recordings.
+#include "AudioInspection.h"
+#include "EmbeddedConverter.h"
+#include "RunFixture.h"
+#include <cstdio>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+#include <unistd.h>
+
+using namespace AudioInspection;
+
+namespace {
+
+QByteArray digest(const QString& path)
+{
+    return QCryptographicHash::hash(RunFixture::readFile(path), QCryptographicHash::Sha256);
+}
+
+// Valid MPEG audio at the recording's rate, the asked bitrate (or the format's cap), and as long
+// as the recording, silent stretches included.
+void checkMp3(const QString& mp3, const QString& recording, int kbps)
+{
+    const AmrFacts amr = inspectAmr(recording);
+    QVERIFY2(amr.valid && amr.frames > 0, qPrintable(recording));
+    const Mp3Facts facts = inspectMp3(mp3);
+    QVERIFY2(facts.problem.isEmpty(), qPrintable(mp3 + ": " + facts.problem));
+    QCOMPARE(facts.sampleRate, amr.wideband ? 16000 : 8000);
+    QCOMPARE(facts.audioKbps, QSet<int>{kbps});
+    QVERIFY2(qAbs(facts.seconds - amr.seconds()) <= 0.2,
+             qPrintable(QStringLiteral("%1 s of MP3 for %2 s of recording")
+                            .arg(facts.seconds)
+                            .arg(amr.seconds())));
+}
+
+const QString stageTemplate = QStringLiteral(
+    "\"%1/ffmpeg\" -i \"%1/tempAMR.amr\" -f mp3 -ab %2k -vn -af aresample=async=1:first_pts=0 "
+    "\"%1/tempMP3.mp3\"");
+
+constexpr auto privateRights =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr auto othersRights = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                              QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                              QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+} // namespace
+
+class ConversionRunTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void realRecordings_data()
+    {
+        QTest::addColumn<QString>("recording");
+        QTest::addColumn<QString>("listedAs"); // empty: the recording's own path
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<int>("kbps");
+        const auto s = &RunFixture::sample;
+        const auto r = &RunFixture::realAmr;
+        QTest::newRow("NB asking 128 gets the 8 kHz cap") << s("Welcome to Quillmere.amr") << ""
+                                                          << "128 kbps"
+                                                          << "Welcome to Quillmere.mp3" << 64;
+        QTest::newRow("NB with pauses") << s("Voice memo - shopping list.amr") << ""
+                                        << "48 kbps"
+                                        << "Voice memo - shopping list.mp3" << 48;
+        QTest::newRow("WB with pauses") << s("Meeting notes (wideband).amr") << ""
+                                        << "96 kbps"
+                                        << "Meeting notes (wideband).mp3" << 96;
+        QTest::newRow("WB asking 320 gets the 16 kHz cap") << s("Wideband sample.amr") << ""
+                                                           << "320 kbps"
+                                                           << "Wideband sample.mp3" << 160;
+        QTest::newRow("NB 20 s at the lowest rate") << r("nb_test.amr") << ""
+                                                    << "8 kbps"
+                                                    << "nb_test.mp3" << 8;
+        QTest::newRow("NB at 16") << r("nb_female.amr") << ""
+                                  << "16 kbps"
+                                  << "nb_female.mp3" << 16;
+        QTest::newRow("NB 4.75 kbit/s source") << r("nb_se_t630.amr") << ""
+                                               << "24 kbps"
+                                               << "nb_se_t630.mp3" << 24;
+        QTest::newRow("WB 20 s") << r("wb_test.amr") << ""
+                                 << "160 kbps"
+                                 << "wb_test.mp3" << 160;
+        QTest::newRow("WB 6.6 kbit/s source") << r("wb_sample_6600.amr") << ""
+                                              << "144 kbps"
+                                              << "wb_sample_6600.mp3" << 144;
+        QTest::newRow("WB 23.85 kbit/s source") << r("wb_sample_23850.amr") << ""
+                                                << "64 KBPS"
+                                                << "wb_sample_23850.mp3" << 64;
+        QTest::newRow("WB named .amr") << r("wb_sample_12650.amr") << ".amr"
+                                       << "112 kbps"
+                                       << ".amr.mp3" << 112;
+        QTest::newRow("WB named a.b.amr") << r("wb_sample_15850.amr") << "a.b.amr"
+                                          << "80 kbps"
+                                          << "a.b.mp3" << 80;
+        QTest::newRow("NB without extension") << s("Welcome to Quillmere.amr") << "memo"
+                                              << "32 kbps"
+                                              << "memo.mp3" << 32;
+        QTest::newRow("box without the unit: 128") << r("wb_sample_8850.amr") << ""
+                                                   << "192"
+                                                   << "wb_sample_8850.mp3" << 128;
+    }
+
+    void realRecordings()
+    {
+        QFETCH(QString, recording);
+        QFETCH(QString, listedAs);
+        QFETCH(QString, box);
+        QFETCH(QString, output);
+        QFETCH(int, kbps);
+        RunFixture run;
+        QString source = recording;
+        if (listedAs.isEmpty())
+            run.addPath(recording);
+        else
+            source = run.addCopy(recording, listedAs);
+        const QByteArray before = digest(source);
+        run.combo->setCurrentText(box);
+
+        run.start();
+
+        QCOMPARE(run.boxTexts(), QStringList{"Done."});
+        QCOMPARE(QDir(run.outFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{output});
+        checkMp3(QDir(run.outFolder()).filePath(output), recording, kbps);
+        QCOMPARE(digest(source), before);
+        QCOMPARE(run.tempLeftovers(), QStringList());
+        QVERIFY(!run.commands->converting());
+    }
+
+    void theRunUsesItsOwnPrivateFolderAndTheConverterItWrote()
+    {
+        RunFixture run;
+        run.addCopy(RunFixture::sample("Welcome to Quillmere.amr"), "memo.amr");
+        run.combo->setCurrentText("64 kbps");
+        // Something that calls itself the converter, lying in the shared folder, is never run.
+        const QString planted = QDir(run.tempFolder()).filePath("ffmpeg");
+        const QString marker = QDir(run.rootFolder()).filePath("planted-ran");
+        RunFixture::writeFile(planted, "#!/bin/sh\ntouch '" + marker.toUtf8() + "'\nexit 0\n");
+        QFile(planted).setPermissions(QFile(planted).permissions() | QFileDevice::ExeOwner);
+        QString stage;
+        run.hook().beforeStart = [&](int, const QString& line) {
+            stage = QFileInfo(QProcess::splitCommand(line).constFirst()).absolutePath();
+            QCOMPARE(QFileInfo(stage).absolutePath(), run.tempFolder());
+            QVERIFY2(QFileInfo(stage).fileName().startsWith("quillmere-"), qPrintable(stage));
+            QCOMPARE(QFileInfo(stage).permissions() & (privateRights | othersRights),
+                     QFileDevice::Permissions(privateRights));
+            QCOMPARE(line, stageTemplate.arg(stage, "64"));
+            const QString converter = stage + "/ffmpeg";
+            QVERIFY(RunFixture::readFile(converter) == embeddedConverterBytes());
+            QVERIFY(QFileInfo(converter).permissions() & QFileDevice::ExeOwner);
+            QCOMPARE(QFileInfo(converter).permissions() & othersRights, QFileDevice::Permissions());
+            QCOMPARE(digest(stage + "/tempAMR.amr"),
+                     digest(RunFixture::sample("Welcome to Quillmere.amr")));
+        };
+
+        run.start();
+
+        QVERIFY(!stage.isEmpty());
+        QVERIFY(!QFileInfo::exists(stage));
+        QVERIFY(!QFileInfo::exists(marker));
+        QCOMPARE(run.tempLeftovers(), QStringList{planted});
+        QCOMPARE(run.boxTexts(), QStringList{"Done."});
+        checkMp3(QDir(run.outFolder()).filePath("memo.mp3"),
+                 RunFixture::sample("Welcome to Quillmere.amr"), 64);
+    }
+
+    void temporaryFolders_data()
+    {
+        QTest::addColumn<QString>("temp");       // relative to the fixture's root; empty: unset
+        QTest::addColumn<QString>("systemTemp"); // the platform's, when TEMP is unset
+        QTest::newRow("TEMP with spaces") << "temp with spaces"
+                                          << "";
+        QTest::newRow("TEMP unset: the platform's") << ""
+                                                    << "system temp";
+    }
+
+    void temporaryFolders()
+    {
+        QFETCH(QString, temp);
+        QFETCH(QString, systemTemp);
+        RunFixture run;
+        const QString used = QDir(run.rootFolder()).filePath(temp.isEmpty() ? systemTemp : temp);
+        QVERIFY(QDir().mkpath(used));
+        if (temp.isEmpty())
+            run.fakes.environment.variables.remove("TEMP");
+        else
+            run.fakes.environment.variables["TEMP"] = used;
+        run.fakes.environment.tempPath = temp.isEmpty() ? used : run.tempFolder();
+        run.addPath(RunFixture::sample("Wideband sample.amr"));
+        QString stage;
+        run.hook().beforeStart = [&](int, const QString& line) {
+            stage = QFileInfo(QProcess::splitCommand(line).constFirst()).absolutePath();
+        };
+
+        run.start();
+
+        QCOMPARE(QFileInfo(stage).absolutePath(), used);
+        QCOMPARE(QDir(used).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+        QCOMPARE(run.boxTexts(), QStringList{"Done."});
+        checkMp3(QDir(run.outFolder()).filePath("Wideband sample.mp3"),
+                 RunFixture::sample("Wideband sample.amr"), 128);
+    }
+
+    void aTemporaryFolderThatCannotBeUsedIsReported()
+    {
+        RunFixture run;
+        run.fakes.environment.variables["TEMP"] = QDir(run.rootFolder()).filePath("gone");
+        const QString a = run.addCopy(RunFixture::sample("Welcome to Quillmere.amr"), "a.amr");
+        const QString b = run.addCopy(RunFixture::sample("Wideband sample.amr"), "b.amr");
+
+        run.start();
+
+        QVERIFY(run.hook().commandLines.isEmpty());
+        const QStringList boxes = run.boxTexts();
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(run.fakes.messages.shown[0].title, QStringLiteral("Application Error"));
+        QVERIFY2(
+            boxes[0].contains("in Quillmere2021/08/31.Form1.PushButton2_Click at line 114\r\r"),
+            qPrintable(boxes[0]));
+        QCOMPARE(boxes[1], "Done.\r\n\r\nThese 2 files could not be converted:\r\n" + a +
+                               " (the converter could not be started)\r\n" + b +
+                               " (the converter could not be started)");
+        QVERIFY(QDir(run.outFolder()).isEmpty());
+        QVERIFY(!run.commands->converting());
+    }
+
+    void outputsLandWhereTheOptionsSay_data()
+    {
+        QTest::addColumn<bool>("sourceFolderMode");
+        QTest::addColumn<bool>("trailingSeparator");
+        QTest::newRow("folder, with separator") << false << true;
+        QTest::newRow("folder, without separator") << false << false;
+        QTest::newRow("beside the source") << true << false;
+    }
+
+    void outputsLandWhereTheOptionsSay()
+    {
+        QFETCH(bool, sourceFolderMode);
+        QFETCH(bool, trailingSeparator);
+        RunFixture run;
+        const QString nb = RunFixture::sample("Welcome to Quillmere.amr");
+        const QString wb = RunFixture::sample("Wideband sample.amr");
+        const QString sub = QDir(run.inFolder()).filePath("sub folder");
+        run.addCopy(nb, "memo.amr");
+        run.addCopy(wb, "x.y.amr", sub);
+        if (sourceFolderMode)
+            run.selectSourceFolderMode();
+        else
+            run.selectFolderMode(run.outFolder() + (trailingSeparator ? "/" : ""));
+
+        run.start();
+
+        QCOMPARE(run.boxTexts(), QStringList{"Done."});
+        const QString first = sourceFolderMode ? run.inFolder() : run.outFolder();
+        const QString second = sourceFolderMode ? sub : run.outFolder();
+        checkMp3(first + "/memo.mp3", nb, 64);
+        checkMp3(second + "/x.y.mp3", wb, 128);
+        if (sourceFolderMode)
+            QVERIFY(QDir(run.outFolder()).isEmpty());
+    }
+
+    void anExistingOutputIsReplacedOnlyByACompleteNewOne()
+    {
+        RunFixture run;
+        const QString good = run.addCopy(RunFixture::sample("Wideband sample.amr"), "good.amr");
+        const QString bad = QDir(run.inFolder()).filePath("bad.amr");
+        RunFixture::writeFile(bad, QByteArray(3000, 'x'));
+        run.addPath(bad);
+        const QString goodOut = QDir(run.outFolder()).filePath("good.mp3");
+        const QString badOut = QDir(run.outFolder()).filePath("bad.mp3");
+        RunFixture::writeFile(goodOut, "old good");
+        RunFixture::writeFile(badOut, "old bad");
+        const auto rights =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+        QVERIFY(QFile::setPermissions(goodOut, rights));
+
+        run.start();
+
+        checkMp3(goodOut, good, 128);
+        QCOMPARE(QFile::permissions(goodOut) & (privateRights | othersRights), rights);
+        QCOMPARE(RunFixture::readFile(badOut), QByteArray("old bad"));
+        QCOMPARE(run.boxTexts(), QStringList{"Done.\r\n\r\nThis file could not be converted:\r\n" +
+                                             bad + " (the converter could not convert it)"});
+        QCOMPARE(QDir(run.outFolder()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"bad.mp3", "good.mp3"}));
+    }
+
+    void damagedSources_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason"); // empty: converted
+        const QByteArray nb = RunFixture::readFile(RunFixture::sample("Welcome to Quillmere.amr"));
+        QByteArray noise(5000, 0);
+        quint32 state = 12345;
+        for (char& c : noise) {
+            state = state * 1103515245u + 12345u;
+            c = char(state >> 24);
+        }
+        QTest::newRow("zero-length") << QByteArray() << "the converter could not convert it";
+        QTest::newRow("header only, NB") << QByteArray("#!AMR\n") << "no sound came out of it";
+        QTest::newRow("header only, WB") << QByteArray("#!AMR-WB\n") << "no sound came out of it";
+        QTest::newRow("random bytes") << noise << "the converter could not convert it";
+        QTest::newRow("truncated in a frame") << nb.left(3001) << "";
+    }
+
+    void damagedSources()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        RunFixture run;
+        const QString source = QDir(run.inFolder()).filePath("damaged.amr");
+        RunFixture::writeFile(source, bytes);
+        run.addPath(source);
+        const QString output = QDir(run.outFolder()).filePath("damaged.mp3");
+
+        run.start();
+
+        if (reason.isEmpty()) {
+            QCOMPARE(run.boxTexts(), QStringList{"Done."});
+            checkMp3(output, source, 64);
+        } else {
+            QCOMPARE(run.boxTexts(),
+                     QStringList{"Done.\r\n\r\nThis file could not be converted:\r\n" + source +
+                                 " (" + reason + ")"});
+            QVERIFY(!QFileInfo::exists(output));
+        }
+        QCOMPARE(RunFixture::readFile(source), bytes);
+        QCOMPARE(run.tempLeftovers(), QStringList());
+    }
+
+    void sourcesThatCannotBeReachedAreNamedAndTheRunGoesOn_data()
+    {
+        QTest::addColumn<QByteArray>("nameBytes"); // the name on disk
+        QTest::addColumn<QString>("listed");       // what the list holds
+        QTest::newRow("missing") << QByteArray() << "gone.amr";
+        QTest::newRow("name the locale cannot represent")
+            << QByteArray("bad-\xff\xfe.amr") << QString::fromUtf8("bad-\xff\xfe.amr");
+    }
+
+    void sourcesThatCannotBeReachedAreNamedAndTheRunGoesOn()
+    {
+        QFETCH(QByteArray, nameBytes);
+        QFETCH(QString, listed);
+        RunFixture run;
+        const QByteArray rawPath = QFile::encodeName(run.inFolder()) + "/" + nameBytes;
+        // The fixture's clean-up goes by names and cannot reach this one.
+        const auto removeRaw = qScopeGuard([&] {
+            if (!nameBytes.isEmpty())
+                ::unlink(rawPath.constData());
+        });
+        if (!nameBytes.isEmpty()) {
+            FILE* raw = std::fopen(rawPath.constData(), "wb");
+            QVERIFY(raw);
+            std::fputs("#!AMR\n", raw);
+            std::fclose(raw);
+        }
+        const QString unreachable = QDir(run.inFolder()).filePath(listed);
+        run.addPath(unreachable);
+        const QString fine =
+            run.addCopy(RunFixture::sample("Welcome to Quillmere.amr"), "fine.amr");
+
+        run.start();
+
+        QCOMPARE(run.boxTexts(),
+                 (QStringList{"Cannot convert file " + unreachable +
+                                  ".\r\n\r\nPlease rename it using characters supported by your "
+                                  "Region and Language settings or use simple 'abc' characters.",
+                              "Done."}));
+        QCOMPARE(run.hook().commandLines.size(), 1);
+        checkMp3(QDir(run.outFolder()).filePath("fine.mp3"), fine, 64);
+    }
+
+    void aSourceIsNeverReplacedByItsOwnResult_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("an .mp3 source beside itself") << 0;
+        QTest::newRow("an .mp3 source in the chosen folder") << 1;
+        QTest::newRow("the chosen folder reached through a link") << 2;
+    }
+
+    void aSourceIsNeverReplacedByItsOwnResult()
+    {
+        QFETCH(int, way);
+        RunFixture run;
+        const QString source =
+            run.addCopy(RunFixture::sample("Welcome to Quillmere.amr"), "memo.mp3");
+        const QByteArray before = digest(source);
+        if (way == 0) {
+            run.selectSourceFolderMode();
+        } else if (way == 1) {
+            run.selectFolderMode(run.inFolder());
+        } else {
+            const QString link = QDir(run.rootFolder()).filePath("link to in");
+            QVERIFY(QFile::link(run.inFolder(), link));
+            run.selectFolderMode(link);
+        }
+
+        run.start();
+
+        QCOMPARE(digest(source), before);
+        QVERIFY(run.hook().commandLines.isEmpty());
+        QCOMPARE(run.boxTexts(),
+                 QStringList{"Done.\r\n\r\nThis file could not be converted:\r\n" + source +
+                             " (the result would replace the file itself)"});
+    }
+
+    void twoSourcesWithOneNameTheLaterWins()
+    {
+        RunFixture run;
+        run.addCopy(RunFixture::sample("Welcome to Quillmere.amr"), "x.amr",
+                    QDir(run.inFolder()).filePath("a"));
+        const QString later = run.addCopy(RunFixture::sample("Wideband sample.amr"), "x.amr",
+                                          QDir(run.inFolder()).filePath("b"));
+        run.start();
+        QCOMPARE(run.boxTexts(), QStringList{"Done."});
+        checkMp3(QDir(run.outFolder()).filePath("x.mp3"), later, 128);
+    }
+
+    void closingTheWindowStopsTheRealConverter()
+    {
+        RunFixture run;
+        run.addPath(RunFixture::realAmr("wb_test.amr"));
+        run.addPath(RunFixture::realAmr("nb_test.amr"));
+        QStringList leftAfterClose{"not looked"};
+        run.hook().beforeStart = [&](int, const QString&) {
+            QTimer::singleShot(0, [&] {
+                run.commands->abandonRun();
+                leftAfterClose = run.tempLeftovers();
+            });
+        };
+        run.start();
+        QCOMPARE(leftAfterClose, QStringList());
+        QCOMPARE(run.hook().commandLines.size(), 1);
+        QCOMPARE(run.boxTexts(), QStringList());
+        QVERIFY(QDir(run.outFolder()).isEmpty());
+        QVERIFY(!run.commands->converting());
+    }
+
+    void choicesChangedDuringARunApplyFromTheNextFile()
+    {
+        RunFixture run;
+        const QString first = run.addCopy(RunFixture::sample("Wideband sample.amr"), "first.amr");
+        const QString second =
+            run.addCopy(RunFixture::sample("Meeting notes (wideband).amr"), "second.amr");
+        run.hook().beforeStart = [&](int number, const QString&) {
+            if (number != 1)
+                return;
+            run.combo->setCurrentText("48 kbps");
+            run.option2->click();
+        };
+
+        run.start();
+
+        QCOMPARE(run.boxTexts(), QStringList{"Done."});
+        checkMp3(QDir(run.outFolder()).filePath("first.mp3"), first, 128);
+        checkMp3(QDir(run.inFolder()).filePath("second.mp3"), second, 48);
+        QVERIFY(!QFileInfo::exists(QDir(run.outFolder()).filePath("second.mp3")));
+    }
+};
+
+QTEST_MAIN(ConversionRunTest)
+#include "tst_conversionrun.moc"
