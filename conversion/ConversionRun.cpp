@@ -4,6 +4,7 @@
 #include "EmbeddedConverter.h"
 #include "Events.h"
 #include "FileRoutines.h"
+#include "FileSystem.h"
 #include "MessageBoxes.h"
 #include "Mp3Audio.h"
 #include "NumberedSteps.h"
@@ -14,29 +15,12 @@
 #include "ProductInfo.h"
 #include "ShellRoutines.h"
 #include "TextProgressBar.h"
-#include <filesystem>
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QFile>
 #include <QScopeGuard>
 
 namespace {
-
-std::filesystem::path nativePath(const QString& path)
-{
-#ifdef Q_OS_WIN
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
-
-// The same file under another name too: a link, or a folder named another way.
-bool sameFile(const QString& a, const QString& b)
-{
-    std::error_code error;
-    return std::filesystem::equivalent(nativePath(a), nativePath(b), error) && !error;
-}
 
 const QString crlf = QStringLiteral("\r\n");
 
@@ -199,7 +183,7 @@ void ConversionRun::convertItem(NumberedSteps& steps, int i)
         return;
     }
     // The old result stays until a complete new one replaces it; the source is never replaced.
-    if (steps.test(142, [&] { return sameFile(source, outputPath); })) {
+    if (steps.test(142, [&] { return FileSystem::sameFile(source, outputPath); })) {
         fail(source, QStringLiteral("the result would replace the file itself"));
         return;
     }

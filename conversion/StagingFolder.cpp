@@ -1,8 +1,8 @@
 #include "StagingFolder.h"
 
 #include "FileRoutines.h"
+#include "FileSystem.h"
 #include "PlatformError.h"
-#include <filesystem>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,15 +16,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-std::filesystem::path nativePath(const QString& path)
-{
-#ifdef Q_OS_WIN
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
 
 bool syncToDisk(QFile& file)
 {
@@ -162,7 +153,8 @@ bool StagingFolder::deliverOutput(const QString& target) const
     }
     part.close();
     std::error_code error;
-    std::filesystem::rename(nativePath(part.fileName()), nativePath(target), error);
+    std::filesystem::rename(FileSystem::nativePath(part.fileName()), FileSystem::nativePath(target),
+                            error);
     if (error)
         return false;
     discard.dismiss();

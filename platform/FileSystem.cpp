@@ -144,6 +144,21 @@ std::optional<std::pair<quint64, quint64>> folderIdentity(const QString& path)
     return std::make_pair(quint64(st.st_dev), quint64(st.st_ino));
 }
 
+std::filesystem::path nativePath(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(encoded(path).toStdString());
+#endif
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(nativePath(a), nativePath(b), error) && !error;
+}
+
 bool removeFile(const QString& path)
 {
     const QByteArray name = encoded(path);

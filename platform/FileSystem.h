@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,12 @@ bool folderSearchable(const QString& folder);
 
 // Identity of a folder that stays the same along every path (links included) that reaches it.
 std::optional<std::pair<quint64, quint64>> folderIdentity(const QString& path);
+
+// The path as the operating system spells it.
+std::filesystem::path nativePath(const QString& path);
+
+// True when both paths lead to the same file (through links, or a folder named another way).
+bool sameFile(const QString& a, const QString& b);
 
 bool removeFile(const QString& path);
 bool makeWritable(const QString& path);

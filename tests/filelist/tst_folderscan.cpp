@@ -1,4 +1,3 @@
-#include "AsNobody.h"
 #include "ErrorReport.h"
 #include "FakeDisk.h"
 #include "FakeMessageBoxes.h"
@@ -7,6 +6,7 @@
 #include "ProcedurePaths.h"
 #include "RealTree.h"
 #include "ReportedFailures.h"
+#include "UnprivilegedRun.h"
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -335,46 +335,28 @@ private slots:
     // Run as an ordinary user, a folder without rights drops out while its siblings stay.
     void unreadableFolder()
     {
+        if (UnprivilegedRun::inChild()) {
+            QVERIFY(!UnprivilegedRun::asRoot());
+            const QString root = UnprivilegedRun::childFolder();
+            const QString seed = root + QLatin1Char('/');
+            FakeMessageBoxes messages;
+            QCOMPARE(asSet(scanReal(root, messages)),
+                     asSet({seed, seed + "Open/", seed + "Other/", seed + "Open/Deep/"}));
+            QVERIFY2(messages.shown.isEmpty(), qPrintable(messages.texts().join('\n')));
+            return;
+        }
         RealTree tree;
         QVERIFY(tree.openToAll());
         tree.folder("Open/Deep");
         tree.folder("Locked/Inner");
         tree.folder("Other");
-        QVERIFY(RealTree::setMode(tree.path("Locked"), 0700));
-        if (::geteuid() != 0)
-            QVERIFY(RealTree::setMode(tree.path("Locked"), 0));
+        QVERIFY(RealTree::setMode(tree.path("Locked"), UnprivilegedRun::asRoot() ? 0700 : 0));
 
-        const AsNobody::Result result = AsNobody::run(tree.root(), tree.root());
+        const auto result = UnprivilegedRun::run(QStringLiteral("unreadableFolder"), tree.root());
         RealTree::setMode(tree.path("Locked"), 0755);
-        QVERIFY2(result.exitCode == 0, result.errors.constData());
-        const QString seed = tree.root() + QLatin1Char('/');
-        const QStringList folders =
-            QString::fromUtf8(result.output).split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(asSet(folders),
-                 asSet({seed, seed + "Open/", seed + "Other/", seed + "Open/Deep/"}));
+        QVERIFY2(result.exitCode == 0, qPrintable(result.output));
     }
 };
 
-// The child of unreadableFolder: scans the folder it is given and prints the result.
-static int scanAsChild(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    FakeMessageBoxes messages;
-    const QStringList folders = scanReal(AsNobody::task(), messages);
-    for (const QString& folder : folders)
-        std::printf("%s\n", qPrintable(folder));
-    for (const QString& text : messages.texts())
-        std::fprintf(stderr, "box: %s\n", qPrintable(text));
-    return messages.shown.isEmpty() ? 0 : 1;
-}
-
-int main(int argc, char** argv)
-{
-    if (AsNobody::inChild())
-        return scanAsChild(argc, argv);
-    QCoreApplication app(argc, argv);
-    TestFolderScan test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_MAIN(TestFolderScan)
 #include "tst_folderscan.moc"
