@@ -18,6 +18,9 @@ public:
 
     virtual ~DiskAccess() = default;
 
+    // A new scan begins: whatever an implementation kept from the last one is out of date.
+    virtual void beginScan() const {}
+
     // The attribute value (FileSystem::Attribute bits). Throws PlatformError.
     virtual int attributes(const QString& path) const = 0;
     // Whether the folder is the root of its drive.

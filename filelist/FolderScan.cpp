@@ -43,6 +43,7 @@ void FolderScan::GetSubDirectories2016(QStringList& folders, bool wholeDepth) co
     NumberedSteps steps(m_report, ProcedurePaths::FolderWalk);
     EventPacer events(m_eventInterval);
     Pass pass{steps, events, {}};
+    m_disk.beginScan();
     // Every folder met so far, by identity: a link back up the tree (or a second link to the
     // same place) must not make the scan go round or list one folder twice.
     for (const QString& seed : std::as_const(folders)) {

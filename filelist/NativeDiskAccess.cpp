@@ -3,9 +3,22 @@
 #include "FileRoutines.h"
 #include <QDir>
 
+QString NativeDiskAccess::key(const QString& folder)
+{
+    const QChar separator = QDir::separator();
+    return folder.endsWith(separator) ? folder : folder + separator;
+}
+
+void NativeDiskAccess::beginScan() const
+{
+    m_files.clear();
+    m_attributes.clear();
+}
+
 int NativeDiskAccess::attributes(const QString& path) const
 {
-    return FileSystem::attributes(path);
+    const auto known = m_attributes.constFind(path);
+    return known != m_attributes.constEnd() ? *known : FileSystem::attributes(path);
 }
 
 bool NativeDiskAccess::isRootFolder(const QString& path) const
@@ -16,17 +29,29 @@ bool NativeDiskAccess::isRootFolder(const QString& path) const
 
 QStringList NativeDiskAccess::subfolderNames(const QString& folder) const
 {
-    return FileSystem::folderNames(folder);
+    FileSystem::FolderListing listing = FileSystem::listFolder(folder);
+    m_files.insert(key(folder), std::move(listing.files));
+    return listing.folders;
 }
 
 std::optional<DiskAccess::Identity> NativeDiskAccess::folderIdentity(const QString& path) const
 {
-    return FileSystem::folderIdentity(path);
+    const auto info = FileSystem::folderInfo(path);
+    if (!info)
+        return std::nullopt;
+    m_attributes.insert(path, info->attributes);
+    return info->identity;
 }
 
 QStringList NativeDiskAccess::listFiles(const QString& folder, const QString& pattern) const
 {
-    return FileRoutines::ListFolderFiles(folder, pattern);
+    // Each kept listing serves one walk only.
+    const auto kept = m_files.find(key(folder));
+    if (kept == m_files.end())
+        return FileRoutines::ListFolderFiles(folder, pattern);
+    const QStringList names = std::move(*kept);
+    m_files.erase(kept);
+    return FileRoutines::filterFolderFiles(folder, names, pattern);
 }
 
 bool NativeDiskAccess::hasSystemAttribute() const

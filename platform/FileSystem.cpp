@@ -40,15 +40,14 @@ QString baseName(const QString& path)
     return trimmed.mid(trimmed.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-// Lists a folder's entries whose kind (after following links) passes `wanted`.
-template <typename Wanted> QStringList entries(const QString& folder, Wanted wanted)
+// Reads a folder once and hands each entry's name and kind (after following links) to `take`.
+template <typename Take> void readFolder(const QString& folder, Take take)
 {
     const QByteArray name = encoded(folder);
     DIR* dir = ::opendir(name.isEmpty() ? "." : name.constData());
     if (!dir)
         throwErrno(errno);
     const int fd = ::dirfd(dir);
-    QStringList result;
     while (const dirent* entry = ::readdir(dir)) {
         unsigned char type = entry->d_type;
         if (type == DT_LNK || type == DT_UNKNOWN) {
@@ -57,11 +56,34 @@ template <typename Wanted> QStringList entries(const QString& folder, Wanted wan
                 continue;
             type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
         }
-        if (wanted(type))
-            result << QFile::decodeName(entry->d_name);
+        take(type, entry->d_name);
     }
     ::closedir(dir);
+}
+
+// Lists a folder's entries whose kind passes `wanted`.
+template <typename Wanted> QStringList entries(const QString& folder, Wanted wanted)
+{
+    QStringList result;
+    readFolder(folder, [&](unsigned char type, const char* name) {
+        if (wanted(type))
+            result << QFile::decodeName(name);
+    });
     return result;
+}
+
+int attributeValue(const QString& path, const struct stat& linkStat, const struct stat& st)
+{
+    int value = S_ISLNK(linkStat.st_mode) ? FileSystem::ReparsePoint : 0;
+    if (S_ISDIR(st.st_mode))
+        value |= FileSystem::Directory;
+    if (!(st.st_mode & S_IWUSR))
+        value |= FileSystem::ReadOnly;
+    const QString base = baseName(path);
+    if (base.startsWith(QLatin1Char('.')) && base != QLatin1String(".") &&
+        base != QLatin1String(".."))
+        value |= FileSystem::Hidden;
+    return value;
 }
 
 } // namespace
@@ -75,21 +97,9 @@ int attributes(const QString& path)
     if (name.isEmpty() || ::lstat(name.constData(), &linkStat) != 0)
         throwErrno(name.isEmpty() ? ENOENT : errno);
     struct stat st = linkStat;
-    int value = 0;
-    if (S_ISLNK(linkStat.st_mode)) {
-        value |= ReparsePoint;
-        if (::stat(name.constData(), &st) != 0)
-            st = linkStat;
-    }
-    if (S_ISDIR(st.st_mode))
-        value |= Directory;
-    if (!(st.st_mode & S_IWUSR))
-        value |= ReadOnly;
-    const QString base = baseName(path);
-    if (base.startsWith(QLatin1Char('.')) && base != QLatin1String(".") &&
-        base != QLatin1String(".."))
-        value |= Hidden;
-    return value;
+    if (S_ISLNK(linkStat.st_mode) && ::stat(name.constData(), &st) != 0)
+        st = linkStat;
+    return attributeValue(path, linkStat, st);
 }
 
 bool openWithoutAccess(const QString& path)
@@ -134,6 +144,32 @@ bool folderSearchable(const QString& folder)
     name += '.';
     struct stat st;
     return ::stat(name.constData(), &st) == 0;
+}
+
+FolderListing listFolder(const QString& folder)
+{
+    FolderListing listing;
+    readFolder(folder, [&](unsigned char type, const char* name) {
+        if (type == DT_REG)
+            listing.files << QFile::decodeName(name);
+        else if (type == DT_DIR)
+            listing.folders << QFile::decodeName(name);
+    });
+    return listing;
+}
+
+std::optional<FolderInfo> folderInfo(const QString& path)
+{
+    const QByteArray name = encoded(path);
+    struct stat linkStat;
+    if (name.isEmpty() || ::lstat(name.constData(), &linkStat) != 0)
+        return std::nullopt;
+    struct stat st = linkStat;
+    if (S_ISLNK(linkStat.st_mode) && ::stat(name.constData(), &st) != 0)
+        return std::nullopt;
+    if (!S_ISDIR(st.st_mode))
+        return std::nullopt;
+    return FolderInfo{{quint64(st.st_dev), quint64(st.st_ino)}, attributeValue(path, linkStat, st)};
 }
 
 std::optional<std::pair<quint64, quint64>> folderIdentity(const QString& path)

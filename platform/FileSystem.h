@@ -34,12 +34,28 @@ QStringList fileNames(const QString& folder);
 // The names of the folders (and links to them) in a folder. Throws PlatformError.
 QStringList folderNames(const QString& folder);
 
+// Both kinds of a folder's entries from one reading of it. Throws PlatformError.
+struct FolderListing
+{
+    QStringList files;
+    QStringList folders;
+};
+FolderListing listFolder(const QString& folder);
+
 // True when the items inside the folder can be reached by name (it may be searched): whatever a
 // listing of it names as a file then passes the open test.
 bool folderSearchable(const QString& folder);
 
 // Identity of a folder that stays the same along every path (links included) that reaches it.
 std::optional<std::pair<quint64, quint64>> folderIdentity(const QString& path);
+
+// A folder's identity and attribute value from one look at it; nothing for anything else.
+struct FolderInfo
+{
+    std::pair<quint64, quint64> identity;
+    int attributes = 0;
+};
+std::optional<FolderInfo> folderInfo(const QString& path);
 
 // The path as the operating system spells it.
 std::filesystem::path nativePath(const QString& path);

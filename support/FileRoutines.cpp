@@ -4,10 +4,12 @@
 #include "FileSystem.h"
 #include "PathRoutines.h"
 #include "PlatformError.h"
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <vector>
 
 namespace FileRoutines {
 
@@ -129,11 +131,34 @@ bool matchesPattern(const QString& name, const QString& pattern)
     return cachedExpression.match(name).hasMatch();
 }
 
+namespace {
+
+// Names in the order a directory search on the classic platform gives them: alphabetical,
+// letter case ignored. Each name is folded once; comparing folded keys is far cheaper than
+// folding both names in every comparison of a large folder.
+void sortLikeDirectorySearch(QStringList& names)
+{
+    std::vector<std::pair<QString, QString>> keyed;
+    keyed.reserve(names.size());
+    for (QString& name : names)
+        keyed.emplace_back(name.toCaseFolded(), std::move(name));
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (qsizetype i = 0; i < names.size(); ++i)
+        names[i] = std::move(keyed[i].second);
+}
+
+} // namespace
+
 QStringList ListFolderFiles(const QString& folder, const QString& pattern)
 {
+    return filterFolderFiles(folder, FileSystem::fileNames(withSeparator(folder)), pattern);
+}
+
+QStringList filterFolderFiles(const QString& folder, const QStringList& names,
+                              const QString& pattern)
+{
     const QString prefix = withSeparator(folder);
-    QStringList names = FileSystem::fileNames(prefix);
-    names.sort(Qt::CaseInsensitive);
     // Every name came from the listing as a file or a link to one, so the open test of each comes
     // down to one question about the folder: a folder scan lists thousands of folders, and one
     // open per file would cost it more than the whole listing. Only a name the locale's encoding
@@ -141,13 +166,15 @@ QStringList ListFolderFiles(const QString& folder, const QString& pattern)
     if (!FileSystem::folderSearchable(prefix))
         return {};
     QStringList result;
-    for (const QString& name : std::as_const(names)) {
+    result.reserve(names.size());
+    for (const QString& name : names) {
         if (!matchesPattern(name, pattern))
             continue;
         if (name.contains(QChar::ReplacementCharacter) && !FileExistsOpen(prefix + name))
             continue;
         result << name;
     }
+    sortLikeDirectorySearch(result);
     return result;
 }
 

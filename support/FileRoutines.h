@@ -24,6 +24,9 @@ void WriteBytesIfAbsent(const QByteArray& bytes, const QString& path);
 // included, folders and anything that cannot be reached left out. Throws when the folder cannot
 // be read.
 QStringList ListFolderFiles(const QString& folder, const QString& pattern);
+// ListFolderFiles over names the caller has just read from the folder's listing.
+QStringList filterFolderFiles(const QString& folder, const QStringList& names,
+                              const QString& pattern);
 // Whether a name matches a classic wildcard pattern ("*.*" also matches names without a dot).
 bool matchesPattern(const QString& name, const QString& pattern);
 
