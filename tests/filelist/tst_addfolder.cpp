@@ -114,7 +114,7 @@ private slots:
         QVERIFY(fx.fakes.messages.shown.isEmpty());
     }
 
-    // The description's C:\Voice example as a real tree; twice lists everything twice.
+    // A voice-memo folder with a subfolder, as a real tree; twice lists everything twice.
     void voiceExample()
     {
         RealTree tree;

@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(FolderScan::HasUnsafeCharacters(name), unsafe);
     }
 
-    // The order of the description's example, one level deeper on both sides.
+    // Level by level, parents in order, one level deeper on both sides.
     void levelByLevel()
     {
         FakeDisk disk;
