@@ -48,11 +48,6 @@ void ConversionCommands::browseOutputFolder()
     m_destination.browse();
 }
 
-void ConversionCommands::updateFrame()
-{
-    m_destination.updateFrame();
-}
-
 void ConversionCommands::abandonRun()
 {
     m_run.abandon();

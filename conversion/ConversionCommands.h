@@ -33,7 +33,6 @@ public:
     void optionClicked();       // click of either save option
     void outputFolderChanged(); // change of the output-folder text
     void browseOutputFolder();  // "..."
-    void updateFrame();         // enables the folder frame in folder mode
     void abandonRun();          // the window closes: stop the converter, tidy up
 
 private:

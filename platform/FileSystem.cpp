@@ -128,11 +128,6 @@ QStringList fileNames(const QString& folder)
     return entries(folder, [](unsigned char type) { return type == DT_REG; });
 }
 
-QStringList folderNames(const QString& folder)
-{
-    return entries(folder, [](unsigned char type) { return type == DT_DIR; });
-}
-
 bool folderSearchable(const QString& folder)
 {
     // Looking up "." inside the folder takes the same search right as reaching any name in it.
@@ -170,14 +165,6 @@ std::optional<FolderInfo> folderInfo(const QString& path)
     if (!S_ISDIR(st.st_mode))
         return std::nullopt;
     return FolderInfo{{quint64(st.st_dev), quint64(st.st_ino)}, attributeValue(path, linkStat, st)};
-}
-
-std::optional<std::pair<quint64, quint64>> folderIdentity(const QString& path)
-{
-    struct stat st;
-    if (::stat(encoded(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return std::nullopt;
-    return std::make_pair(quint64(st.st_dev), quint64(st.st_ino));
 }
 
 std::filesystem::path nativePath(const QString& path)

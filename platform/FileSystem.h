@@ -31,9 +31,6 @@ bool lastChangeReadable(const QString& path);
 // Throws PlatformError when the folder cannot be read.
 QStringList fileNames(const QString& folder);
 
-// The names of the folders (and links to them) in a folder. Throws PlatformError.
-QStringList folderNames(const QString& folder);
-
 // Both kinds of a folder's entries from one reading of it. Throws PlatformError.
 struct FolderListing
 {
@@ -46,10 +43,8 @@ FolderListing listFolder(const QString& folder);
 // listing of it names as a file then passes the open test.
 bool folderSearchable(const QString& folder);
 
-// Identity of a folder that stays the same along every path (links included) that reaches it.
-std::optional<std::pair<quint64, quint64>> folderIdentity(const QString& path);
-
-// A folder's identity and attribute value from one look at it; nothing for anything else.
+// A folder's identity (the same along every path, links included, that reaches it) and its
+// attribute value, from one look at it; nothing for anything that is no folder.
 struct FolderInfo
 {
     std::pair<quint64, quint64> identity;
