@@ -86,11 +86,14 @@ void StartUp::Form_Load()
     steps.step(170, [&] {
         const QString stored = settings.Read(SettingsKeys::kbps, QStringLiteral("128 kbps"));
         const int index = combo->findText(stored, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-        if (index >= 0)
-            combo->setCurrentIndex(index);
-        else
-            combo->setEditText(stored);
-        // Showing the value counts as a change, even when the box already showed it.
+        {
+            // Showing the value counts as one change, also when the box already showed it.
+            const QSignalBlocker once(combo);
+            if (index >= 0)
+                combo->setCurrentIndex(index);
+            else
+                combo->setEditText(stored);
+        }
         form.Combo1_Change();
     });
 
