@@ -48,6 +48,6 @@ void AddFolderCommand::PushButton_Click()
     steps.step(114, [&] { folders = QStringList{chosen + m_paths.separator()}; });
     steps.step(116,
                [&] { FolderScan(m_disk, m_report, m_paths).GetSubDirectories2016(folders, true); });
-    FileWalk(m_list, m_disk, m_paths).run(folders, QLatin1String("*.") + extension, &steps);
+    FileWalk(m_list, m_disk, m_paths).run(folders, QLatin1String("*.") + extension, steps);
     steps.step(14, [&] { m_pointer.setKind(PointerState::Arrow); });
 }

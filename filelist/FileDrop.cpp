@@ -3,6 +3,7 @@
 #include "FileListModel.h"
 #include "FileWalk.h"
 #include "FolderScan.h"
+#include "NumberedSteps.h"
 #include <QDir>
 #include <QLoggingCategory>
 #include <QMimeData>
@@ -49,7 +50,8 @@ void FileDrop::dropPaths(const QStringList& paths) const
             }
             QStringList folders{path + m_paths.separator()};
             FolderScan(m_disk, m_report, m_paths).GetSubDirectories2016(folders, true);
-            FileWalk(m_list, m_disk, m_paths).run(folders, FolderPattern, nullptr);
+            NumberedSteps steps = NumberedSteps::unreported(QStringLiteral("Adding dropped files"));
+            FileWalk(m_list, m_disk, m_paths).run(folders, FolderPattern, steps);
         } catch (const std::exception& e) {
             qWarning("Could not add the dropped %s: %s", qPrintable(path), e.what());
         }

@@ -16,9 +16,9 @@ public:
 
     // Each entry is a folder path ending in the separator. Names starting with "~", files that
     // fail the open test and files whose attribute value is exactly "system" are left out; the
-    // joined paths are cleaned. A failing step is reported through `steps` and the walk goes on;
-    // without `steps` (a drop has no report) it is only logged.
-    void run(const QStringList& folders, const QString& pattern, NumberedSteps* steps) const;
+    // joined paths are cleaned. A failing step goes through `steps` (reported, or for a drop only
+    // logged) and the walk goes on.
+    void run(const QStringList& folders, const QString& pattern, NumberedSteps& steps) const;
 
 private:
     FileListModel& m_list;

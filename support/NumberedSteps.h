@@ -8,13 +8,16 @@
 
 // Runs the numbered lines of a reporting procedure. A line that fails is reported with the
 // procedure's path and its number, abandoned, and the procedure goes on with the next line;
-// whatever the failed line should have produced keeps its old value.
+// whatever the failed line should have produced keeps its old value. A procedure without a
+// report of its own (a drop) runs the same way with `unreported`: its failures are only logged.
 class NumberedSteps
 {
 public:
     NumberedSteps(ErrorReport& report, QString procedurePath)
-        : m_report(report), m_procedurePath(std::move(procedurePath))
+        : m_report(&report), m_procedurePath(std::move(procedurePath))
     {}
+
+    static NumberedSteps unreported(QString what) { return NumberedSteps(std::move(what)); }
 
     // Runs an action as line `line`; false when it failed (and was reported).
     template <typename Action> bool step(int line, Action&& action)
@@ -46,13 +49,18 @@ public:
     int failures() const { return m_failures; }
 
 private:
+    explicit NumberedSteps(QString what) : m_procedurePath(std::move(what)) {}
+
     void reportFailure(const QString& description)
     {
         ++m_failures;
-        m_report.report(description, m_procedurePath, m_line);
+        if (m_report)
+            m_report->report(description, m_procedurePath, m_line);
+        else
+            qWarning("%s: %s", qPrintable(m_procedurePath), qPrintable(description));
     }
 
-    ErrorReport& m_report;
+    ErrorReport* m_report = nullptr;
     QString m_procedurePath;
     int m_line = 0;
     int m_failures = 0;

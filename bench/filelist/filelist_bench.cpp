@@ -12,7 +12,9 @@
 #include "FolderScan.h"
 #include "ListEditing.h"
 #include "NativeDiskAccess.h"
+#include "NumberedSteps.h"
 #include "PointerState.h"
+#include "ProcedurePaths.h"
 #include "Samples.h"
 #include "Settings.h"
 #include "ShellRoutines.h"
@@ -145,7 +147,8 @@ int scan(const QString& root, int runs)
         FolderScan(disk, window.report).GetSubDirectories2016(folders, true);
         const double scanMs = timer.nsecsElapsed() / 1e6;
         timer.restart();
-        FileWalk(window.list, disk).run(folders, QStringLiteral("*.amr"), nullptr);
+        NumberedSteps steps(window.report, ProcedurePaths::AddFolder);
+        FileWalk(window.list, disk).run(folders, QStringLiteral("*.amr"), steps);
         Window::settle();
         std::printf("scan_folders=%lld\nscan_folder_part_ms=%.1f\nscan_walk_part_ms=%.1f\n",
                     static_cast<long long>(folders.size()), scanMs, timer.nsecsElapsed() / 1e6);

@@ -186,6 +186,21 @@ private slots:
                  QStringList{ErrorReport::messageText(QStringLiteral("Type mismatch"),
                                                       ProcedurePaths::GetBitrate, 104)});
     }
+
+    // Without a report the same rules hold; the failure is only logged.
+    void unreportedStepsCarryOnTheSameWay()
+    {
+        NumberedSteps steps = NumberedSteps::unreported(QStringLiteral("Adding dropped files"));
+        int reached = 0;
+        QTest::ignoreMessage(QtWarningMsg, "Adding dropped files: gone");
+        QVERIFY(!steps.step(10, [] { throw PlatformError(QStringLiteral("gone")); }));
+        QTest::ignoreMessage(QtWarningMsg, "Adding dropped files: unreadable");
+        QVERIFY(
+            steps.test(12, [&]() -> bool { throw PlatformError(QStringLiteral("unreadable")); }));
+        QVERIFY(steps.step(14, [&] { reached = 14; }));
+        QCOMPARE(reached, 14);
+        QCOMPARE(steps.failures(), 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestErrorReport)
