@@ -75,12 +75,20 @@ AmrFacts inspectAmr(const QString& path)
         return facts;
     }
     const int* sizes = facts.wideband ? wide : narrow;
+    const int comfortNoise = facts.wideband ? 9 : 8;
+    constexpr int noData = 15;
     while (at < data.size()) {
         const int type = (static_cast<uchar>(data[at]) >> 3) & 15;
         if (at + 1 + sizes[type] > data.size())
             break; // a frame cut short is no frame
         at += 1 + sizes[type];
         ++facts.frames;
+        if (type == comfortNoise || type == noData) {
+            ++facts.silenceFrames;
+            ++facts.trailingSilence;
+        } else {
+            facts.trailingSilence = 0;
+        }
     }
     facts.valid = true;
     return facts;

@@ -11,6 +11,10 @@ struct AmrFacts
     bool valid = false;
     bool wideband = false;
     int frames = 0; // every frame, the silent ones included: 20 ms each
+    // Frames that silence compression (DTX) writes instead of speech: comfort noise (SID) and
+    // no data at all (NO_DATA).
+    int silenceFrames = 0;
+    int trailingSilence = 0; // of those, the ones after the last speech frame
     double seconds() const { return frames * 0.02; }
 };
 
