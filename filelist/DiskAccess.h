@@ -34,6 +34,10 @@ public:
     // Whether files can carry the system attribute at all; where they cannot, no file is "system
     // and nothing else", and nobody needs to read a file's attributes to find out.
     virtual bool hasSystemAttribute() const = 0;
+    // Whether the folder lies on one of the system's virtual file systems (process and kernel
+    // tables, device nodes): a scan neither enters nor returns it. Never throws; a folder that
+    // cannot be looked at is no such folder.
+    virtual bool onSystemFileSystem(const QString& folder) const = 0;
 
     // The attribute value of a folder; nothing when it cannot be read or names no folder.
     std::optional<int> folderAttributes(const QString& path) const

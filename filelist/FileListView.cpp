@@ -1,5 +1,6 @@
 #include "FileListView.h"
 
+#include "PathItemDelegate.h"
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -17,8 +18,12 @@ FileListView::FileListView(QWidget* parent) : QTreeView(parent)
     viewport()->setAcceptDrops(true);
     setDropIndicatorShown(false);
     setDragDropMode(QAbstractItemView::DropOnly);
-    header()->setStretchLastSection(false);
+    // The one column always fills the list, and a path too long for it gives way in the middle:
+    // the file name at its end is what tells the entries apart.
+    header()->setSectionResizeMode(QHeaderView::Stretch);
     header()->setSectionsMovable(false);
+    setTextElideMode(Qt::ElideMiddle);
+    setItemDelegate(new PathItemDelegate(this));
 }
 
 int FileListView::selectedRow() const
@@ -41,30 +46,33 @@ void FileListView::selectRow(int row)
                                                  QItemSelectionModel::Rows);
 }
 
-void FileListView::handleDragOver(QDragMoveEvent* event)
+// Whatever the source proposes (a Shift-drag proposes a move), the list only ever copies: a
+// file manager answered "move" deletes the originals once the drop is done. A source that offers
+// nothing but a move cannot be answered "copy" and is refused.
+bool FileListView::welcome(QDropEvent* event)
 {
-    bool accept = true;
-    emit dragOver(event->mimeData(), accept);
+    bool accept = event->possibleActions().testFlag(Qt::CopyAction);
     if (accept)
-        event->acceptProposedAction();
-    else
-        event->ignore();
+        emit dragOver(event->mimeData(), accept);
+    event->setDropAction(accept ? Qt::CopyAction : Qt::IgnoreAction);
+    event->setAccepted(accept);
+    return accept;
 }
 
 void FileListView::dragEnterEvent(QDragEnterEvent* event)
 {
-    handleDragOver(event);
+    welcome(event);
 }
 
 void FileListView::dragMoveEvent(QDragMoveEvent* event)
 {
-    handleDragOver(event);
+    welcome(event);
 }
 
 void FileListView::dropEvent(QDropEvent* event)
 {
-    event->acceptProposedAction();
-    emit dropped(event->mimeData());
+    if (welcome(event))
+        emit dropped(event->mimeData());
 }
 
 void FileListView::keyPressEvent(QKeyEvent* event)

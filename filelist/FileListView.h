@@ -4,8 +4,9 @@
 
 class QMimeData;
 
-// The list control: details view with one column, a drop target for files, and the events the
-// window handles (drag-over, drop, key press, double-click).
+// The list control: details view with one column that fills it, a drop target for files that
+// only ever copies, and the events the window handles (drag-over, drop, key press,
+// double-click). A long path gives way in the middle; the whole of it shows as a tooltip.
 class FileListView : public QTreeView
 {
     Q_OBJECT
@@ -17,7 +18,7 @@ public:
     void selectRow(int row);
 
 signals:
-    // Set `accept` to false to refuse the drop.
+    // Set `accept` to false to refuse the drag; asked again at the drop.
     void dragOver(const QMimeData* data, bool& accept);
     void dropped(const QMimeData* data);
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
@@ -31,5 +32,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void handleDragOver(QDragMoveEvent* event);
+    // Answers a drag or a drop: "copy" when the window takes it, else refused.
+    bool welcome(QDropEvent* event);
 };

@@ -50,6 +50,9 @@ void FolderScan::GetSubDirectories2016(QStringList& folders, bool wholeDepth) co
         if (const auto identity = m_disk.folderIdentity(seed))
             pass.known.insert(*identity);
     }
+    // /proc or /dev chosen itself gives no files either: what lies there are kernel tables and
+    // device nodes, not recordings.
+    folders.removeIf([&](const QString& seed) { return m_disk.onSystemFileSystem(seed); });
 
     // The levels below the seeds, each found by entering the one before it.
     std::vector<QStringList> levels;
@@ -122,6 +125,8 @@ bool FolderScan::listSubfolders(const QString& folder, QStringList& found, Pass&
             const QString path = folder + name + m_paths.separator();
             const auto identity = m_disk.folderIdentity(path);
             if (identity && !pass.known.insert(*identity).second)
+                continue;
+            if (m_disk.onSystemFileSystem(path))
                 continue;
             found << path;
         }

@@ -11,8 +11,9 @@ class EventPacer;
 class NumberedSteps;
 
 // Widens a collection of folders by all their subfolders, level by level, leaving out hidden
-// system folders, folders that cannot be read and names the program will not handle. It keeps
-// the window responsive while it works and reports its own failures.
+// system folders, the system's virtual file systems, folders that cannot be read and names the
+// program will not handle. It keeps the window responsive while it works and reports its own
+// failures.
 class FolderScan
 {
 public:
@@ -33,7 +34,8 @@ public:
 
     // Every entry of `folders` is a folder path ending in the separator; the subfolders found are
     // appended in the same form: the seeds' children (grouped by parent), then the next level...
-    // A seed that cannot be listed (permission denied, gone) is removed from the collection.
+    // A seed that cannot be listed (permission denied, gone) or lies on a virtual file system is
+    // removed from the collection.
     void GetSubDirectories2016(QStringList& folders, bool wholeDepth) const;
 
     // True when the name holds a control character, a code from 127 to 159, "?" or the

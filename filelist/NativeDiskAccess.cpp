@@ -12,13 +12,14 @@ QString NativeDiskAccess::key(const QString& folder)
 void NativeDiskAccess::beginScan() const
 {
     m_files.clear();
-    m_attributes.clear();
+    m_seen.clear();
+    m_systemFileSystems.forget();
 }
 
 int NativeDiskAccess::attributes(const QString& path) const
 {
-    const auto known = m_attributes.constFind(path);
-    return known != m_attributes.constEnd() ? *known : FileSystem::attributes(path);
+    const auto known = m_seen.constFind(path);
+    return known != m_seen.constEnd() ? known->attributes : FileSystem::attributes(path);
 }
 
 bool NativeDiskAccess::isRootFolder(const QString& path) const
@@ -39,7 +40,8 @@ std::optional<DiskAccess::Identity> NativeDiskAccess::folderIdentity(const QStri
     const auto info = FileSystem::folderInfo(path);
     if (!info)
         return std::nullopt;
-    m_attributes.insert(path, info->attributes);
+    // The identity's first half is the folder's device: one answer serves the whole mount.
+    m_seen.insert(path, {info->attributes, m_systemFileSystems.holds(path, info->identity.first)});
     return info->identity;
 }
 
@@ -52,6 +54,15 @@ QStringList NativeDiskAccess::listFiles(const QString& folder, const QString& pa
     const QStringList names = std::move(*kept);
     m_files.erase(kept);
     return FileRoutines::filterFolderFiles(folder, names, pattern);
+}
+
+bool NativeDiskAccess::onSystemFileSystem(const QString& folder) const
+{
+    const auto known = m_seen.constFind(folder);
+    if (known != m_seen.constEnd())
+        return known->systemFileSystem;
+    const auto info = FileSystem::folderInfo(folder);
+    return info && m_systemFileSystems.holds(folder, info->identity.first);
 }
 
 bool NativeDiskAccess::hasSystemAttribute() const

@@ -1,5 +1,9 @@
 """Drives a real X session for Quillmere: a private Xvfb, the program's windows, clicks, keys
-and screenshots. Used by the end-to-end test and by the screenshot script."""
+and screenshots. Used by the end-to-end test and by the screenshot script.
+
+The waits are sized for a loaded two-core machine, where a build or another test suite may run
+beside the program: a window that takes a few seconds on an idle machine can take a minute
+there."""
 
 import ctypes
 import ctypes.util
@@ -7,6 +11,12 @@ import os
 import subprocess
 import tempfile
 import time
+
+# How long to wait, at most, for the program's main window after its start, for a window or a
+# setting that follows a click, and for a single command of the X tools.
+WINDOW_TIMEOUT = 120
+STEP_TIMEOUT = 60
+TOOL_TIMEOUT = 60
 
 
 class XSession:
@@ -37,7 +47,7 @@ class XSession:
 
     def xdotool(self, *args, check=True):
         result = subprocess.run(["xdotool", *map(str, args)], env=self.env(),
-                                capture_output=True, text=True)
+                                capture_output=True, text=True, timeout=TOOL_TIMEOUT)
         if check and result.returncode != 0:
             raise RuntimeError(f"xdotool {' '.join(map(str, args))}: {result.stderr.strip()}")
         return result.stdout.strip()
@@ -53,7 +63,7 @@ class XSession:
                 found.append((int(wid), int(values["WIDTH"]), int(values["HEIGHT"])))
         return found
 
-    def wait_for(self, condition, timeout=30, what="condition"):
+    def wait_for(self, condition, timeout=STEP_TIMEOUT, what="condition"):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             value = condition()
@@ -81,7 +91,8 @@ class XSession:
         time.sleep(0.2)
 
     def screenshot(self, window, path):
-        subprocess.run(["import", "-window", str(window), path], env=self.env(), check=True)
+        subprocess.run(["import", "-window", str(window), path], env=self.env(), check=True,
+                       timeout=TOOL_TIMEOUT)
 
     def close_window(self, window):
         """Asks the window to close as a window manager's close box would (WM_DELETE_WINDOW)."""
@@ -120,7 +131,9 @@ class XSession:
 
 class ProgramCopy:
     """The built program and its files copied into a folder of their own, with a fresh home,
-    configuration and temporary folder, so a run touches nothing of the build or the user."""
+    configuration and temporary folder, so a run touches nothing of the build or the user.
+    What the program writes to its standard output and error goes to a log file of the copy
+    (never to a pipe that nobody reads, which would stop the program once it is full)."""
 
     def __init__(self, bin_dir, temp_name="temp folder"):
         self.root = tempfile.mkdtemp(prefix="quillmere-e2e-")
@@ -133,13 +146,26 @@ class ProgramCopy:
         for folder in (self.home, self.config, self.temp, self.runtime):
             os.makedirs(folder, mode=0o700)
         self.settings_file = os.path.join(self.config, "Pellwick.ini")
+        self.log_file = os.path.join(self.root, "program output.log")
+        self.starts = 0
 
     def start(self, session):
-        return subprocess.Popen(
-            [os.path.join(self.program_dir, "quillmere")],
-            env=session.env(HOME=self.home, XDG_CONFIG_HOME=self.config, TEMP=self.temp,
-                            XDG_RUNTIME_DIR=self.runtime, LANG="C.UTF-8"),
-            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        self.starts += 1
+        with open(self.log_file, "a", encoding="utf-8") as log:
+            log.write(f"--- start {self.starts} of the program ---\n")
+            log.flush()
+            return subprocess.Popen(
+                [os.path.join(self.program_dir, "quillmere")],
+                env=session.env(HOME=self.home, XDG_CONFIG_HOME=self.config, TEMP=self.temp,
+                                XDG_RUNTIME_DIR=self.runtime, LANG="C.UTF-8"),
+                stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
+
+    def output(self):
+        """Everything the program wrote to its standard output and error, all starts."""
+        if not os.path.exists(self.log_file):
+            return ""
+        with open(self.log_file, encoding="utf-8", errors="replace") as log:
+            return log.read()
 
     def settings(self):
         """The program's section of the settings file, as a dictionary."""

@@ -22,6 +22,7 @@ public:
         bool root = false;
         int listError = -1; // a PlatformError number to fail the subfolder listing with
         bool rootQuestionFails = false;
+        bool systemFileSystem = false; // /proc, /sys, /dev and their like
     };
 
     explicit FakeDisk(QChar separator = QLatin1Char('\\')) : m_separator(separator) {}
@@ -95,6 +96,11 @@ public:
         return names;
     }
     bool hasSystemAttribute() const override { return true; }
+    bool onSystemFileSystem(const QString& folder) const override
+    {
+        const auto found = m_folders.constFind(normal(folder));
+        return found != m_folders.constEnd() && found->systemFileSystem;
+    }
 
     mutable QStringList listedFolders;
     mutable QStringList filesListed;

@@ -163,6 +163,31 @@ private slots:
                                                root + "sysHidden.dat", root + "Sub/deeper.wav"}));
     }
 
+    // Every file ("*") of a tree that links to the kernel's tables and the device nodes: the
+    // tree's own files go in, nothing of /proc, /sys or /dev. Chosen itself, /proc adds nothing.
+    void kernelTablesLeftOut_data()
+    {
+        QTest::addColumn<bool>("chooseProc");
+        QTest::newRow("a tree with links to them") << false;
+        QTest::newRow("/proc itself") << true;
+    }
+    void kernelTablesLeftOut()
+    {
+        QFETCH(bool, chooseProc);
+        RealTree tree;
+        const QString own = tree.file("Voice/memo.amr");
+        QVERIFY(tree.link("Voice/kernel", "/proc"));
+        QVERIFY(tree.link("system", "/sys"));
+        QVERIFY(tree.link("devices", "/dev"));
+        NativeDiskAccess disk;
+        Fixture fx;
+        fx.answer("*", chooseProc ? QStringLiteral("/proc") : tree.root());
+        fx.command(disk).PushButton_Click();
+
+        QCOMPARE(fx.list.items(), chooseProc ? QStringList() : QStringList{own});
+        QVERIFY(fx.fakes.messages.shown.isEmpty());
+    }
+
     // Paths the running program never forms on Linux, through a disk held in memory.
     void windowsFolders_data()
     {

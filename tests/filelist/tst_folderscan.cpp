@@ -6,10 +6,12 @@
 #include "ProcedurePaths.h"
 #include "RealTree.h"
 #include "ReportedFailures.h"
+#include "SystemFileSystems.h"
 #include "UnprivilegedRun.h"
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -261,6 +263,123 @@ private slots:
         everyTurn.stop();
         QCOMPARE(folders.size(), 3);
         QCOMPARE(ticks, turns);
+    }
+
+    // A folder on one of the system's virtual file systems is neither returned nor entered; one
+    // chosen itself leaves the collection, so the walk finds nothing there either.
+    void virtualFileSystems()
+    {
+        FakeDisk disk;
+        disk.folder("C:\\Voice\\A\\A1");
+        disk.folder("C:\\Voice\\Kernel\\Tables");
+        disk.folder("C:\\Voice\\Kernel").systemFileSystem = true;
+        disk.folder("C:\\Voice\\Z");
+        disk.folder("C:\\Devices\\Inner");
+        disk.folder("C:\\Devices").systemFileSystem = true;
+        disk.folder("C:\\Devices\\Inner").systemFileSystem = true;
+        FakeMessageBoxes messages;
+        ErrorReport report(messages);
+
+        QStringList folders{"C:\\Voice\\"};
+        FolderScan(disk, report, Windows).GetSubDirectories2016(folders, true);
+        QCOMPARE(folders, QStringList({"C:\\Voice\\", "C:\\Voice\\A\\", "C:\\Voice\\Z\\",
+                                       "C:\\Voice\\A\\A1\\"}));
+        QVERIFY(!disk.listedFolders.contains("C:\\Voice\\Kernel\\"));
+
+        QStringList seeds{"C:\\Devices\\", "C:\\Voice\\Z\\"};
+        FolderScan(disk, report, Windows).GetSubDirectories2016(seeds, true);
+        QCOMPARE(seeds, QStringList{"C:\\Voice\\Z\\"});
+        QVERIFY(!disk.listedFolders.contains("C:\\Devices\\"));
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    // The real kernel tables, device nodes and control files, against ordinary folders. Asked
+    // both straight away and after the look a scan takes at each folder.
+    void realVirtualFileSystems_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("virtualFileSystem");
+        QTest::newRow("/proc") << "/proc" << true;
+        QTest::newRow("/proc/self") << "/proc/self" << true;
+        QTest::newRow("/sys") << "/sys" << true;
+        QTest::newRow("/sys/kernel") << "/sys/kernel" << true;
+        QTest::newRow("/dev") << "/dev" << true;
+        QTest::newRow("/dev/pts") << "/dev/pts" << true;
+        QTest::newRow("/dev/shm") << "/dev/shm" << true;
+        QTest::newRow("/") << "/" << false;
+        QTest::newRow("/usr") << "/usr" << false;
+        QTest::newRow("the temporary folder") << QDir::tempPath() << false;
+    }
+    void realVirtualFileSystems()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, virtualFileSystem);
+        QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
+        NativeDiskAccess disk;
+        disk.beginScan();
+        QCOMPARE(disk.onSystemFileSystem(folder), virtualFileSystem);
+        NativeDiskAccess scanning;
+        scanning.beginScan();
+        QVERIFY(scanning.folderIdentity(folder).has_value());
+        QCOMPARE(scanning.onSystemFileSystem(folder), virtualFileSystem);
+    }
+
+    // Links out of a tree to /proc, /sys and /dev are not followed; the tree's own folders are.
+    // /proc or /dev chosen as the folder give nothing.
+    void realLinksToVirtualFileSystems()
+    {
+        RealTree tree;
+        tree.folder("A/A1");
+        QVERIFY(tree.link("kernel", "/proc"));
+        QVERIFY(tree.link("devices", "/sys"));
+        QVERIFY(tree.link("A/nodes", "/dev"));
+        QVERIFY(tree.link("A/A1/terminals", "/dev/pts"));
+        FakeMessageBoxes messages;
+
+        const QString seed = tree.root() + QLatin1Char('/');
+        QCOMPARE(asSet(scanReal(tree.root(), messages)),
+                 asSet({seed, seed + "A/", seed + "A/A1/"}));
+        QCOMPARE(scanReal("/proc", messages), QStringList());
+        QCOMPARE(scanReal("/dev", messages), QStringList());
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+    // The two kinds that statfs cannot tell from a tmpfs of the users' own: the device folder
+    // (devtmpfs, or a tmpfs on /dev in a container) and a tmpfs inside a virtual file system.
+    void mountTable_data()
+    {
+        QTest::addColumn<int>("minor"); // of the device 0:minor
+        QTest::addColumn<bool>("system");
+        QTest::newRow("devtmpfs on /dev") << 6 << true;
+        QTest::newRow("tmpfs on /dev (a container)") << 7 << true;
+        QTest::newRow("tmpfs on /dev/shm, inside /dev") << 8 << true;
+        QTest::newRow("tmpfs on /sys/fs/cgroup, inside /sys") << 9 << true;
+        QTest::newRow("tmpfs on /tmp") << 10 << false;
+        QTest::newRow("tmpfs on /run/user/1000, inside /run") << 11 << false;
+        QTest::newRow("tmpfs on /developer, a name like /dev") << 12 << false;
+        QTest::newRow("sysfs") << 21 << true;
+        QTest::newRow("ext4") << 30 << false;
+        QTest::newRow("not in the table") << 99 << false;
+        QTest::newRow("a line cut short") << 40 << false;
+    }
+    void mountTable()
+    {
+        QFETCH(int, minor);
+        QFETCH(bool, system);
+        const QByteArray table =
+            "1 0 254:0 / / rw,relatime shared:1 - ext4 /dev/vda rw\n"
+            "21 1 0:21 / /sys rw,nosuid shared:2 - sysfs sysfs rw\n"
+            "22 1 0:6 / /dev rw,nosuid shared:3 - devtmpfs devtmpfs rw,size=100k\n"
+            "23 1 0:7 / /dev rw,nosuid - tmpfs tmpfs rw,mode=755\n"
+            "24 23 0:8 / /dev/shm rw,nosuid,nodev shared:4 - tmpfs shm rw\n"
+            "25 21 0:9 / /sys/fs/cgroup ro - tmpfs tmpfs ro,mode=755\n"
+            "26 1 0:10 / /tmp rw - tmpfs tmpfs rw\n"
+            "27 1 0:13 / /run rw - tmpfs tmpfs rw\n"
+            "28 27 0:11 / /run/user/1000 rw - tmpfs tmpfs rw,uid=1000\n"
+            "29 1 0:12 / /developer rw - tmpfs tmpfs rw\n"
+            "30 1 0:30 / /home rw - ext4 /dev/vdb rw\n"
+            "31 1 0:40 / /dev/cut rw\n";
+        QCOMPARE(SystemFileSystems::systemMount(table, makedev(0, minor)), system);
     }
 
     void realTree()
