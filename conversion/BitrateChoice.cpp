@@ -61,7 +61,8 @@ QString BitrateChoice::GetBitrate(const QString& text) const
             QString rest = text;
             rest.remove(unit, Qt::CaseInsensitive);
             const double value = leadingNumber(rest.trimmed());
-            result = QLocale::c().toString(value, 'g', QLocale::FloatingPointShortest);
+            // Fixed notation: the converter reads "100000", not "1e+05".
+            result = QLocale::c().toString(value, 'f', QLocale::FloatingPointShortest);
         });
     } else {
         steps.step(104, [&] { result = QStringLiteral("128"); });

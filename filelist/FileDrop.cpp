@@ -50,7 +50,13 @@ void FileDrop::dropPaths(const QStringList& paths) const
             }
             QStringList folders{path + m_paths.separator()};
             FolderScan(m_disk, m_report, m_paths).GetSubDirectories2016(folders, true);
-            NumberedSteps steps = NumberedSteps::unreported(QStringLiteral("Adding dropped files"));
+            // The scan leaves out a folder that cannot be read; a dropped one is worth a line.
+            if (folders.isEmpty()) {
+                qWarning("Could not read the dropped folder %s", qPrintable(path));
+                continue;
+            }
+            NumberedSteps steps = NumberedSteps::unreported(
+                QStringLiteral("Adding the files of the dropped folder ") + path);
             FileWalk(m_list, m_disk, m_paths).run(folders, FolderPattern, steps);
         } catch (const std::exception& e) {
             qWarning("Could not add the dropped %s: %s", qPrintable(path), e.what());

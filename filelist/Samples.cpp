@@ -34,17 +34,25 @@ void Samples::record()
                                   : QStringList();
     QStringList paths;
     paths.reserve(names.size());
-    for (const QString& name : names)
+    for (const QString& name : names) {
+        // The record keeps "|" between its paths; a name holding one (Linux allows it) would come
+        // back as two paths that do not exist, so it stays out of the record.
+        if (name.contains(RecordSeparator)) {
+            qWarning("The sample %s is left out of the sample list: its name holds \"|\"",
+                     qPrintable(folder + m_paths.separator() + name));
+            continue;
+        }
         paths << folder + m_paths.separator() + name;
+    }
     m_settings.Write(SettingsKeys::Snapshot,
-                     SampleScrambler::scramble(paths.join(QLatin1Char('|'))));
+                     SampleScrambler::scramble(paths.join(RecordSeparator)));
 }
 
 QStringList Samples::recordedPaths() const
 {
     const QString text =
         SampleScrambler::unscramble(m_settings.Read(SettingsKeys::Snapshot, QString()));
-    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('|'));
+    return text.isEmpty() ? QStringList() : text.split(RecordSeparator);
 }
 
 void Samples::PushButton5_Click()
@@ -59,7 +67,11 @@ void Samples::PushButton5_Click()
         }
         if (m_messages.askYesNo(ProductInfo::Name, OpenFolderQuestion)) {
             const QString folder = sampleFolder() + m_paths.separator();
-            m_desktop.openUrl(QUrl::fromLocalFile(QDir::fromNativeSeparators(folder)));
+            // Without a file manager to hand it to, the user is told where to look instead.
+            if (!m_desktop.openUrl(QUrl::fromLocalFile(QDir::fromNativeSeparators(folder))))
+                m_messages.inform(
+                    ProductInfo::Name,
+                    QStringLiteral("The folder \"%1\" could not be opened.").arg(sampleFolder()));
         }
     });
 }

@@ -17,6 +17,8 @@ class Samples
 {
 public:
     static inline const QString FolderName = QStringLiteral("Samples");
+    // Stands between the paths of the stored sample list.
+    static constexpr QLatin1Char RecordSeparator{'|'};
     static inline const QString OpenFolderQuestion = QStringLiteral(
         "Would you like this software to open the folder where these sample files are stored (so "
         "that you can view them before working with them)?");

@@ -1,9 +1,9 @@
 #include "QtFileOpenDialog.h"
 
+#include "AnyNameFileDialog.h"
 #include "PlatformError.h"
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace {
@@ -23,17 +23,12 @@ QString qtFilter(const QString& classic)
 
 QString QtFileOpenDialog::open(const FileOpenRequest& request)
 {
-    const QString filter = qtFilter(request.filter);
+    // Like the classic dialog without its "file must exist" flag: a typed name is taken as given.
+    AnyNameFileDialog dialog(QApplication::activeWindow(), request.title, qtFilter(request.filter),
+                             request.multiSelect);
     QStringList paths;
-    if (request.multiSelect) {
-        paths = QFileDialog::getOpenFileNames(QApplication::activeWindow(), request.title,
-                                              QString(), filter);
-    } else {
-        const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(),
-                                                          request.title, QString(), filter);
-        if (!path.isEmpty())
-            paths << path;
-    }
+    if (dialog.exec() == QDialog::Accepted)
+        paths = dialog.chosenFiles();
     return classicAnswer(paths, BufferCapacity);
 }
 

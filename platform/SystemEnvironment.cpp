@@ -2,8 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#ifndef Q_OS_WIN
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 QString SystemEnvironment::variable(const QString& name) const
 {
@@ -15,13 +20,41 @@ QString SystemEnvironment::programFolder() const
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
 }
 
+QString SystemEnvironment::homeFolder()
+{
+    QString home;
+#ifdef Q_OS_WIN
+    home = QDir::homePath();
+#else
+    // Qt answers "/" for a missing HOME; a service or a cron job often starts without one, and
+    // the user still has a home of their own.
+    home = qEnvironmentVariable("HOME");
+    if (home.isEmpty()) {
+        if (const passwd* entry = ::getpwuid(::geteuid()); entry && entry->pw_dir)
+            home = QFile::decodeName(entry->pw_dir);
+    }
+#endif
+    if (home.isEmpty() || !QFileInfo(home).isDir())
+        return QString();
+    return QDir::toNativeSeparators(QDir::cleanPath(home));
+}
+
 QString SystemEnvironment::desktopFolder() const
 {
+#ifndef Q_OS_WIN
+    // Qt's desktop location hangs off HOME too; without HOME, look below the home found above.
+    if (qEnvironmentVariableIsEmpty("HOME")) {
+        const QString home = homeFolder();
+        if (home.isEmpty())
+            return QString();
+        const QString desktop = QDir(home).filePath(QStringLiteral("Desktop"));
+        return QFileInfo(desktop).isDir() ? desktop : home;
+    }
+#endif
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (!desktop.isEmpty() && QFileInfo(desktop).isDir())
         return QDir::toNativeSeparators(desktop);
-    const QString home = QDir::homePath();
-    return QFileInfo(home).isDir() ? QDir::toNativeSeparators(home) : QString();
+    return homeFolder();
 }
 
 QString SystemEnvironment::systemTempFolder() const

@@ -9,4 +9,8 @@ public:
     QString programFolder() const override;
     QString desktopFolder() const override;
     QString systemTempFolder() const override;
+
+    // The user's home folder: HOME, else the user's entry in the password database; empty when
+    // neither names a folder that is there.
+    static QString homeFolder();
 };

@@ -12,6 +12,7 @@
 #include "ProductInfo.h"
 #include "SettingsKeys.h"
 #include "Twips.h"
+#include <optional>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -98,21 +99,30 @@ void StartUp::Form_Load()
     });
 
     // Both stored choices are taken before either is shown: showing one counts as a click,
-    // which stores both, and must not overwrite the other before it is read.
-    const QString storedOption1 = settings.Read(SettingsKeys::Option1, QStringLiteral("1"));
-    const QString storedOption2 = settings.Read(SettingsKeys::Option2, QStringLiteral("0"));
+    // which stores both, and must not overwrite the other before it is read. Each is read under
+    // the number of the line that shows it; an option whose reading failed keeps its state.
+    std::optional<bool> option1;
+    std::optional<bool> option2;
     steps.step(172, [&] {
-        const bool selected = Settings::toTruth(storedOption1);
-        setOptionFromCode(*form.Option1(), selected);
-        if (selected)
-            form.Option1_Click();
+        option1 = Settings::toTruth(settings.Read(SettingsKeys::Option1, QStringLiteral("1")));
     });
     steps.step(174, [&] {
-        const bool selected = Settings::toTruth(storedOption2);
-        setOptionFromCode(*form.Option2(), selected);
-        if (selected)
-            form.Option2_Click();
+        option2 = Settings::toTruth(settings.Read(SettingsKeys::Option2, QStringLiteral("0")));
     });
+    if (option1) {
+        steps.step(172, [&] {
+            setOptionFromCode(*form.Option1(), *option1);
+            if (*option1)
+                form.Option1_Click();
+        });
+    }
+    if (option2) {
+        steps.step(174, [&] {
+            setOptionFromCode(*form.Option2(), *option2);
+            if (*option2)
+                form.Option2_Click();
+        });
+    }
 
     if (steps.test(176, [&] { return form.Option1()->isChecked(); }))
         steps.step(178, [&] { form.Frame1()->setEnabled(true); });

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <vector>
 
 namespace FileRoutines {
@@ -57,32 +56,6 @@ void DeleteFileQuiet(const QString& path)
     // folder is no file: it keeps its mode.
     if (!FolderExists(path) && FileSystem::makeWritable(path))
         FileSystem::removeFile(path);
-}
-
-void CopyFileSafe(const QString& source, const QString& target)
-{
-    if (source.trimmed().isEmpty() || target.trimmed().isEmpty())
-        return;
-    const QString s = paths().CollapseBackslashes(source);
-    const QString t = paths().CollapseBackslashes(target);
-    if (!FileExistsOpen(s) || !FolderExists(paths().FolderOf(t)))
-        return;
-    // Only regular files: a FIFO or device would block or never end.
-    QFile in(s);
-    if (!QFileInfo(s).isFile() || !in.open(QIODevice::ReadOnly))
-        return;
-    QSaveFile out(t);
-    if (!out.open(QIODevice::WriteOnly))
-        return;
-    char buffer[1 << 16];
-    qint64 n;
-    while ((n = in.read(buffer, sizeof buffer)) > 0) {
-        if (out.write(buffer, n) != n)
-            return;
-    }
-    if (n < 0)
-        return;
-    out.commit();
 }
 
 void WriteBytesIfAbsent(const QByteArray& bytes, const QString& path)

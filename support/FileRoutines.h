@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-// File routines over native paths. The quiet ones never throw: a failed delete or copy simply
-// leaves no file, and the caller finds out by its absence.
+// File routines over native paths. The quiet one never throws: a failed delete simply leaves the
+// file, and the caller finds out by its presence.
 namespace FileRoutines {
 
 // True when the path's attributes can be read and name a folder; a trailing separator is fine.
@@ -16,8 +16,6 @@ bool FileExists(const QString& path);
 bool FileExistsOpen(const QString& path);
 // Deletes a file, read-only ones included; silent.
 void DeleteFileQuiet(const QString& path);
-// Copies a regular file over any existing target when the target's folder exists; silent.
-void CopyFileSafe(const QString& source, const QString& target);
 // Writes the bytes to a new file; an existing file is left as it is. Throws on failure.
 void WriteBytesIfAbsent(const QByteArray& bytes, const QString& path);
 // The names of the files in a folder matching a wildcard pattern (case ignored), hidden files

@@ -60,6 +60,15 @@ private slots:
                                        << "0";
         QTest::newRow("mixed case unit inside") << "3KbPs2"
                                                 << "32";
+        // Decimal text however large or small: the converter takes no exponent form.
+        QTest::newRow("a large number") << "100000 kbps"
+                                        << "100000";
+        QTest::newRow("a very large number") << "1000000000000000000000 kbps"
+                                             << "1000000000000000000000";
+        QTest::newRow("a small fraction") << "0.00001 kbps"
+                                          << "0.00001";
+        QTest::newRow("a fraction of many digits") << "0.000000123456 kbps"
+                                                   << "0.000000123456";
     }
 
     void getBitrateReadsTheNumber()

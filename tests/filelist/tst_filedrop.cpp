@@ -5,8 +5,11 @@
 #include "FileListModel.h"
 #include "NativeDiskAccess.h"
 #include "RealTree.h"
+#include "UnprivilegedRun.h"
 #include <memory>
 #include <QMimeData>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -130,6 +133,70 @@ private slots:
         drop.dropPaths({"D:\\", "\\\\server\\voice"});
         QCOMPARE(list.items(),
                  QStringList({"D:\\x.amr", "D:\\Sub\\y.txt", "\\\\server\\voice\\z.amr"}));
+    }
+
+    // A dropped folder that cannot be read is left out with a line in the log that names it;
+    // what else was dropped goes in, and no box interrupts the drop.
+    void folderThatCannotBeRead()
+    {
+        if (UnprivilegedRun::inChild())
+            return folderThatCannotBeReadAsUnprivilegedUser(UnprivilegedRun::childFolder());
+
+        QTemporaryDir dir;
+        QVERIFY(UnprivilegedRun::setMode(dir.path(), 0755));
+        const QString locked = dir.filePath("Locked");
+        QVERIFY(QDir().mkpath(locked + "/Inner"));
+        QVERIFY(QFile(locked + "/b.amr").open(QIODevice::WriteOnly));
+        QVERIFY(QFile(dir.filePath("single.amr")).open(QIODevice::WriteOnly));
+        QVERIFY(QDir().mkpath(dir.filePath("Open")));
+        QVERIFY(QFile(dir.filePath("Open/a.amr")).open(QIODevice::WriteOnly));
+        QVERIFY(UnprivilegedRun::setMode(locked, 0000));
+        const auto result = UnprivilegedRun::run("folderThatCannotBeRead", dir.path());
+        QVERIFY(UnprivilegedRun::setMode(locked, 0755));
+        QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    }
+
+    // The same on a disk that fails where a Linux disk cannot be made to: a folder whose
+    // subfolders cannot be listed, or whose files cannot.
+    void folderThatCannotBeListed_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::newRow("subfolders") << "subfolders";
+        QTest::newRow("files") << "files";
+    }
+    void folderThatCannotBeListed()
+    {
+        QFETCH(QString, failing);
+        FakeDisk disk;
+        disk.file("D:\\Voice\\a.amr");
+        disk.file("D:\\Broken\\b.amr");
+        disk.file("D:\\single.amr");
+        if (failing == "subfolders")
+            disk.folder("D:\\Broken").listError = PlatformError::PermissionDenied;
+        else
+            disk.failFileListing << "D:\\Broken";
+        FakeMessageBoxes messages;
+        ErrorReport report(messages);
+        FileListModel list;
+        FileDrop drop(list, report, disk, PathRoutines(PathStyle::Windows));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(
+                                               QStringLiteral("D:\\Broken"))));
+        drop.dropPaths({"D:\\Voice", "D:\\Broken", "D:\\single.amr"});
+        QCOMPARE(list.items(), QStringList({"D:\\Voice\\a.amr", "D:\\single.amr"}));
+        QVERIFY(messages.shown.isEmpty());
+    }
+
+private:
+    void folderThatCannotBeReadAsUnprivilegedUser(const QString& folder)
+    {
+        QVERIFY(!UnprivilegedRun::asRoot());
+        Fixture fx;
+        const QString locked = folder + "/Locked";
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(locked)));
+        fx.drop.drop(filesData({folder + "/Open", locked, folder + "/single.amr"}).get());
+        QCOMPARE(fx.list.items(), QStringList({folder + "/Open/a.amr", folder + "/single.amr"}));
+        QVERIFY(fx.messages.shown.isEmpty());
     }
 };
 

@@ -117,6 +117,27 @@ private slots:
         QCOMPARE(fx.list.count(), 0);
     }
 
+    // "|" parts the stored paths: a sample whose name holds one stays out of the record, with a
+    // line in the log, and the others are recorded and loaded as usual.
+    void sampleNamedWithTheSeparator()
+    {
+        Fixture fx;
+        const QString a = fx.program.file("Samples/a.amr");
+        const QString piped = fx.program.file("Samples/b|c.amr");
+        const QString d = fx.program.file("Samples/d.amr");
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable("The sample " + piped +
+                                        " is left out of the sample list: its name holds \"|\""));
+        fx.samples.record();
+
+        QCOMPARE(fx.samples.recordedPaths(), QStringList({a, d}));
+        QCOMPARE(fx.settings.Read("Snapshot", {}), SampleScrambler::scramble(a + '|' + d));
+        fx.samples.PushButton5_Click();
+        QCOMPARE(fx.list.items(), QStringList({a, d}));
+        QVERIFY(fx.fakes.messages.shown.size() == 1 &&
+                fx.questionsAsked() == QStringList{Question});
+    }
+
     void recordWithoutSamples()
     {
         Fixture fx;

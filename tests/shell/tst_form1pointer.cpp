@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -26,8 +27,17 @@ private:
 
     QWidget* control(const QString& name) const
     {
-        return name == QLatin1String("surface") ? m_form.get() : m_form->findChild<QWidget*>(name);
+        if (name == QLatin1String("surface"))
+            return m_form.get();
+        if (name == QLatin1String("header"))
+            return m_form->ListView1()->header();
+        if (name == QLatin1String("Combo1 field"))
+            return m_form->Combo1()->lineEdit();
+        return m_form->findChild<QWidget*>(name);
     }
+
+    // The pointer the window shows at a control: its own, or the nearest one above it.
+    Qt::CursorShape shownAt(const QString& name) const { return control(name)->cursor().shape(); }
 
     // A point of the window, centre first, where the mouse is over the control itself: over
     // the control or its own inner parts, and for the window and the frames over their bare
@@ -94,8 +104,8 @@ private slots:
         QTest::addColumn<int>("expected");
         const QStringList buttons{"PushButton1", "PushButton",  "PushButton2",
                                   "PushButton4", "PushButton5", "PushButton7"};
-        const QStringList arrowPlaces{"surface", "Frame1",    "Frame2",
-                                      "Frame3",  "ListView1", "Text1"};
+        const QStringList arrowPlaces{"surface",   "Frame1", "Frame2", "Frame3",
+                                      "ListView1", "header", "Text1"};
         const QStringList neutral{"Combo1", "Option1", "Option2", "ProgressBar1"};
         for (const QString& button : buttons)
             addRoutes(qPrintable("idle over " + button), 0, button, 99);
@@ -134,6 +144,9 @@ private slots:
             QTest::addRow("browse button, folder box, bar (%s)", how)
                 << route << QStringList{"PushButton7", "Text1", "ProgressBar1", "PushButton5"}
                 << QList<int>{99, 0, 0, 99};
+            QTest::addRow("add button, then the list's header (%s)", how)
+                << route << QStringList{"PushButton1", "header", "PushButton"}
+                << QList<int>{99, 0, 99};
         }
     }
     void journeys()
@@ -147,6 +160,36 @@ private slots:
             seen << m_form->pointer().kind();
         }
         QCOMPARE(seen, kinds);
+    }
+
+    // The hourglass shows over the whole window, the text fields and the list's header
+    // included; before and after, each of them shows its own pointer.
+    void hourglassCoversEveryControl_data()
+    {
+        QTest::addColumn<QString>("over");
+        QTest::addColumn<Qt::CursorShape>("own");
+        QTest::newRow("folder box") << "Text1" << Qt::IBeamCursor;
+        QTest::newRow("bitrate box's text field") << "Combo1 field" << Qt::IBeamCursor;
+        QTest::newRow("list's header") << "header" << Qt::ArrowCursor;
+        QTest::newRow("list") << "ListView1" << Qt::ArrowCursor;
+        QTest::newRow("start converting") << "PushButton2" << Qt::ArrowCursor;
+        QTest::newRow("option") << "Option2" << Qt::ArrowCursor;
+        QTest::newRow("bar") << "ProgressBar1" << Qt::ArrowCursor;
+    }
+    void hourglassCoversEveryControl()
+    {
+        QFETCH(QString, over);
+        QFETCH(Qt::CursorShape, own);
+        QCOMPARE(shownAt(over), own);
+        m_form->pointer().setKind(11);
+        QCOMPARE(shownAt(over), Qt::WaitCursor);
+        m_form->pointer().setKind(0);
+        QCOMPARE(shownAt(over), own);
+        m_form->pointer().setKind(99);
+        m_form->pointer().setKind(11);
+        QCOMPARE(shownAt(over), Qt::WaitCursor);
+        m_form->pointer().setKind(0);
+        QCOMPARE(shownAt(over), own);
     }
 
     // What the window shows for each kind.

@@ -2,9 +2,11 @@
 #include "FileListModel.h"
 #include "FileListView.h"
 #include "Form1.h"
+#include "IniSettingsStore.h"
 #include "ProductInfo.h"
 #include "TestServices.h"
 #include "TextProgressBar.h"
+#include "UnprivilegedRun.h"
 #include <memory>
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +33,41 @@ void writeFile(const QString& path, const QByteArray& bytes)
 QColor background(QWidget* widget)
 {
     return widget->palette().color(QPalette::Window);
+}
+
+// The fake store, except that reading the keys named fails the way a file that cannot be read
+// does.
+class PartlyUnreadableStore : public SettingsStore
+{
+public:
+    explicit PartlyUnreadableStore(MemorySettingsStore& inner) : m_inner(inner) {}
+
+    std::optional<QString> value(const QString& key) const override
+    {
+        if (unreadable.contains(key, Qt::CaseInsensitive))
+            throw PlatformError(description, PlatformError::PermissionDenied);
+        return m_inner.value(key);
+    }
+    void setValue(const QString& key, const QString& text) override { m_inner.setValue(key, text); }
+
+    QStringList unreadable;
+    static inline const QString description =
+        QStringLiteral("Cannot read the settings file /home/u/.config/Pellwick.ini: "
+                       "Permission denied");
+
+private:
+    MemorySettingsStore& m_inner;
+};
+
+// The numbers of the lines that start-up reported, in the order of the boxes.
+QList<int> reportedLines(const FakeMessageBoxes& messages)
+{
+    static const QRegularExpression atLine(
+        QStringLiteral("\\r\\nin Quillmere2021/08/31\\.Form1\\.Form_Load at line (\\d+)\\r\\r"));
+    QList<int> lines;
+    for (const FakeMessageBoxes::Shown& box : messages.shown)
+        lines << atLine.match(box.text).captured(1).toInt();
+    return lines;
 }
 
 } // namespace
@@ -198,6 +236,64 @@ private slots:
         QVERIFY(form.Frame1()->isEnabled());
     }
 
+    // Reading the stored save options is part of the lines that show them: a store that fails
+    // there is reported under 172 and 174, the options keep their design state, and start-up
+    // goes on to its end.
+    void saveOptionsThatCannotBeReadAreReportedAtTheirLines_data()
+    {
+        QTest::addColumn<QStringList>("unreadable");
+        QTest::addColumn<QList<int>>("lines");
+        QTest::newRow("Option1") << QStringList{"Option1"} << QList<int>{172};
+        QTest::newRow("Option2") << QStringList{"Option2"} << QList<int>{174};
+        QTest::newRow("both") << QStringList{"Option1", "Option2"} << QList<int>{172, 174};
+    }
+    void saveOptionsThatCannotBeReadAreReportedAtTheirLines()
+    {
+        QFETCH(QStringList, unreadable);
+        QFETCH(QList<int>, lines);
+        m_fakes->settings.set("Snapshot", "x");
+        // Stored so that a read that got through would change the options.
+        m_fakes->settings.set("Option1", "False");
+        m_fakes->settings.set("Option2", "True");
+        PartlyUnreadableStore store(m_fakes->settings);
+        store.unreadable = unreadable;
+        TestServices& f = *m_fakes;
+        Services services{f.messages, f.input,       f.fileOpen, f.folderPicker, store,
+                          f.desktop,  f.environment, f.random,   f.processes};
+        Form1 form(services);
+        form.Form_Load();
+
+        QCOMPARE(reportedLines(f.messages), lines);
+        for (const QString& text : boxTexts())
+            QVERIFY2(text.startsWith(PartlyUnreadableStore::description + "\r\n"),
+                     qPrintable(text));
+        // What could be read is shown; what could not keeps the design state.
+        const bool option1Read = !unreadable.contains("Option1");
+        const bool option2Read = !unreadable.contains("Option2");
+        QCOMPARE(form.Option1()->isChecked(), !option1Read && !option2Read);
+        QCOMPARE(form.Option2()->isChecked(), option2Read);
+        QCOMPARE(form.Frame1()->isEnabled(), form.Option1()->isChecked());
+        QCOMPARE(form.Combo1()->currentText(), QStringLiteral("128 kbps"));
+    }
+
+    // A settings file that cannot be read is named in the report, with the system's reason, at
+    // every line that reads it; the window still reaches its first-start state.
+    void settingsFileThatCannotBeReadIsNamedInTheReport()
+    {
+        if (UnprivilegedRun::inChild())
+            return settingsFileThatCannotBeReadAsUnprivilegedUser(UnprivilegedRun::childFolder());
+
+        QTemporaryDir dir;
+        QVERIFY(UnprivilegedRun::setMode(dir.path(), 0755));
+        const QString file = dir.filePath("Pellwick.ini");
+        writeFile(file, "[Quillmere]\nkbps=64 kbps\nOption2=True\n");
+        QVERIFY(UnprivilegedRun::giveAway(file));
+        QVERIFY(UnprivilegedRun::setMode(file, 0200));
+        const auto result =
+            UnprivilegedRun::run("settingsFileThatCannotBeReadIsNamedInTheReport", dir.path());
+        QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+    }
+
     void noDesktopLeavesTheFolderBoxEmptyEvenWhenStored()
     {
         m_fakes->environment.desktopPath.clear();
@@ -323,6 +419,36 @@ private slots:
         form.close();
         QVERIFY(unloaded);
         QCOMPARE(m_fakes->settings.writes.size(), writesBefore);
+    }
+
+private:
+    void settingsFileThatCannotBeReadAsUnprivilegedUser(const QString& folder)
+    {
+        QVERIFY(!UnprivilegedRun::asRoot());
+        const QString file = folder + "/Pellwick.ini";
+        IniSettingsStore store(file, QStringLiteral("Quillmere"));
+        TestServices& f = *m_fakes;
+        Services services{f.messages, f.input,       f.fileOpen, f.folderPicker, store,
+                          f.desktop,  f.environment, f.random,   f.processes};
+        Form1 form(services);
+        form.Form_Load();
+
+        const QString read = "Cannot read the settings file " + file + ": Permission denied\r\n";
+        const QString write = "Cannot write the settings file " + file + ": Permission denied\r\n";
+        QVERIFY(!boxTexts().isEmpty());
+        QVERIFY2(boxTexts().first().startsWith(
+                     read + "in Quillmere2021/08/31.Form1.Form_Load at line 108\r\r"),
+                 qPrintable(boxTexts().first()));
+        for (const QString& text : boxTexts())
+            QVERIFY2(text.startsWith(read) || text.startsWith(write), qPrintable(text));
+        const QList<int> lines = reportedLines(f.messages);
+        for (const int line : {108, 126, 128, 170, 172, 174})
+            QVERIFY2(lines.contains(line), qPrintable(QString::number(line)));
+        // Nothing stored could be read: the design state, and the default folder is not shown.
+        QVERIFY(form.Option1()->isChecked());
+        QVERIFY(!form.Option2()->isChecked());
+        QVERIFY(form.Frame1()->isEnabled());
+        QCOMPARE(form.Combo1()->count(), 18);
     }
 };
 

@@ -28,11 +28,18 @@ private slots:
         QCOMPARE(lines[2], QString());
     }
 
+    // The box the user sees ends with the request and the maker's own support address, and
+    // nothing after it.
     void supportAddressIsTheMakers()
     {
-        QVERIFY(ProductInfo::SupportEmail.contains(QLatin1Char('@')));
-        QVERIFY(ProductInfo::SupportEmail.endsWith(QLatin1String(".example")));
-        QVERIFY(ProductInfo::SupportEmail.contains(QLatin1String("pellwick"), Qt::CaseInsensitive));
+        FakeMessageBoxes boxes;
+        ErrorReport report(boxes);
+        report.report(QStringLiteral("Disk full"), ProcedurePaths::StartConverting, 166);
+        QCOMPARE(boxes.shown.size(), 1);
+        const QString lastLine =
+            boxes.shown[0].text.split(QRegularExpression(QStringLiteral("\r\n|\r"))).last();
+        QCOMPARE(lastLine, QStringLiteral("Please email screenshot of this message to "
+                                          "support@pellwick.example"));
     }
 
     void lineNumbersInDecimal_data()

@@ -144,78 +144,6 @@ private slots:
         QVERIFY(QFileInfo::exists(target));
     }
 
-    void copyFileSafe_data()
-    {
-        QTest::addColumn<QString>("source");
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<QByteArray>("expected"); // the target's content afterwards; empty: none
-        const QByteArray memo = "content";
-        QTest::newRow("plain copy") << "in/memo.amr"
-                                    << "out/copy.amr" << memo;
-        QTest::newRow("doubled separators") << "in//memo.amr"
-                                            << "out//copy.amr" << memo;
-        QTest::newRow("onto an existing file") << "in/memo.amr"
-                                               << "out/existing.amr" << memo;
-        QTest::newRow("from a link") << "in/link.amr"
-                                     << "out/copy.amr" << memo;
-        QTest::newRow("into a missing folder") << "in/memo.amr"
-                                               << "missing/copy.amr" << QByteArray();
-        QTest::newRow("of a folder") << "in/sub"
-                                     << "out/copy.amr" << QByteArray();
-        QTest::newRow("of a FIFO") << "in/pipe.amr"
-                                   << "out/copy.amr" << QByteArray();
-        QTest::newRow("of a missing file") << "in/none.amr"
-                                           << "out/copy.amr" << QByteArray();
-        QTest::newRow("blank source") << "  "
-                                      << "out/copy.amr" << QByteArray();
-        QTest::newRow("blank target") << "in/memo.amr"
-                                      << " " << QByteArray();
-    }
-    void copyFileSafe()
-    {
-        QFETCH(QString, source);
-        QFETCH(QString, target);
-        QFETCH(QByteArray, expected);
-        QTemporaryDir dir;
-        FileFixture fx(dir.path());
-        fx.file("in/memo.amr", "content");
-        fx.folder("in/sub");
-        const QString fifo = fx.fifo("in/pipe.amr");
-        fx.link("in/link.amr", fx.path("in/memo.amr"));
-        fx.file("out/existing.amr", "an older and much longer content than the source has");
-        const auto full = [&](const QString& relative) {
-            return relative.trimmed().isEmpty() ? relative : fx.path(relative);
-        };
-        const QDir out(fx.path("out"));
-        const QStringList before = out.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-
-        FifoGuard guard(fifo);
-        CopyFileSafe(full(source), full(target));
-        QVERIFY2(!guard.finish(), "blocked on the FIFO");
-
-        const QString written = QDir::cleanPath(full(target));
-        if (expected.isEmpty()) {
-            QCOMPARE(out.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
-            QVERIFY(!QFileInfo::exists(fx.path("missing")));
-        } else {
-            QCOMPARE(FileFixture::read(written), expected);
-        }
-        QVERIFY(FileFixture::isFifo(fifo));
-        QCOMPARE(FileFixture::read(fx.path("in/memo.amr")), QByteArray("content"));
-    }
-
-    void copyFileSafeCopiesLargeFilesWhole()
-    {
-        QTemporaryDir dir;
-        FileFixture fx(dir.path());
-        QByteArray big(3 * 1024 * 1024 + 17, '\0');
-        for (qsizetype i = 0; i < big.size(); ++i)
-            big[i] = char((i * 7919) % 251);
-        const QString source = fx.file("big.amr", big);
-        CopyFileSafe(source, fx.path("big.copy"));
-        QCOMPARE(FileFixture::read(fx.path("big.copy")), big);
-    }
-
     void writeBytesIfAbsent()
     {
         QTemporaryDir dir;
@@ -261,13 +189,9 @@ private slots:
         QVERIFY(FileFixture::setMode(dir.path(), 0755));
         const QString own = fx.folder("own");
         fx.file("own/readonly.amr");
-        fx.file("own/rootfile.amr", "root's");
-        QVERIFY(FileFixture::setMode(fx.file("own/mine.amr", "mine"), 0644));
         QVERIFY(FileFixture::setMode(fx.path("own/readonly.amr"), 0444));
-        for (const QString& name :
-             {QString(), QStringLiteral("/readonly.amr"), QStringLiteral("/mine.amr")})
+        for (const QString& name : {QString(), QStringLiteral("/readonly.amr")})
             QVERIFY(UnprivilegedRun::giveAway(own + name));
-        QVERIFY(FileFixture::setMode(fx.path("own/rootfile.amr"), 0444));
         QVERIFY(FileFixture::setMode(fx.file("shared/unreadable.amr"), 0000));
         // Modes that refuse their owner too, so that a run by an ordinary user means the same.
         QVERIFY(FileFixture::setMode(fx.folder("shared"), 0555));
@@ -281,7 +205,6 @@ private slots:
             QVERIFY(FileFixture::setMode(fx.path(folder), 0755));
         QVERIFY2(result.exitCode == 0, qPrintable(result.output));
         QCOMPARE(QDir(fx.path("shared")).entryList(QDir::Files), QStringList{"unreadable.amr"});
-        QCOMPARE(FileFixture::read(fx.path("own/rootfile.amr")), QByteArray("root's"));
         QVERIFY(QFileInfo::exists(fx.path("locked/secret.amr")));
     }
 
@@ -299,13 +222,7 @@ private:
         QVERIFY(!FileExists(fx.path("locked/secret.amr")));
         QVERIFY(!FolderExists(fx.path("locked/inner")));
 
-        // The quiet routines: nothing happens, nothing is thrown.
-        CopyFileSafe(fx.path("shared/unreadable.amr"), fx.path("own/copy.amr"));
-        QVERIFY(!QFileInfo::exists(fx.path("own/copy.amr")));
-        CopyFileSafe(fx.path("own/mine.amr"), fx.path("shared/copy.amr"));
-        QVERIFY(!QFileInfo::exists(fx.path("shared/copy.amr")));
-        CopyFileSafe(fx.path("own/mine.amr"), fx.path("own/rootfile.amr"));
-        QCOMPARE(FileFixture::read(fx.path("own/rootfile.amr")), QByteArray("root's"));
+        // The quiet routine: nothing happens, nothing is thrown.
         DeleteFileQuiet(fx.path("shared/unreadable.amr"));
         QVERIFY(QFileInfo::exists(fx.path("shared/unreadable.amr")));
 

@@ -4,6 +4,8 @@
 #include "QtFileOpenDialog.h"
 #include "QtProcessStarter.h"
 #include "SystemEnvironment.h"
+#include "UnprivilegedRun.h"
+#include <pwd.h>
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -205,6 +207,39 @@ private slots:
         QCOMPARE(SystemEnvironment().desktopFolder(), home.path());
         QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Desktop")));
         QCOMPARE(SystemEnvironment().desktopFolder(), home.filePath(QStringLiteral("Desktop")));
+    }
+
+    // Without HOME the home is the one the password database names for the user (its desktop
+    // when it has one), never "/"; a user whose entry names no folder that is there gets none,
+    // and the output folder box starts empty. Root runs the second half as "nobody", whose home
+    // is "/nonexistent".
+    void desktopFolderWithoutHome()
+    {
+        const ScopedVariable homeVariable("HOME", QByteArray());
+        const passwd* entry = ::getpwuid(::geteuid());
+        QString home = entry && entry->pw_dir ? QFile::decodeName(entry->pw_dir) : QString();
+        if (!QFileInfo(home).isDir())
+            home.clear();
+        const QString desktop = QDir(home).filePath(QStringLiteral("Desktop"));
+        const QString expected = home.isEmpty()               ? QString()
+                                 : QFileInfo(desktop).isDir() ? desktop
+                                                              : QDir::cleanPath(home);
+        QCOMPARE(SystemEnvironment::homeFolder(),
+                 home.isEmpty() ? QString() : QDir::cleanPath(home));
+        QCOMPARE(SystemEnvironment().desktopFolder(), expected);
+        QVERIFY(SystemEnvironment().desktopFolder() != QLatin1String("/"));
+        if (UnprivilegedRun::inChild() || !UnprivilegedRun::asRoot())
+            return;
+
+        QVERIFY2(!home.isEmpty(), "root has a home");
+        QTemporaryDir dir;
+        QVERIFY(UnprivilegedRun::setMode(dir.path(), 0755));
+        const auto result =
+            UnprivilegedRun::run(QStringLiteral("desktopFolderWithoutHome"), dir.path());
+        QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+        const passwd* nobody = ::getpwuid(UnprivilegedRun::userId());
+        QVERIFY2(!nobody || !QFileInfo(QFile::decodeName(nobody->pw_dir)).isDir(),
+                 "the unprivileged user was meant to have no home");
     }
 };
 

@@ -4,10 +4,12 @@
 #include "UnprivilegedRun.h"
 #include <memory>
 #include <optional>
+#include <pwd.h>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 // Settings over the real per-user store: an INI file in a temporary configuration folder.
 class TestSettings : public QObject
@@ -279,7 +281,90 @@ private slots:
                  (QStringList{"Text1=/again/", "kbps=32 kbps"}));
     }
 
+    // A store whose file is there but cannot be read is no empty store: each read fails and
+    // names the file; so does a write, which could not keep the keys it cannot see. A folder in
+    // the way of the file is named with its own reason.
+    void unreadableStore()
+    {
+        if (UnprivilegedRun::inChild())
+            return unreadableStoreAsUnprivilegedUser(UnprivilegedRun::childFolder());
+
+        QTemporaryDir dir;
+        QVERIFY(UnprivilegedRun::setMode(dir.path(), 0755));
+        const QString config = dir.filePath(QStringLiteral("config"));
+        QVERIFY(QDir().mkpath(config));
+        QVERIFY(UnprivilegedRun::giveAway(config));
+        const QString file = config + QStringLiteral("/Pellwick.ini");
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[Quillmere]\nkbps=32 kbps\n");
+        }
+        QVERIFY(UnprivilegedRun::giveAway(file));
+        QVERIFY(UnprivilegedRun::setMode(file, 0200));
+        const auto result = UnprivilegedRun::run(QStringLiteral("unreadableStore"), dir.path());
+        QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+        QVERIFY(UnprivilegedRun::setMode(file, 0600));
+        QCOMPARE(sectionOnDisk(file), QStringList{"kbps=32 kbps"});
+    }
+
+    void folderInTheWayOfTheFile()
+    {
+        QVERIFY(QDir().mkpath(m_file));
+        auto s = store();
+        try {
+            Settings(s).Write(QStringLiteral("kbps"), QStringLiteral("64 kbps"));
+            QFAIL("a write where a folder stands must fail");
+        } catch (const PlatformError& e) {
+            QVERIFY2(e.description().startsWith(
+                         QStringLiteral("Cannot write the settings file %1: ").arg(m_file)),
+                     qPrintable(e.description()));
+            QVERIFY2(e.description().size() >
+                         QStringLiteral("Cannot write the settings file %1: ").arg(m_file).size(),
+                     "no reason given");
+        }
+    }
+
+    // Without HOME (and without a configuration folder of its own) the file lies in the home that
+    // the password database names, never below "/".
+    void fileWithoutHome()
+    {
+        const bool homeSet = qEnvironmentVariableIsSet("HOME");
+        const QByteArray home = qgetenv("HOME");
+        qunsetenv("HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+        const QString path = IniSettingsStore::defaultFilePath();
+        if (homeSet)
+            qputenv("HOME", home);
+        const passwd* entry = ::getpwuid(::geteuid());
+        QVERIFY(entry && entry->pw_dir);
+        const QString passwordHome = QFile::decodeName(entry->pw_dir);
+        QVERIFY2(QFileInfo(passwordHome).isDir(), qPrintable(passwordHome));
+        QCOMPARE(path, QDir::cleanPath(passwordHome) + QStringLiteral("/.config/Pellwick.ini"));
+    }
+
 private:
+    void unreadableStoreAsUnprivilegedUser(const QString& folder)
+    {
+        QVERIFY(!UnprivilegedRun::asRoot());
+        const QString file = folder + QStringLiteral("/config/Pellwick.ini");
+        IniSettingsStore s(file, QStringLiteral("Quillmere"));
+        Settings settings(s);
+        const QString refused = QStringLiteral("Cannot %1 the settings file %2: Permission denied");
+        try {
+            settings.Read(QStringLiteral("kbps"), QStringLiteral("128 kbps"));
+            QFAIL("a read of a file that cannot be read must fail");
+        } catch (const PlatformError& e) {
+            QCOMPARE(e.description(), refused.arg(QStringLiteral("read"), file));
+        }
+        try {
+            settings.Write(QStringLiteral("Text1"), QStringLiteral("/out/"));
+            QFAIL("a write to a file that cannot be read must fail");
+        } catch (const PlatformError& e) {
+            QCOMPARE(e.description(), refused.arg(QStringLiteral("write"), file));
+        }
+    }
+
     void unwritableStoreAsUnprivilegedUser(const QString& folder)
     {
         QVERIFY(!UnprivilegedRun::asRoot());
@@ -296,6 +381,10 @@ private:
             QFAIL("a write to a store that cannot be written must fail");
         } catch (const PlatformError& e) {
             QCOMPARE(e.number(), int(PlatformError::PermissionDenied));
+            // The report names the file and says why, in the system's words.
+            QCOMPARE(
+                e.description(),
+                QStringLiteral("Cannot write the settings file %1: Permission denied").arg(file));
         }
         QVERIFY(!settings.writeQuietly(QStringLiteral("Text1"), QStringLiteral("/lost/")));
         QCOMPARE(sectionOnDisk(file), QStringList{"kbps=32 kbps"});
