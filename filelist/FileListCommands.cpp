@@ -31,6 +31,11 @@ void FileListCommands::drop(const QMimeData* data)
     m_drop.drop(data);
 }
 
+void FileListCommands::addPaths(const QStringList& paths)
+{
+    m_drop.dropPaths(paths);
+}
+
 void FileListCommands::keyDown(int key)
 {
     m_editing.keyDown(key);

@@ -28,6 +28,8 @@ public:
     void addFolder(); // "Add All AMR File(s) In Folder"
     bool acceptsDrag(const QMimeData* data) const;
     void drop(const QMimeData* data);
+    // Files and folders given to the program: added as a drop of them adds them.
+    void addPaths(const QStringList& paths);
     void keyDown(int key); // Delete removes the selected entry
     void removeSelected(); // double-click
     void clearList();      // "Clear List"

@@ -1,4 +1,6 @@
+#include "BatchConversion.h"
 #include "ClockRandomSource.h"
+#include "CommandLine.h"
 #include "Form1.h"
 #include "IniSettingsStore.h"
 #include "QtDesktop.h"
@@ -12,9 +14,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <QApplication>
+#include <QDir>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
+    // Read before any application object: help, version and batch runs need no display.
+    const CommandLine commandLine =
+        CommandLine::parse(CommandLine::argumentsOf(argc, argv), QDir::currentPath());
+    if (commandLine.mode() == CommandLine::Mode::Convert) {
+        QCoreApplication app(argc, argv);
+        return BatchConversion::main(commandLine.convertArguments());
+    }
+    if (commandLine.mode() != CommandLine::Mode::Window)
+        return commandLine.answer();
+
     QApplication app(argc, argv);
     QtMessageBoxes messages;
     QtInputBox input;
@@ -36,5 +50,8 @@ int main(int argc, char* argv[])
     });
     form.Form_Load();
     form.show();
+    // The given files arrive like a drop: once the window is up and taking events.
+    if (!commandLine.paths().isEmpty())
+        QTimer::singleShot(0, &form, [&form, &commandLine] { form.addPaths(commandLine.paths()); });
     return app.exec();
 }

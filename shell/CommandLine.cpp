@@ -1,0 +1,138 @@
+#include "CommandLine.h"
+
+#include "ProductInfo.h"
+#include <cstdio>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+constexpr int ExitSuccess = 0;
+constexpr int ExitUsage = 2;
+
+const QString ConvertOption = QStringLiteral("--convert");
+
+void print(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+CommandLine CommandLine::answering(Mode mode, const QString& error)
+{
+    CommandLine line;
+    line.m_mode = mode;
+    line.m_error = error;
+    return line;
+}
+
+CommandLine CommandLine::parse(const QStringList& arguments, const QString& workingFolder)
+{
+    CommandLine line;
+    const QDir base(workingFolder);
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        const bool option = !optionsEnded && argument.size() > 1 && argument.startsWith('-');
+        if (!option) {
+            // A file manager never hands over an empty name; a script's empty variable means none.
+            if (!argument.isEmpty())
+                line.m_paths << QDir::toNativeSeparators(
+                    QDir::cleanPath(base.absoluteFilePath(argument)));
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            return answering(Mode::Help);
+        } else if (argument == QLatin1String("--version")) {
+            return answering(Mode::Version);
+        } else if (argument == ConvertOption) {
+            // The batch options mean nothing to the window, and paths before the mode would be
+            // read as either: the mode comes first.
+            if (i != 0)
+                return answering(
+                    Mode::UsageError,
+                    QStringLiteral("%1 must be the first argument").arg(ConvertOption));
+            line.m_mode = Mode::Convert;
+            line.m_convertArguments = arguments.mid(1);
+            return line;
+        } else {
+            return answering(Mode::UsageError, QStringLiteral("unknown option '%1'").arg(argument));
+        }
+    }
+    return line;
+}
+
+QStringList CommandLine::argumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QFile::decodeName(argv[i]);
+    return arguments;
+}
+
+QString CommandLine::helpText()
+{
+    return QStringLiteral(
+        "Usage: quillmere [FILE|FOLDER]...\n"
+        "       quillmere --convert [--bitrate KBPS] [--output-folder DIR]\n"
+        "                 [--extension EXT] [--jobs N] PATH...\n"
+        "\n"
+        "Converts AMR voice recordings to MP3.\n"
+        "\n"
+        "Without --convert, opens the Quillmere window. The files and folders given\n"
+        "join its list as if they had been dropped on it: a file as it is, a folder\n"
+        "with every file in it and below it.\n"
+        "\n"
+        "With --convert, converts without a window the files given, and in each\n"
+        "folder given every file below it that ends in .EXT, printing one line per\n"
+        "file:\n"
+        "  --bitrate KBPS       MP3 bitrate in kilobits per second, read as the\n"
+        "                       window's bitrate box reads it (default 128)\n"
+        "  --output-folder DIR  put every MP3 into DIR (default: beside its source)\n"
+        "  --extension EXT      the extension of the files taken from folders\n"
+        "                       (default amr; * for every file)\n"
+        "  --jobs N             convert N files at a time (default: one per core)\n"
+        "\n"
+        "  -h, --help           print this help and exit\n"
+        "      --version        print the version and exit\n"
+        "  --                   what follows is a file or folder, even when it starts\n"
+        "                       with -\n"
+        "\n"
+        "Exit status:\n"
+        "  0  everything converted (or the help or version was printed)\n"
+        "  1  some file could not be converted\n"
+        "  2  usage error: an unknown option, a bad value or a missing path\n"
+        "  130  interrupted (Ctrl-C)\n");
+}
+
+QString CommandLine::versionText()
+{
+    return ProductInfo::Name + QLatin1Char(' ') + QStringLiteral(QUILLMERE_VERSION) +
+           QLatin1Char('\n');
+}
+
+int CommandLine::answer() const
+{
+    switch (m_mode) {
+    case Mode::Help:
+        print(stdout, helpText());
+        return ExitSuccess;
+    case Mode::Version:
+        print(stdout, versionText());
+        return ExitSuccess;
+    case Mode::UsageError:
+        print(stderr,
+              QStringLiteral("quillmere: %1\nTry 'quillmere --help' for more information.\n")
+                  .arg(m_error));
+        return ExitUsage;
+    case Mode::Window:
+    case Mode::Convert:
+        break;
+    }
+    return ExitUsage;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the program was asked for on its command line. It is read before any application object
+// exists, so that --help, --version and a usage error answer without a display.
+class CommandLine
+{
+public:
+    enum class Mode {
+        Window,     // open the window, then add the paths to its list
+        Help,       // print the help text
+        Version,    // print the version
+        Convert,    // convert without a window
+        UsageError, // print the error and how to get help
+    };
+
+    // `arguments` without the program's own name; relative paths are taken from `workingFolder`.
+    static CommandLine parse(const QStringList& arguments, const QString& workingFolder);
+    static QStringList argumentsOf(int argc, char* argv[]);
+
+    Mode mode() const { return m_mode; }
+    // Window: the files and folders given, absolute and cleaned, in the order given.
+    const QStringList& paths() const { return m_paths; }
+    // Convert: everything after --convert, unread.
+    const QStringList& convertArguments() const { return m_convertArguments; }
+    // UsageError: what was wrong, naming the argument.
+    const QString& error() const { return m_error; }
+
+    static QString helpText();
+    static QString versionText();
+
+    // Help, Version and UsageError: prints the answer (the error on standard error) and gives the
+    // program's exit status.
+    int answer() const;
+
+private:
+    // A line that answers on its own: help, version or a usage error.
+    static CommandLine answering(Mode mode, const QString& error = QString());
+
+    Mode m_mode = Mode::Window;
+    QStringList m_paths;
+    QStringList m_convertArguments;
+    QString m_error;
+};
