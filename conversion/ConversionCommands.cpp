@@ -5,12 +5,11 @@
 ConversionCommands::ConversionCommands(ConversionControls controls, const QAbstractItemModel& list,
                                        PointerState& pointer, Services& services,
                                        Settings& settings, ShellRoutines& shell,
-                                       ErrorReport& report, std::chrono::milliseconds tick)
+                                       ErrorReport& report)
     : m_bitrate(controls.Combo1, settings, report),
       m_destination(controls.Option1, controls.Option2, controls.Frame1, controls.Text1, settings,
                     services.folderPicker, report),
-      m_runner(services.processes, tick), m_run(controls, list, pointer, services.messages, shell,
-                                                report, m_bitrate, m_destination, m_runner)
+      m_run(controls, list, pointer, services, settings, shell, report, m_bitrate, m_destination)
 {}
 
 QStringList ConversionCommands::bitrateEntries()
@@ -21,6 +20,11 @@ QStringList ConversionCommands::bitrateEntries()
 void ConversionCommands::startConverting()
 {
     m_run.PushButton2_Click();
+}
+
+void ConversionCommands::stopConverting()
+{
+    m_run.stop();
 }
 
 bool ConversionCommands::converting() const
@@ -46,6 +50,11 @@ void ConversionCommands::outputFolderChanged()
 void ConversionCommands::browseOutputFolder()
 {
     m_destination.browse();
+}
+
+void ConversionCommands::clearLeftovers() const
+{
+    m_run.clearLeftovers();
 }
 
 void ConversionCommands::abandonRun()

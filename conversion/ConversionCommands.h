@@ -4,8 +4,6 @@
 #include "ConversionControls.h"
 #include "ConversionRun.h"
 #include "OutputDestination.h"
-#include "ProcessRunner.h"
-#include <chrono>
 #include <QStringList>
 
 class ErrorReport;
@@ -19,26 +17,25 @@ struct Services;
 class ConversionCommands
 {
 public:
-    // `tick` paces the busy notice and the creep of the bar while the converter runs.
     ConversionCommands(ConversionControls controls, const QAbstractItemModel& list,
                        PointerState& pointer, Services& services, Settings& settings,
-                       ShellRoutines& shell, ErrorReport& report,
-                       std::chrono::milliseconds tick = ProcessRunner::defaultTick);
+                       ShellRoutines& shell, ErrorReport& report);
 
     static QStringList bitrateEntries(); // the 18 entries, top to bottom
 
-    void startConverting(); // "Start Converting"
+    void startConverting(); // "Start Converting", or "Stop" while a run goes on
+    void stopConverting();  // Escape
     bool converting() const;
-    void bitrateChanged();      // change or click of the bitrate box
-    void optionClicked();       // click of either save option
-    void outputFolderChanged(); // change of the output-folder text
-    void browseOutputFolder();  // "..."
-    void abandonRun();          // the window closes: stop the converter, tidy up
+    void bitrateChanged();       // change or click of the bitrate box
+    void optionClicked();        // click of either save option
+    void outputFolderChanged();  // change of the output-folder text
+    void browseOutputFolder();   // "..."
+    void clearLeftovers() const; // what killed runs left, cleared at start
+    void abandonRun();           // the window closes: stop the converter, tidy up
 
 private:
     BitrateChoice m_bitrate;
     OutputDestination m_destination;
-    ProcessRunner m_runner;
     // Each row's first column holds a source path; the file list is all that passes from it.
     ConversionRun m_run;
 };

@@ -3,6 +3,7 @@
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class TextProgressBar;
 
@@ -15,4 +16,5 @@ struct ConversionControls
     QGroupBox& Frame1;
     QLineEdit& Text1;
     TextProgressBar& ProgressBar1;
+    QPushButton& PushButton2; // "Start Converting", and "Stop" while a run goes on
 };

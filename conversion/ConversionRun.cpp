@@ -4,20 +4,22 @@
 #include "EmbeddedConverter.h"
 #include "Events.h"
 #include "FileRoutines.h"
-#include "FileSystem.h"
 #include "MessageBoxes.h"
-#include "Mp3Audio.h"
 #include "NumberedSteps.h"
 #include "OutputDestination.h"
 #include "PointerState.h"
 #include "ProcedurePaths.h"
-#include "ProcessRunner.h"
 #include "ProductInfo.h"
+#include "SafeFiles.h"
+#include "Services.h"
+#include "Settings.h"
 #include "ShellRoutines.h"
 #include "TextProgressBar.h"
+#include <filesystem>
 #include <QAbstractItemModel>
-#include <QComboBox>
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
 #include <QScopeGuard>
 
 namespace {
@@ -27,14 +29,15 @@ const QString crlf = QStringLiteral("\r\n");
 } // namespace
 
 ConversionRun::ConversionRun(ConversionControls controls, const QAbstractItemModel& list,
-                             PointerState& pointer, MessageBoxes& messages, ShellRoutines& shell,
-                             ErrorReport& report, BitrateChoice& bitrate,
-                             OutputDestination& destination, ProcessRunner& runner,
-                             PathRoutines paths)
-    : m_controls(controls), m_list(list), m_pointer(pointer), m_messages(messages), m_shell(shell),
-      m_report(report), m_bitrate(bitrate), m_destination(destination), m_runner(runner),
-      m_paths(paths), m_stage(paths)
+                             PointerState& pointer, Services& services, Settings& settings,
+                             ShellRoutines& shell, ErrorReport& report, BitrateChoice& bitrate,
+                             OutputDestination& destination, PathRoutines paths)
+    : m_controls(controls), m_list(list), m_pointer(pointer), m_services(services),
+      m_settings(settings), m_shell(shell), m_report(report), m_bitrate(bitrate),
+      m_destination(destination), m_paths(paths), m_stage(paths)
 {}
+
+ConversionRun::~ConversionRun() = default;
 
 QString ConversionRun::cannotConvertText(const QString& source)
 {
@@ -43,58 +46,63 @@ QString ConversionRun::cannotConvertText(const QString& source)
                           "Language settings or use simple 'abc' characters.");
 }
 
-QString ConversionRun::finalText(const QStringList& failures)
+QString ConversionRun::busyText(const QString& progressText, int ticks)
 {
-    if (failures.isEmpty())
-        return doneText;
-    QString text =
-        doneText + crlf + crlf +
-        (failures.size() == 1
-             ? QStringLiteral("This file could not be converted:")
-             : QStringLiteral("These %1 files could not be converted:").arg(failures.size()));
-    for (qsizetype i = 0; i < failures.size() && i < namedFailures; ++i)
-        text += crlf + failures[i];
-    if (failures.size() > namedFailures)
-        text += crlf + QStringLiteral("... and %1 more.").arg(failures.size() - namedFailures);
-    return text;
+    QString text = progressText;
+    if (!text.isEmpty())
+        text += QLatin1String(", ");
+    return text + QLatin1String("Please wait.. ") + QString::number(ticks - busyFromTick);
 }
 
-QString ConversionRun::commandLine(const QString& converter, const QString& input,
-                                   const QString& bitrate, const QString& output)
+QString ConversionRun::folderMissingQuestion(const QString& folder)
 {
-    const QChar quote = QLatin1Char('"');
-    // The converter reads a bare bitrate as bits per second, hence the unit. The filter keeps
-    // the length of silent stretches, which the decoders drop, so pauses stay pauses.
-    return quote + converter + quote + QLatin1String(" -i ") + quote + input + quote +
-           QLatin1String(" -f mp3 -ab ") + bitrate + QLatin1String("k -vn") +
-           QLatin1String(" -af aresample=async=1:first_pts=0 ") + quote + output + quote;
+    return QStringLiteral("Folder %1 does not exist. Create it?").arg(folder);
 }
 
 void ConversionRun::inform(const QString& text)
 {
-    m_messages.inform(ProductInfo::Name, text);
+    m_services.messages.inform(ProductInfo::Name, text);
 }
 
-void ConversionRun::fail(const QString& source, const QString& reason)
+int ConversionRun::converters() const
 {
-    m_failures << source + QLatin1String(" (") + reason + QLatin1Char(')');
+    bool ok = false;
+    const int stored = m_settings.Read(convertersKey, QString()).trimmed().toInt(&ok);
+    return ok && stored > 0 ? stored : ConversionQueue::defaultConverters();
+}
+
+QStringList ConversionRun::stagingPlaces() const
+{
+    return StagingFolder::places(m_shell.TempFolder(), m_services.environment);
+}
+
+void ConversionRun::clearLeftovers() const
+{
+    StagingFolder::clearLeftovers(stagingPlaces());
 }
 
 void ConversionRun::PushButton2_Click()
 {
     NumberedSteps steps(m_report, ProcedurePaths::StartConverting);
     steps.reach(100);
-    if (m_converting)
+    if (m_converting) {
+        stop();
         return;
+    }
     steps.reach(102);
     m_converting = true;
     m_abandoned = false;
-    m_listEmptied = false;
-    m_failures.clear();
+    m_stopped = false;
+    m_noPrivateFolder = false;
+    m_summary = RunSummary();
+    m_steps = &steps;
+    m_controls.PushButton2.setText(stopCaption);
     const auto cleared = qScopeGuard([this] {
         m_items.clear();
         m_stage.remove();
+        m_steps = nullptr;
         m_converting = false;
+        m_controls.PushButton2.setText(startCaption);
     });
 
     if (!refusesToStart(steps)) {
@@ -116,14 +124,45 @@ bool ConversionRun::refusesToStart(NumberedSteps& steps)
         steps.step(194, [&] { inform(noOptionText); });
         return true;
     }
-    if (steps.test(108, [&] {
-            return m_destination.mode() == OutputDestination::Mode::Folder &&
-                   !FileRoutines::FolderExists(m_destination.folderText());
-        })) {
-        steps.step(194, [&] { inform(noFolderText); });
-        return true;
-    }
-    return false;
+    return outputFolderRefused(steps);
+}
+
+bool ConversionRun::outputFolderRefused(NumberedSteps& steps)
+{
+    if (m_destination.mode() != OutputDestination::Mode::Folder)
+        return false;
+    const QString folder = m_destination.folderText();
+    const QString shown = QDir::toNativeSeparators(folder);
+    QString refusal;
+    steps.step(108, [&] {
+        if (FileRoutines::FolderExists(folder)) {
+            QString reason;
+            if (!SafeFiles::folderWritable(folder, &reason))
+                refusal = QStringLiteral("The folder %1 cannot be written to: %2. Please select "
+                                         "another folder.")
+                              .arg(shown, reason);
+            return;
+        }
+        const QFileInfo info(folder);
+        if (folder.trimmed().isEmpty() || (!info.exists() && !info.isSymLink())) {
+            // Offered only for a folder that is really missing; No keeps the classic answer.
+            refusal = noFolderText;
+            if (folder.trimmed().isEmpty() ||
+                !m_services.messages.askYesNo(ProductInfo::Name, folderMissingQuestion(shown)))
+                return;
+            std::error_code error;
+            std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
+            refusal = error ? QStringLiteral("The folder %1 could not be made: %2")
+                                  .arg(shown, QString::fromStdString(error.message()))
+                            : QString();
+            return;
+        }
+        refusal = QStringLiteral("%1 is not a folder. Please select another folder.").arg(shown);
+    });
+    if (refusal.isEmpty())
+        return false;
+    steps.step(194, [&] { inform(refusal); });
+    return true;
 }
 
 void ConversionRun::prepare(NumberedSteps& steps)
@@ -131,105 +170,86 @@ void ConversionRun::prepare(NumberedSteps& steps)
     steps.step(110, [&] { m_pointer.setKind(PointerState::Hourglass); });
     QByteArray converter;
     steps.step(112, [&] { converter = embeddedConverterBytes(); });
-    steps.step(
-        114, [&] { m_stage.create(m_shell.TempFolder(), converter, embeddedConverterFileName()); });
+    const QStringList places = stagingPlaces();
+    // What a killed run left goes before this run adds its own.
+    clearLeftovers();
+    QString failure;
+    try {
+        m_stage.create(places, converter, embeddedConverterFileName());
+    } catch (const PlatformError& e) {
+        failure = e.description();
+    }
+    // Said once, and nothing is converted: without its own folder the run writes nowhere.
+    m_noPrivateFolder = !failure.isEmpty();
+    if (m_noPrivateFolder)
+        steps.step(114, [&] { inform(failure + QStringLiteral(". Nothing was converted.")); });
 }
 
 void ConversionRun::convertItems(NumberedSteps& steps)
 {
+    if (!m_stage.ready())
+        return;
     const int count = m_list.rowCount();
+    QStringList sources;
+    QList<double> weights;
     m_items.clear();
     m_items.reserve(count);
-    for (int row = 0; row < count; ++row)
-        m_items << QPersistentModelIndex(m_list.index(row, 0));
+    for (int row = 0; row < count; ++row) {
+        const QModelIndex index = m_list.index(row, 0);
+        m_items << QPersistentModelIndex(index);
+        sources << index.data(Qt::DisplayRole).toString();
+        // The share of the work each file is: its size, a fair measure of its length.
+        weights << double(std::max<qint64>(QFileInfo(sources.constLast()).size(), 1));
+    }
+    ConversionQueue queue(m_services.processes, m_stage, steps, *this, converters());
+    m_queue = &queue;
+    const auto forget = qScopeGuard([this] { m_queue = nullptr; });
     // Emptying the list ends the run, even when new items come in after.
-    const QMetaObject::Connection emptied = QObject::connect(
-        &m_list, &QAbstractItemModel::modelReset, [this] { m_listEmptied = true; });
+    const QMetaObject::Connection emptied =
+        QObject::connect(&m_list, &QAbstractItemModel::modelReset, [this] { stop(); });
     const auto disconnect = qScopeGuard([&] { QObject::disconnect(emptied); });
 
     steps.reach(116);
-    for (int i = 1; i <= count; ++i) {
-        steps.step(118, [] { letEventsRun(); });
-        if (m_abandoned || m_listEmptied)
-            break;
-        if (!m_items[i - 1].isValid())
-            continue; // removed while the run went on
-        convertItem(steps, i);
-        steps.reach(178);
-    }
+    steps.step(118, [] { letEventsRun(); });
+    if (!m_stopped && !m_abandoned)
+        queue.run(sources, weights);
+    steps.reach(178);
 }
 
-void ConversionRun::convertItem(NumberedSteps& steps, int i)
+std::optional<ConversionQueue::Plan> ConversionRun::plan(int item)
 {
-    TextProgressBar& bar = m_controls.ProgressBar1;
+    if (m_stopped || m_abandoned || !m_items.value(item).isValid())
+        return std::nullopt; // removed while the run went on
+    NumberedSteps& steps = *m_steps;
     steps.step(120, [&] { m_pointer.setKind(PointerState::Hourglass); });
-    steps.step(122, [&] { bar.setBarValue(double(i) / m_list.rowCount() * 100); });
-    // The path is taken once: whatever the list does meanwhile, this is the file converted.
-    QString source;
-    steps.step(124, [&] { source = m_items[i - 1].data(Qt::DisplayRole).toString(); });
-    steps.step(
-        126, [&] { bar.setBarText(QStringLiteral("Processing: ") + m_paths.FileNameOf(source)); });
-    steps.step(128, [] { letEventsRun(); });
+    ConversionQueue::Plan plan;
+    plan.source = m_items[item].data(Qt::DisplayRole).toString();
+    steps.step(132, [&] { plan.target = m_destination.outputPathFor(plan.source); });
+    steps.step(158, [&] { plan.bitrate = m_bitrate.currentBitrate(); });
+    return plan;
+}
 
-    if (steps.test(130, [&] { return !FileRoutines::FileExists(source); })) {
-        steps.step(176, [&] { inform(cannotConvertText(source)); });
-        return;
-    }
+bool ConversionRun::wanted(int item)
+{
+    return m_items.value(item).isValid();
+}
 
-    QString outputPath;
-    steps.step(132, [&] { outputPath = m_destination.outputPathFor(source); });
-    if (outputPath.isEmpty()) {
-        fail(source, QStringLiteral("no folder to save the result in"));
-        return;
-    }
-    // The old result stays until a complete new one replaces it; the source is never replaced.
-    if (steps.test(142, [&] { return FileSystem::sameFile(source, outputPath); })) {
-        fail(source, QStringLiteral("the result would replace the file itself"));
-        return;
-    }
-
-    QString input;
-    QString output;
-    steps.step(144, [&] { input = m_stage.inputPath(); });
-    steps.step(146, [&] { output = m_stage.outputPath(); });
-    steps.step(148, [&] { FileRoutines::DeleteFileQuiet(input); });
-    steps.step(150, [&] { FileRoutines::DeleteFileQuiet(output); });
-    steps.step(152, [&] { m_stage.takeInput(source); });
-
-    QString bitrate;
-    steps.step(158, [&] { bitrate = m_bitrate.currentBitrate(); });
-    QString line;
-    steps.step(160, [&] { line = commandLine(m_stage.converterPath(), input, bitrate, output); });
-
-    // Only the converter this run wrote into its own folder is ever started.
-    bool ran = false;
-    int exitCode = -1;
-    if (m_stage.ready()) {
-        steps.step(166, [&] {
-            const int start = static_cast<int>(ProcessRunner::roundHalfEven(bar.barValue()));
-            exitCode =
-                m_runner.RunProcessWait(line, 0, &bar, bar.barText(), start, m_list.rowCount());
-            ran = true;
-        });
-    }
-
-    bool converted = false;
-    steps.step(168, [&] { converted = ran && exitCode == 0 && Mp3Audio::holdsAudio(output); });
-    bool delivered = false;
-    if (converted && m_stage.ready())
-        steps.step(170, [&] { delivered = m_stage.deliverOutput(outputPath); });
-    steps.step(172, [&] { FileRoutines::DeleteFileQuiet(input); });
-    steps.step(174, [&] { FileRoutines::DeleteFileQuiet(output); });
-
+void ConversionRun::finished(int, const ConversionQueue::Outcome& outcome)
+{
     if (m_abandoned)
         return;
-    if (!ran)
-        fail(source, QStringLiteral("the converter could not be started"));
-    else if (!converted)
-        fail(source, exitCode != 0 ? QStringLiteral("the converter could not convert it")
-                                   : QStringLiteral("no sound came out of it"));
-    else if (!delivered)
-        fail(source, QStringLiteral("%1 could not be written").arg(outputPath));
+    if (outcome.kind == ConversionQueue::Outcome::Kind::NameNotHandled)
+        m_steps->step(176, [&] { inform(cannotConvertText(outcome.source)); });
+    m_summary.add(outcome);
+}
+
+void ConversionRun::progressed(int, const QString& source, double done, int ticks)
+{
+    TextProgressBar& bar = m_controls.ProgressBar1;
+    m_steps->step(122, [&] { bar.setBarValue(done * 100); });
+    const QString text = QStringLiteral("Processing: ") + m_paths.FileNameOf(source);
+    m_steps->step(126,
+                  [&] { bar.setBarText(ticks >= busyFromTick ? busyText(text, ticks) : text); });
 }
 
 void ConversionRun::finish(NumberedSteps& steps)
@@ -242,9 +262,24 @@ void ConversionRun::finish(NumberedSteps& steps)
     steps.step(182, [&] { m_pointer.setKind(PointerState::Arrow); });
     steps.step(184, [&] { m_controls.ProgressBar1.setBarValue(0); });
     steps.step(186, [&] { m_controls.ProgressBar1.setBarText(QStringLiteral("Progress Bar")); });
-    // A window that is closing shows nothing more.
-    if (!m_abandoned)
-        steps.step(192, [&] { inform(finalText(m_failures)); });
+    // A window that is closing shows nothing more; a run that could not begin said so already.
+    if (m_abandoned || m_noPrivateFolder)
+        return;
+    if (m_stopped)
+        m_summary.setStopped();
+    steps.step(192, [&] {
+        m_services.messages.informWithDetails(ProductInfo::Name, m_summary.text(),
+                                              m_summary.details());
+    });
+}
+
+void ConversionRun::stop()
+{
+    if (!m_converting)
+        return;
+    m_stopped = true;
+    if (m_queue)
+        m_queue->stop();
 }
 
 void ConversionRun::abandon()
@@ -252,6 +287,6 @@ void ConversionRun::abandon()
     if (!m_converting)
         return;
     m_abandoned = true;
-    m_runner.abandon();
+    stop();
     m_stage.remove();
 }

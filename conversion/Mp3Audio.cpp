@@ -12,6 +12,7 @@ struct Frame
 {
     qsizetype length = 0;
     qsizetype infoTagAt = 0; // where an information frame keeps its tag
+    int kbps = 0;
 };
 
 // The layer III frame header at `at`, if a valid one is there.
@@ -41,6 +42,7 @@ std::optional<Frame> frameAt(const QByteArray& data, qsizetype at)
     Frame frame;
     frame.length = qsizetype(mpeg1 ? 144000 : 72000) * kbps / sampleRate + ((byte(2) >> 1) & 1);
     frame.infoTagAt = at + 4 + sideInfo;
+    frame.kbps = kbps;
     return frame;
 }
 
@@ -54,9 +56,14 @@ bool isInformationFrame(const QByteArray& data, const Frame& frame)
 
 bool holdsAudio(const QString& path)
 {
+    return audioKbps(path).has_value();
+}
+
+std::optional<int> audioKbps(const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return std::nullopt;
     qint64 start = 0;
     const QByteArray head = file.read(10);
     if (head.size() == 10 && head.startsWith("ID3")) {
@@ -67,14 +74,17 @@ bool holdsAudio(const QString& path)
     }
     // Two frames of the largest kind fit in this.
     if (!file.seek(start))
-        return false;
+        return std::nullopt;
     const QByteArray data = file.read(4096);
     const auto first = frameAt(data, 0);
     if (!first)
-        return false;
+        return std::nullopt;
     if (!isInformationFrame(data, *first))
-        return true;
-    return frameAt(data, first->length).has_value();
+        return first->kbps;
+    const auto second = frameAt(data, first->length);
+    if (!second)
+        return std::nullopt;
+    return second->kbps;
 }
 
 } // namespace Mp3Audio

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <QString>
 
 // What the converter's output holds. A source with a header and no frames makes the converter
@@ -9,5 +10,8 @@ namespace Mp3Audio {
 // True when the file starts (after an ID3v2 tag) with an MPEG audio frame that carries sound:
 // an audio frame, or an information frame ("Xing"/"Info") that an audio frame follows.
 bool holdsAudio(const QString& path);
+
+// The bitrate of that first frame with sound, in kilobits per second; nothing without one.
+std::optional<int> audioKbps(const QString& path);
 
 } // namespace Mp3Audio

@@ -1,5 +1,7 @@
 #include "OutputDestination.h"
 
+#include <QDir>
+
 #include "FolderPicker.h"
 #include "NumberedSteps.h"
 #include "ProcedurePaths.h"
@@ -63,7 +65,16 @@ OutputDestination::Mode OutputDestination::mode() const
 
 QString OutputDestination::folderText() const
 {
-    return m_text1.text();
+    return expandHome(m_text1.text());
+}
+
+QString OutputDestination::expandHome(const QString& folder)
+{
+    if (folder == QLatin1String("~"))
+        return QDir::homePath();
+    if (folder.startsWith(QLatin1String("~/")))
+        return QDir::homePath() + folder.mid(1);
+    return folder;
 }
 
 QString OutputDestination::outputPathFor(const QString& source) const

@@ -36,11 +36,13 @@ public:
     void browse();
 
     Mode mode() const;
+    // The folder typed in Text1, a leading "~" standing for the home folder.
     QString folderText() const;
     // Where the result for a source goes with the group as it is now; empty without a mode or
     // without a folder to put it in.
     QString outputPathFor(const QString& source) const;
 
+    static QString expandHome(const QString& folder);
     // The source's name without its extension, and ".mp3".
     static QString outputName(const QString& source, const PathRoutines& paths = PathRoutines());
     static QString outputPath(Mode mode, const QString& folderText, const QString& source,

@@ -1,40 +1,53 @@
 #include "StagingFolder.h"
 
+#include "Environment.h"
 #include "FileRoutines.h"
-#include "FileSystem.h"
 #include "PlatformError.h"
+#include "SafeFiles.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QScopeGuard>
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
 
-bool syncToDisk(QFile& file)
+// "quillmere-<pid>-<random>" for a run's folder, ".quillmere-<pid>-<random>.part" beside a
+// result; both name the process that made them.
+const QRegularExpression& runFolderPattern()
 {
-#ifdef Q_OS_WIN
-    return _commit(file.handle()) == 0;
-#else
-    return ::fsync(file.handle()) == 0;
-#endif
+    static const QRegularExpression pattern(QStringLiteral("^quillmere-(\\d+)-[^/]+$"));
+    return pattern;
 }
 
-bool copyAll(QFile& in, QFile& out)
+QString hiddenFilePrefix(qint64 pid)
 {
-    char buffer[1 << 16];
-    qint64 n;
-    while ((n = in.read(buffer, sizeof buffer)) > 0) {
-        if (out.write(buffer, n) != n)
-            return false;
+    return QStringLiteral(".quillmere-%1-").arg(pid);
+}
+
+bool tryCreate(const QString& place, std::unique_ptr<QTemporaryDir>& dir, QString& reason,
+               bool& forbidsPrograms)
+{
+    if (!QFileInfo(place).isDir()) {
+        reason = SafeFiles::reasonText(QFileInfo::exists(place) ? ENOTDIR : ENOENT);
+        return false;
     }
-    return n == 0 && out.flush();
+    if (!SafeFiles::programsMayRun(place)) {
+        forbidsPrograms = true;
+        reason = QStringLiteral("programs may not run from there");
+        return false;
+    }
+    // mkdtemp underneath: a fresh name, made by this call, with rights for the user only.
+    dir = std::make_unique<QTemporaryDir>(QDir(place).filePath(
+        StagingFolder::namePrefix + QString::number(QCoreApplication::applicationPid()) +
+        QStringLiteral("-XXXXXX")));
+    if (dir->isValid())
+        return true;
+    reason = dir->errorString();
+    dir.reset();
+    return false;
 }
 
 } // namespace
@@ -51,32 +64,79 @@ QString StagingFolder::inside(const QString& name) const
     return m_path + m_paths.separator() + name;
 }
 
+QString StagingFolder::slotName(const QString& name, int slot) const
+{
+    if (slot == 0)
+        return inside(name);
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return inside(name.left(dot) + QLatin1Char('-') + QString::number(slot) + name.mid(dot));
+}
+
+QStringList StagingFolder::places(const QString& tempFolder, const Environment& environment)
+{
+    QStringList places{tempFolder};
+    const QString runtime = environment.variable(QStringLiteral("XDG_RUNTIME_DIR"));
+    if (!runtime.isEmpty())
+        places << runtime;
+    QString cache = environment.variable(QStringLiteral("XDG_CACHE_HOME"));
+    const QString home = environment.variable(QStringLiteral("HOME"));
+    if (cache.isEmpty() && !home.isEmpty())
+        cache = home + QStringLiteral("/.cache");
+    if (!cache.isEmpty())
+        places << QDir(cache).filePath(QStringLiteral("quillmere"));
+    return places;
+}
+
 QString StagingFolder::converterPath() const
 {
     return inside(m_converterName);
 }
 
-QString StagingFolder::inputPath() const
+QString StagingFolder::inputPath(int slot) const
 {
-    return inside(inputName);
+    return slotName(QStringLiteral("tempAMR.amr"), slot);
 }
 
-QString StagingFolder::outputPath() const
+QString StagingFolder::outputPath(int slot) const
 {
-    return inside(outputName);
+    return slotName(QStringLiteral("tempMP3.mp3"), slot);
 }
 
-void StagingFolder::create(const QString& tempFolder, const QByteArray& converter,
+QString StagingFolder::progressPath(int slot) const
+{
+    return slotName(QStringLiteral("progress.txt"), slot);
+}
+
+void StagingFolder::create(const QStringList& places, const QByteArray& converter,
                            const QString& converterName)
 {
     remove();
-    // mkdtemp underneath: a fresh name, made by this call, with rights for the user only.
-    auto dir = std::make_unique<QTemporaryDir>(
-        QDir(tempFolder).filePath(QStringLiteral("quillmere-XXXXXX")));
-    if (!dir->isValid())
-        throw PlatformError(QStringLiteral("Cannot make a private folder in %1: %2")
-                                .arg(tempFolder, dir->errorString()),
+    QString firstReason;
+    std::unique_ptr<QTemporaryDir> dir;
+    for (const QString& place : places) {
+        if (place.isEmpty())
+            continue;
+        // The fallbacks are the program's own and may be made; the temporary folder may not.
+        if (place != places.first())
+            QDir().mkpath(place);
+        QString reason;
+        bool forbidsPrograms = false;
+        if (tryCreate(place, dir, reason, forbidsPrograms))
+            break;
+        if (firstReason.isEmpty())
+            firstReason =
+                QStringLiteral("Cannot make a private folder in %1: %2").arg(place, reason);
+        // Only a temporary folder that forbids running programs sends the run elsewhere; one
+        // that is missing or closed is the user's to mend, and is said as it is.
+        if (!forbidsPrograms)
+            break;
+    }
+    if (!dir)
+        throw PlatformError(firstReason.isEmpty()
+                                ? QStringLiteral("There is no temporary folder to work in.")
+                                : firstReason,
                             PlatformError::PathNotFound);
+
     const QString path = QDir::toNativeSeparators(dir->path());
     // The command line quotes every path; a quote inside one would split it elsewhere.
     if (path.contains(QLatin1Char('"')))
@@ -85,6 +145,7 @@ void StagingFolder::create(const QString& tempFolder, const QByteArray& converte
     m_dir = std::move(dir);
     m_path = path;
     m_converterName = converterName;
+    m_hiddenFiles = 0;
 
     try {
         FileRoutines::WriteBytesIfAbsent(converter, converterPath());
@@ -99,6 +160,24 @@ void StagingFolder::create(const QString& tempFolder, const QByteArray& converte
     m_ready = true;
 }
 
+QString StagingFolder::noteHiddenFileBeside(const QString& target)
+{
+    const QFileInfo info(target);
+    const QString name = info.absolutePath() + QLatin1Char('/') +
+                         hiddenFilePrefix(QCoreApplication::applicationPid()) +
+                         QString::number(++m_hiddenFiles) + QLatin1Char('-') +
+                         QString::number(QRandomGenerator::global()->generate(), 36) +
+                         QStringLiteral(".part");
+    QFile journal(inside(journalName));
+    // Noted on disk before the file exists, so a kill at any moment leaves it findable.
+    if (!journal.open(QIODevice::WriteOnly | QIODevice::Append) ||
+        journal.write(QFile::encodeName(name) + '\n') < 0 || !journal.flush() ||
+        !SafeFiles::syncToDisk(journal.handle()))
+        throw PlatformError(QStringLiteral("Cannot write in the private folder %1: %2")
+                                .arg(m_path, journal.errorString()));
+    return name;
+}
+
 bool StagingFolder::remove()
 {
     m_ready = false;
@@ -109,54 +188,36 @@ bool StagingFolder::remove()
     return removed;
 }
 
-bool StagingFolder::takeInput(const QString& source) const
+void StagingFolder::clearLeftovers(const QStringList& places)
 {
-    // The same check as any safe copy: an existing file that can be reached, and no folder.
-    if (!FileRoutines::FileExistsOpen(source) || !QFileInfo(source).isFile())
-        return false;
-    // A plain copy: the folder is private and the copy short-lived, so it needs no safe replace
-    // (and QFile::copy costs more here than converting a short memo does).
-    QFile in(source);
-    QFile out(inputPath());
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    return copyAll(in, out);
-}
-
-bool StagingFolder::deliverOutput(const QString& target) const
-{
-    QFile in(outputPath());
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QFileInfo targetInfo(target);
-    const bool replacing = targetInfo.exists();
-    const QString prefix = targetInfo.absolutePath() + QLatin1String("/.") + targetInfo.fileName() +
-                           QLatin1String(".part-");
-    QFile part;
-    for (int attempt = 0; !part.isOpen() && attempt < 100; ++attempt) {
-        part.setFileName(prefix + QString::number(QRandomGenerator::global()->generate(), 36));
-        if (!part.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
-            part.error() != QFileDevice::OpenError)
-            return false;
+    for (const QString& place : places) {
+        if (place.isEmpty())
+            continue;
+        const QDir folder(place);
+        const QStringList names =
+            folder.entryList({namePrefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden);
+        for (const QString& name : names) {
+            const auto match = runFolderPattern().match(name);
+            const QString path = folder.filePath(name);
+            if (!match.hasMatch() || !SafeFiles::ownedByCurrentUser(path) ||
+                SafeFiles::processAlive(match.captured(1).toLongLong()))
+                continue;
+            QFile journal(QDir(path).filePath(journalName));
+            if (journal.open(QIODevice::ReadOnly)) {
+                const QString prefix = hiddenFilePrefix(match.captured(1).toLongLong());
+                while (!journal.atEnd()) {
+                    QByteArray line = journal.readLine();
+                    if (line.endsWith('\n'))
+                        line.chop(1);
+                    const QString hidden = QFile::decodeName(line);
+                    const QFileInfo info(hidden);
+                    // Only what this run itself named: a hidden file of the dead process's own.
+                    if (info.fileName().startsWith(prefix) && info.fileName().endsWith(".part") &&
+                        !info.isSymLink() && info.isFile() && SafeFiles::ownedByCurrentUser(hidden))
+                        QFile::remove(hidden);
+                }
+            }
+            QDir(path).removeRecursively();
+        }
     }
-    if (!part.isOpen())
-        return false;
-    auto discard = qScopeGuard([&] { part.remove(); });
-
-    if (!copyAll(in, part))
-        return false;
-    if (replacing) {
-        // The old file goes only once the new one is on disk, and keeps its rights.
-        if (!syncToDisk(part))
-            return false;
-        part.setPermissions(QFile::permissions(target));
-    }
-    part.close();
-    std::error_code error;
-    std::filesystem::rename(FileSystem::nativePath(part.fileName()), FileSystem::nativePath(target),
-                            error);
-    if (error)
-        return false;
-    discard.dismiss();
-    return true;
 }

@@ -4,51 +4,64 @@
 #include <memory>
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
+class Environment;
 class QTemporaryDir;
 
-// The run's own folder inside the temporary folder, readable only by the user. The converter
-// that the run wrote itself and the two staging files live there and nowhere else, so nothing
-// another user left in a shared folder is ever run or read.
+// The run's own folder, readable only by the user. The converter that the run wrote itself and
+// the staging files live there and nowhere else, so nothing another user left in a shared folder
+// is ever run or read. Its name carries the process number, and it keeps a list of the hidden
+// files the run makes beside its results: a later start can then clear what a killed run left.
 class StagingFolder
 {
 public:
-    static inline const QString inputName = QStringLiteral("tempAMR.amr");
-    static inline const QString outputName = QStringLiteral("tempMP3.mp3");
+    static inline const QString namePrefix = QStringLiteral("quillmere-");
+    static inline const QString journalName = QStringLiteral("outside-files.list");
 
     explicit StagingFolder(PathRoutines paths = PathRoutines());
     ~StagingFolder();
     StagingFolder(const StagingFolder&) = delete;
     StagingFolder& operator=(const StagingFolder&) = delete;
 
-    // Makes a new folder in `tempFolder` and writes the converter into it with its run bit.
-    // Throws PlatformError when either fails; nothing is left behind then.
-    void create(const QString& tempFolder, const QByteArray& converter,
+    // Where a run may make its folder: the temporary folder, and for a temporary folder whose
+    // file system forbids running programs, the user's runtime and cache folders.
+    static QStringList places(const QString& tempFolder, const Environment& environment);
+    // Makes a new folder in the first of `places` that takes one and lets programs run, and
+    // writes the converter into it with its run bit. Throws PlatformError naming the first place
+    // and the system's reason when none does; nothing is left behind then.
+    void create(const QStringList& places, const QByteArray& converter,
                 const QString& converterName);
     // True from a successful create until remove: the converter in it is the one written here.
     bool ready() const { return m_ready; }
 
     QString path() const { return m_path; }
     QString converterPath() const;
-    QString inputPath() const;
-    QString outputPath() const;
+    // The converter's input, output and progress report for one of the files in work; the
+    // first keeps the classic names.
+    QString inputPath(int slot = 0) const;
+    QString outputPath(int slot = 0) const;
+    QString progressPath(int slot = 0) const;
+
+    // A fresh name for a hidden file beside `target`, short enough for any file system, noted
+    // in the folder's list before it is made.
+    QString noteHiddenFileBeside(const QString& target);
 
     // Removes the folder with everything in it; true when it is gone (or was never made).
     bool remove();
 
-    // Copies a source to the converter's input; false (and no copy) for anything but a file
-    // that can be reached.
-    bool takeInput(const QString& source) const;
-    // Puts the converter's output at `target`: written beside it under a temporary name and
-    // renamed over it only once complete, so an older file there survives any failure.
-    bool deliverOutput(const QString& target) const;
+    // Takes away what runs that no longer live left in `places`: their folders and the hidden
+    // files they noted. Nothing of another user's or of a running copy's is touched.
+    static void clearLeftovers(const QStringList& places);
 
 private:
     QString inside(const QString& name) const;
+    QString slotName(const QString& name, int slot) const;
 
     PathRoutines m_paths;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_path;
     QString m_converterName;
+    int m_hiddenFiles = 0;
     bool m_ready = false;
 };

@@ -33,6 +33,23 @@ void QtMessageBoxes::warn(const QString& title, const QString& text)
     show(QMessageBox::Warning, title, text, QMessageBox::Ok);
 }
 
+void QtMessageBoxes::informWithDetails(const QString& title, const QString& text,
+                                       const QString& details)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, QString(), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    // Paths keep to one line each, wherever their spaces fall.
+    box.setTextFormat(Qt::RichText);
+    box.setText(
+        QStringLiteral("<div style=\"white-space:pre\">") +
+        displayText(text).toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")) +
+        QStringLiteral("</div>"));
+    if (!details.isEmpty())
+        box.setDetailedText(displayText(details));
+    box.exec();
+}
+
 bool QtMessageBoxes::askYesNo(const QString& title, const QString& text)
 {
     return show(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No) ==

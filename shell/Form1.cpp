@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 
 namespace {
 
@@ -60,7 +61,8 @@ Form1::Form1(Services& services, QWidget* parent)
     m_fileListCommands = std::make_unique<FileListCommands>(
         *m_fileList, *m_listView1, m_pointer, m_services, m_settings, m_shell, m_report);
     m_conversionCommands = std::make_unique<ConversionCommands>(
-        ConversionControls{*m_combo1, *m_option1, *m_option2, *m_frame1, *m_text1, *m_progressBar1},
+        ConversionControls{*m_combo1, *m_option1, *m_option2, *m_frame1, *m_text1, *m_progressBar1,
+                           *m_pushButton2},
         *m_fileList, m_pointer, m_services, m_settings, m_shell, m_report);
 
     connectHandlers();
@@ -114,6 +116,12 @@ void Form1::createControls()
     m_listView1->viewport()->setMouseTracking(true);
     m_listView1->installEventFilter(this);
     m_listView1->viewport()->installEventFilter(this);
+    // The column header is part of the list for the pointer rule.
+    QHeaderView* header = m_listView1->header();
+    for (QWidget* part : {static_cast<QWidget*>(header), header->viewport()}) {
+        part->setMouseTracking(true);
+        part->installEventFilter(this);
+    }
 
     m_progressBar1 = new TextProgressBar(this);
     m_progressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -201,11 +209,23 @@ void Form1::connectHandlers()
             [this](const QMimeData* data, bool& accept) { accept = ListView1_OLEDragOver(data); });
     connect(m_listView1, &FileListView::dropped, this, &Form1::ListView1_OLEDragDrop);
     connect(&m_pointer, &PointerState::kindChanged, this, &Form1::applyPointerKind);
+    // Escape stops a run wherever the focus is, as the "Stop" button does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &Form1::Form_KeyEscape);
 }
 
 void Form1::Form_Load()
 {
     StartUp(*this).Form_Load();
+    // A run that was killed may have left its private folder and hidden files; their owner is
+    // gone, so they go now.
+    m_conversionCommands->clearLeftovers();
+}
+
+void Form1::addPaths(const QStringList& paths)
+{
+    m_fileListCommands->addPaths(paths);
 }
 
 void Form1::PushButton1_Click()
@@ -219,6 +239,10 @@ void Form1::PushButton_Click()
 void Form1::PushButton2_Click()
 {
     m_conversionCommands->startConverting();
+}
+void Form1::Form_KeyEscape()
+{
+    m_conversionCommands->stopConverting();
 }
 void Form1::PushButton4_Click()
 {
@@ -284,7 +308,8 @@ void Form1::closeEvent(QCloseEvent* event)
 }
 
 // The pointer rules: push buttons show the custom pointer, the window's surface, the frames,
-// the list and the folder box the arrow; neither rule replaces the hourglass of a long command.
+// the list with its header and the folder box the arrow; neither rule replaces the hourglass of
+// a long command.
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove && !m_pointer.busy()) {
@@ -304,4 +329,12 @@ void Form1::applyPointerKind(int kind)
         setCursor(*m_customCursor);
     else
         unsetCursor();
+
+    // The text fields show an I-beam of their own; the hourglass of a long command covers them
+    // too, as it covers the rest of the window.
+    for (QWidget* field :
+         {static_cast<QWidget*>(m_text1), static_cast<QWidget*>(m_combo1->lineEdit())}) {
+        if (field)
+            field->setCursor(kind == PointerState::Hourglass ? Qt::WaitCursor : Qt::IBeamCursor);
+    }
 }

@@ -32,6 +32,8 @@ public:
     ~Form1() override;
 
     void Form_Load();
+    // Files and folders given on the command line join the list as a drop of them would.
+    void addPaths(const QStringList& paths);
 
     // Controls, by their design names.
     QPushButton* Command1() const { return m_command1; }
@@ -66,6 +68,7 @@ public:
     void PushButton1_Click();
     void PushButton_Click();
     void PushButton2_Click();
+    void Form_KeyEscape();
     void PushButton4_Click();
     void PushButton5_Click();
     void PushButton7_Click();

@@ -4,6 +4,7 @@
 #include "ConversionRun.h"
 #include "EmbeddedConverter.h"
 #include "ErrorReport.h"
+#include "FileConversion.h"
 #include "PointerState.h"
 #include "QtProcessStarter.h"
 #include "Settings.h"
@@ -21,9 +22,13 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStringListModel>
 #include <QTemporaryDir>
+#include <QThread>
+#include <sys/resource.h>
 
 namespace {
 
@@ -87,8 +92,12 @@ int countFiles(const QString& folder, const QString& pattern)
     return int(QDir(folder).entryList({pattern}, QDir::Files).size());
 }
 
-// The whole "Start Converting" as the window runs it, with the real converter.
-double timeRun(const QStringList& memos, const QString& outFolder, const QString& tempFolder)
+const QString bitrate = QStringLiteral("64");
+
+// The whole "Start Converting" as the window runs it, with the real converter and as many
+// converters at once as the machine has cores.
+double timeRun(const QStringList& memos, const QString& outFolder, const QString& tempFolder,
+               bool strict = true)
 {
     TestServices fakes;
     QtProcessStarter converter;
@@ -104,29 +113,53 @@ double timeRun(const QStringList& memos, const QString& outFolder, const QString
     auto* combo = new QComboBox(&window);
     combo->setEditable(true);
     combo->addItems(ConversionCommands::bitrateEntries());
-    combo->setCurrentText("128 kbps");
+    combo->setCurrentText(bitrate + " kbps");
     auto* frame3 = new QGroupBox(&window);
     auto* option1 = new QRadioButton(frame3);
     auto* option2 = new QRadioButton(frame3);
     auto* frame1 = new QGroupBox(frame3);
     auto* text1 = new QLineEdit(frame1);
     auto* bar = new TextProgressBar(&window);
+    auto* button = new QPushButton(&window);
     option1->setChecked(true);
     text1->setText(outFolder);
     QStringListModel list(memos);
     ConversionCommands commands(
-        ConversionControls{*combo, *option1, *option2, *frame1, *text1, *bar}, list, pointer,
-        services, settings, shell, report);
+        ConversionControls{*combo, *option1, *option2, *frame1, *text1, *bar, *button}, list,
+        pointer, services, settings, shell, report);
 
     QElapsedTimer clock;
     clock.start();
     commands.startConverting();
     const double seconds = clock.nsecsElapsed() / 1e9;
 
-    if (fakes.messages.texts() != QStringList{ConversionRun::doneText})
+    if (!strict)
+        return seconds;
+    if (fakes.messages.texts() != QStringList{QStringLiteral("Done.")})
         fail("the run did not end with a plain \"Done.\": " + fakes.messages.texts().join(" | "));
     if (countFiles(outFolder, "*.mp3") != memos.size())
         fail("the run did not write every MP3");
+    return seconds;
+}
+
+// "quillmere --convert" on the same files, as a script would run it.
+double timeBatch(const QString& program, const QString& memoFolder, const QString& outFolder,
+                 const QString& tempFolder)
+{
+    QProcess batch;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TEMP", tempFolder);
+    batch.setProcessEnvironment(environment);
+    batch.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    batch.start(program,
+                {"--convert", "--bitrate", bitrate, "--output-folder", outFolder, memoFolder});
+    if (!batch.waitForStarted() || !batch.waitForFinished(-1) || batch.exitCode() != 0)
+        fail("quillmere --convert failed: " + QString::fromLocal8Bit(batch.readAllStandardError()));
+    const double seconds = clock.nsecsElapsed() / 1e9;
+    if (countFiles(outFolder, "*.mp3") != countFiles(memoFolder, "*.amr"))
+        fail("quillmere --convert did not write every MP3");
     return seconds;
 }
 
@@ -135,9 +168,9 @@ double timeShellLoop(const QString& converter, const QString& extraOptions,
 {
     const QString script =
         QStringLiteral(
-            "for f in \"$1\"/*.amr; do n=${f##*/}; \"$2\" -i \"$f\" -f mp3 -ab 128k -vn %1 "
+            "for f in \"$1\"/*.amr; do n=${f##*/}; \"$2\" -i \"$f\" -f mp3 -ab %2k -vn %1 "
             "\"$3/${n%.amr}.mp3\" </dev/null >/dev/null 2>&1; done")
-            .arg(extraOptions);
+            .arg(extraOptions, bitrate);
     QProcess shell;
     shell.setStandardInputFile(QProcess::nullDevice());
     QElapsedTimer clock;
@@ -151,6 +184,66 @@ double timeShellLoop(const QString& converter, const QString& extraOptions,
     return seconds;
 }
 
+// The header and `frames` frames of an AMR recording, its frames repeated as often as needed.
+QByteArray repeatedFrames(const QByteArray& amr, int frames)
+{
+    const QByteArray whole = firstFrames(amr, 1 << 30);
+    const qsizetype header = amr.startsWith("#!AMR-WB\n") ? 9 : 6;
+    QByteArray result = whole;
+    // Each copy of the body brings as many frames as the recording has; a few spare do no harm.
+    while (firstFrames(result, frames).size() == result.size() && whole.size() > header)
+        result += whole.mid(header);
+    return firstFrames(result, frames);
+}
+
+// The options the run gives the embedded converter between "-vn" and its progress report.
+QString runOptions()
+{
+    const QStringList words = QProcess::splitCommand(
+        FileConversion::commandLine("converter", "in", bitrate, "out", "progress"));
+    const qsizetype from = words.indexOf("-vn") + 1;
+    const qsizetype to = words.indexOf("-progress");
+    return words.mid(from, to - from).join(' ');
+}
+
+struct Scenario
+{
+    QString name;
+    int files;
+    int frames;
+    double goal; // run / embedded loop, at most
+};
+
+struct Figures
+{
+    QList<double> run, batch, loop, debian;
+};
+
+double best(const QList<double>& times)
+{
+    return *std::min_element(times.begin(), times.end());
+}
+
+QStringList makeFiles(const QString& folder, const QStringList& recordings, int files, int frames)
+{
+    emptyFolder(folder);
+    QStringList made;
+    for (int i = 0; i < files; ++i) {
+        const QString path =
+            QDir(folder).filePath(QStringLiteral("memo %1.amr").arg(i, 4, 10, QLatin1Char('0')));
+        writeFile(path, repeatedFrames(readFile(recordings[i % recordings.size()]), frames));
+        made << path;
+    }
+    return made;
+}
+
+long peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -159,67 +252,86 @@ int main(int argc, char* argv[])
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription("Conversion run against shell loops of the converters.");
+    parser.setApplicationDescription("Conversion runs against shell loops of the converters.");
     parser.addHelpOption();
-    parser.addOption({"memos", "Number of memos (default 200).", "n", "200"});
     parser.addOption({"rounds", "Rounds; the best of each is compared (default 3).", "n", "3"});
+    parser.addOption({"program", "The built program, for --convert.", "path"});
     parser.addOption(
         {"debian-ffmpeg", "Debian's ffmpeg (default /usr/bin/ffmpeg).", "path", "/usr/bin/ffmpeg"});
     parser.process(app);
-    const int memoCount = std::max(1, parser.value("memos").toInt());
     const int rounds = std::max(1, parser.value("rounds").toInt());
+    const QString program = parser.value("program");
     const QString debianFfmpeg = parser.value("debian-ffmpeg");
     if (!QFileInfo(debianFfmpeg).isExecutable())
         fail(debianFfmpeg + " is missing: apt-get install ffmpeg (scripts/setup-deps test does)");
+    if (!QFileInfo(program).isExecutable())
+        fail("--program must name the built quillmere");
 
     QTemporaryDir work(QDir::tempPath() + "/quillmere-bench-XXXXXX");
     if (!work.isValid())
         fail("cannot make a work folder");
-    const QString memoFolder = work.filePath("memos");
-    emptyFolder(memoFolder);
     const QStringList recordings = sourceRecordings(QStringLiteral(QUILLMERE_SOURCE_DIR),
                                                     QStringLiteral(QUILLMERE_SHARED_DIR));
-    QStringList memos;
-    for (int i = 0; i < memoCount; ++i) {
-        const QString path =
-            QDir(memoFolder)
-                .filePath(QStringLiteral("memo %1.amr").arg(i, 3, 10, QLatin1Char('0')));
-        writeFile(path, firstFrames(readFile(recordings[i % recordings.size()]), 200));
-        memos << path;
-    }
     const QString embedded = work.filePath(embeddedConverterFileName());
     writeFile(embedded, embeddedConverterBytes());
     QFile(embedded).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                    QFileDevice::ExeOwner);
-    const QString filter = QStringLiteral("-af aresample=async=1:first_pts=0");
+    const QString options = runOptions();
+    const QString memoFolder = work.filePath("memos");
+    const QString out = work.filePath("out");
+    const QString temp = work.filePath("temp");
+    std::printf("%d cores, %d rounds, bitrate %s kbps; work folder %s\n",
+                QThread::idealThreadCount(), rounds, qPrintable(bitrate), qPrintable(work.path()));
 
-    std::printf("%d memos of 4.0 s (cut from %d recordings), %d rounds; work folder %s\n",
-                memoCount, int(recordings.size()), rounds, qPrintable(work.path()));
-    QList<double> run, loop, debian;
-    for (int round = 1; round <= rounds; ++round) {
-        const QString out = work.filePath("out");
-        emptyFolder(out);
-        emptyFolder(work.filePath("temp"));
-        run << timeRun(memos, out, work.filePath("temp"));
-        emptyFolder(out);
-        loop << timeShellLoop(embedded, filter, memoFolder, out);
-        emptyFolder(out);
-        debian << timeShellLoop(debianFfmpeg, QString(), memoFolder, out);
-        std::printf(
-            "round %d: run %.2f s, embedded converter loop %.2f s, Debian ffmpeg loop %.2f s\n",
-            round, run.last(), loop.last(), debian.last());
-        std::fflush(stdout);
+    // Memory first, while the process has done nothing else that could raise its peak.
+    makeFiles(memoFolder, recordings, 1000, 50);
+    emptyFolder(out);
+    emptyFolder(temp);
+    const long before = peakMegabytes();
+    timeRun(QDir(memoFolder)
+                .entryList({"*.amr"}, QDir::Files, QDir::Name)
+                .replaceInStrings(QRegularExpression("^"), memoFolder + "/"),
+            out, temp, false);
+    const long peak = peakMegabytes();
+    std::printf("memory: peak resident %ld MB after a run of 1000 memos (%ld MB before it); "
+                "goal under 150 MB: %s\n",
+                peak, before, peak < 150 ? "met" : "MISSED");
+    bool allMet = peak < 150;
+
+    const QList<Scenario> scenarios{{"200 memos of 4 s", 200, 200, 0.65},
+                                    {"8 recordings of 3 minutes", 8, 9000, 0.60}};
+    for (const Scenario& scenario : scenarios) {
+        const QStringList files =
+            makeFiles(memoFolder, recordings, scenario.files, scenario.frames);
+        Figures figures;
+        for (int round = 1; round <= rounds; ++round) {
+            emptyFolder(out);
+            emptyFolder(temp);
+            figures.run << timeRun(files, out, temp);
+            emptyFolder(out);
+            figures.batch << timeBatch(program, memoFolder, out, temp);
+            emptyFolder(out);
+            figures.loop << timeShellLoop(embedded, options, memoFolder, out);
+            emptyFolder(out);
+            figures.debian << timeShellLoop(debianFfmpeg, QString(), memoFolder, out);
+            std::printf("%s, round %d: run %.2f s, --convert %.2f s, embedded loop %.2f s, "
+                        "Debian ffmpeg loop %.2f s\n",
+                        qPrintable(scenario.name), round, figures.run.last(), figures.batch.last(),
+                        figures.loop.last(), figures.debian.last());
+            std::fflush(stdout);
+        }
+        const double toLoop = best(figures.run) / best(figures.loop);
+        const double batchToLoop = best(figures.batch) / best(figures.loop);
+        const double toDebian = best(figures.run) / best(figures.debian);
+        std::printf("%s: run / embedded loop = %.3f (goal at most %.2f): %s\n",
+                    qPrintable(scenario.name), toLoop, scenario.goal,
+                    toLoop <= scenario.goal ? "met" : "MISSED");
+        std::printf("%s: --convert / embedded loop = %.3f\n", qPrintable(scenario.name),
+                    batchToLoop);
+        std::printf("%s: run / Debian ffmpeg loop = %.3f\n", qPrintable(scenario.name), toDebian);
+        allMet = allMet && toLoop <= scenario.goal;
     }
-    const double bestRun = *std::min_element(run.begin(), run.end());
-    const double bestLoop = *std::min_element(loop.begin(), loop.end());
-    const double bestDebian = *std::min_element(debian.begin(), debian.end());
-    const double toLoop = bestRun / bestLoop;
-    const double toDebian = bestRun / bestDebian;
-    std::printf("best: run %.2f s (%.1f ms a memo), embedded loop %.2f s, Debian loop %.2f s\n",
-                bestRun, 1000 * bestRun / memoCount, bestLoop, bestDebian);
-    std::printf("run / embedded converter loop = %.3f (goal at most 1.10): %s\n", toLoop,
-                toLoop <= 1.10 ? "met" : "MISSED");
-    std::printf("run / Debian ffmpeg loop      = %.3f (goal at most 0.20): %s\n", toDebian,
-                toDebian <= 0.20 ? "met" : "MISSED");
-    return toLoop <= 1.10 && toDebian <= 0.20 ? 0 : 2;
+    std::printf("physical limit on this machine: 1 / %d cores = %.2f\n",
+                QThread::idealThreadCount(), 1.0 / QThread::idealThreadCount());
+    return allMet ? 0 : 2;
 }

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QTest>
 
-RunFixture::RunFixture(std::chrono::milliseconds tick)
+RunFixture::RunFixture()
     : m_services{fakes.messages,     fakes.input,    fakes.fileOpen,
                  fakes.folderPicker, fakes.settings, fakes.desktop,
                  fakes.environment,  fakes.random,   m_hook},
@@ -32,12 +32,13 @@ RunFixture::RunFixture(std::chrono::milliseconds tick)
     text1 = new QLineEdit(frame1);
     bar = new TextProgressBar(&window);
     bar->setBarText(QStringLiteral("Progress Bar"));
+    button = new QPushButton(QStringLiteral("Start Converting"), &window);
     QObject::connect(&pointer, &PointerState::kindChanged,
                      [this](int kind) { pointerKinds << kind; });
 
     commands = std::make_unique<ConversionCommands>(
-        ConversionControls{*combo, *option1, *option2, *frame1, *text1, *bar}, list, pointer,
-        m_services, m_settings, m_shell, m_report, tick);
+        ConversionControls{*combo, *option1, *option2, *frame1, *text1, *bar, *button}, list,
+        pointer, m_services, m_settings, m_shell, m_report);
     selectFolderMode(outFolder());
 }
 

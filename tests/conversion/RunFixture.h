@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStringListModel>
 #include <QTemporaryDir>
@@ -46,7 +47,7 @@ class RunFixture
     HookedStarter m_hook;
 
 public:
-    explicit RunFixture(std::chrono::milliseconds tick = ProcessRunner::defaultTick);
+    RunFixture();
 
     // The real converter by default; any other starter on request.
     void useStarter(ProcessStarter& starter) { m_hook.inner = &starter; }
@@ -85,6 +86,7 @@ public:
     QGroupBox* frame1;
     QLineEdit* text1;
     TextProgressBar* bar;
+    QPushButton* button;
     QStringListModel list;
 
 private:

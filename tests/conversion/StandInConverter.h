@@ -1,19 +1,23 @@
 #pragma once
 
 #include "ProcessStarter.h"
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <QList>
+#include <QPointer>
 #include <QProcess>
 #include <QStringList>
 #include <QTimer>
 
 // A converter that runs on the event loop until the test says it is done. Each time the loop is
-// idle it lets the test look at the window (`onLook`) and asks `until` whether to end.
+// idle it lets the test look at the window (`onLook`) and asks `until` whether to end. At its
+// end it may change its exit code (a stand-in that decides from what it was given).
 class StandInChild : public ChildProcess
 {
 public:
     StandInChild(std::function<bool()> until, std::function<void()> onLook,
-                 std::function<void()> atEnd, int exitCode, int& kills)
+                 std::function<void(int& exitCode)> atEnd, int exitCode, int& kills)
         : m_until(std::move(until)), m_onLook(std::move(onLook)), m_atEnd(std::move(atEnd)),
           m_exitCode(exitCode), m_kills(kills)
     {
@@ -24,7 +28,7 @@ public:
                 return;
             m_look.stop();
             if (m_atEnd)
-                m_atEnd();
+                m_atEnd(m_exitCode);
             m_running = false;
             emit ended();
         });
@@ -47,7 +51,7 @@ private:
     QTimer m_look;
     std::function<bool()> m_until;
     std::function<void()> m_onLook;
-    std::function<void()> m_atEnd;
+    std::function<void(int&)> m_atEnd;
     int m_exitCode;
     int& m_kills;
     bool m_running = true;
@@ -59,17 +63,44 @@ public:
     std::unique_ptr<ChildProcess> start(const QString& commandLine) override
     {
         commandLines << commandLine;
-        auto atEnd = [this, commandLine] {
+        const int number = int(commandLines.size());
+        auto atEnd = [this, commandLine](int& exitCode) {
+            const QStringList arguments = QProcess::splitCommand(commandLine);
             if (writeOutput)
-                writeOutput(QProcess::splitCommand(commandLine).constLast());
+                writeOutput(arguments.constLast());
+            if (convert)
+                exitCode = convert(arguments);
+            ++ends;
         };
-        return std::make_unique<StandInChild>(until, onLook, atEnd, exitCode, kills);
+        auto until = [this, number] {
+            if (untilFor)
+                return untilFor(number);
+            return !this->until || this->until();
+        };
+        auto child = std::make_unique<StandInChild>(until, onLook, atEnd, exitCode, kills);
+        children << QPointer<StandInChild>(child.get());
+        mostAtOnce = std::max(mostAtOnce, running());
+        return child;
+    }
+
+    // How many of the children started are running now.
+    int running() const
+    {
+        return int(std::count_if(children.begin(), children.end(),
+                                 [](const auto& child) { return child && child->isRunning(); }));
     }
 
     QStringList commandLines;
     std::function<bool()> until; // none: ends at the first look
+    // Instead of `until`: whether the child of that start (counted from 1) may end now.
+    std::function<bool(int number)> untilFor;
     std::function<void()> onLook;
     std::function<void(const QString& outputPath)> writeOutput;
+    // At the end, with the command line's arguments: does the work and gives the exit code.
+    std::function<int(const QStringList& arguments)> convert;
     int exitCode = 0;
     int kills = 0;
+    int ends = 0;                           // children that ended by themselves
+    int mostAtOnce = 0;                     // the most children running at the same time
+    QList<QPointer<StandInChild>> children; // in the order started; null once gone
 };

@@ -1,27 +1,17 @@
 // The run's sequence around the converter, with a stand-in converter that ends when told.
 #include "ConversionRun.h"
-#include "RunFixture.h"
-#include "StandInConverter.h"
+#include "RunSummary.h"
+#include "StandInRun.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
-
-using namespace std::chrono_literals;
 
 namespace {
 
-// Two MPEG 2.5 layer III frames (8 kHz, 8 kbit/s, mono): sound, as far as the run can tell.
-QByteArray tinyMp3()
-{
-    QByteArray frame(72, '\0');
-    frame[0] = char(0xff);
-    frame[1] = char(0xe3);
-    frame[2] = char(0x18);
-    frame[3] = char(0xc0);
-    return frame + frame;
-}
-
 const QString doneText = QStringLiteral("Done.");
+const QString crlf = QStringLiteral("\r\n");
 
 } // namespace
 
@@ -29,109 +19,153 @@ class ConversionFlowTest : public QObject
 {
     Q_OBJECT
 
-private:
-    // A run whose stand-in converter writes a small MP3 and ends at its first look.
-    std::unique_ptr<RunFixture> makeRun(std::chrono::milliseconds tick = 100ms)
-    {
-        auto run = std::make_unique<RunFixture>(tick);
-        m_standIn = std::make_unique<StandInStarter>();
-        m_standIn->writeOutput = [](const QString& path) {
-            RunFixture::writeFile(path, tinyMp3());
-        };
-        run->useStarter(*m_standIn);
-        return run;
-    }
-    QString add(RunFixture& run, const QString& name)
-    {
-        const QString path = QDir(run.inFolder()).filePath(name);
-        RunFixture::writeFile(path, "#!AMR\n");
-        run.addPath(path);
-        return path;
-    }
-    QStringList outputs(RunFixture& run)
-    {
-        return QDir(run.outFolder()).entryList(QDir::Files | QDir::Hidden);
-    }
-
-    std::unique_ptr<StandInStarter> m_standIn;
-
 private slots:
     void refusalsBeforeAnythingStarts_data()
     {
         QTest::addColumn<int>("files");
         QTest::addColumn<QString>("folder"); // "-" : neither option selected
-        QTest::addColumn<QString>("text");
-        QTest::newRow("empty list") << 0 << "out" << ConversionRun::noFilesText;
-        QTest::newRow("folder does not exist")
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("empty list") << 0 << "out" << QStringList{ConversionRun::noFilesText};
+        QTest::newRow("folder does not exist, not made")
             << 1 << "no such folder"
-            << "Folder does not exist. Please select another folder.";
-        QTest::newRow("folder text empty") << 1 << "" << ConversionRun::noFolderText;
-        QTest::newRow("folder text names a file") << 1 << "in/a.amr" << ConversionRun::noFolderText;
-        QTest::newRow("neither option") << 1 << "-" << ConversionRun::noOptionText;
-        QTest::newRow("empty list, neither option") << 0 << "-"
-                                                    << "No files added.";
+            << QStringList{"Folder {root}/no such folder does not exist. Create it?",
+                           "Folder does not exist. Please select another folder."};
+        QTest::newRow("folder text empty") << 1 << "" << QStringList{ConversionRun::noFolderText};
+        QTest::newRow("folder text names a file")
+            << 1 << "in/a.amr"
+            << QStringList{"{root}/in/a.amr is not a folder. Please select another folder."};
+        QTest::newRow("folder text names a link that leads nowhere")
+            << 1 << "dangling"
+            << QStringList{"{root}/dangling is not a folder. Please select another folder."};
+        QTest::newRow("neither option") << 1 << "-" << QStringList{ConversionRun::noOptionText};
+        QTest::newRow("empty list, neither option") << 0 << "-" << QStringList{"No files added."};
     }
 
     void refusalsBeforeAnythingStarts()
     {
         QFETCH(int, files);
         QFETCH(QString, folder);
-        QFETCH(QString, text);
-        auto run = makeRun();
+        QFETCH(QStringList, boxes);
+        StandInRun run;
         for (int i = 0; i < files; ++i)
-            add(*run, QStringLiteral("a.amr"));
+            run.addStub(QStringLiteral("a.amr"));
+        QVERIFY(QFile::link(run.rootFolder() + "/nowhere", run.rootFolder() + "/dangling"));
         if (folder == "-") {
-            run->option1->setAutoExclusive(false);
-            run->option1->setChecked(false);
+            run.option1->setAutoExclusive(false);
+            run.option1->setChecked(false);
         } else {
-            run->selectFolderMode(folder.isEmpty() ? QString()
-                                                   : QDir(run->rootFolder()).filePath(folder));
+            run.selectFolderMode(folder.isEmpty() ? QString()
+                                                  : QDir(run.rootFolder()).filePath(folder));
         }
 
-        run->start();
+        run.start();
 
-        QCOMPARE(run->boxTexts(), QStringList{text});
-        QCOMPARE(run->fakes.messages.shown[0].title, QStringLiteral("Quillmere"));
-        QCOMPARE(run->fakes.messages.shown[0].kind, FakeMessageBoxes::Kind::Information);
-        QVERIFY(run->hook().commandLines.isEmpty());
-        QCOMPARE(run->pointerKinds, QList<int>());
-        QCOMPARE(run->tempLeftovers(), QStringList());
-        QVERIFY(!run->commands->converting());
-        QCOMPARE(run->bar->barText(), QStringLiteral("Progress Bar"));
+        QCOMPARE(run.boxTexts(), boxes.replaceInStrings("{root}", run.rootFolder()));
+        for (const FakeMessageBoxes::Shown& box : run.fakes.messages.shown)
+            QCOMPARE(box.title, QStringLiteral("Quillmere"));
+        QCOMPARE(run.fakes.messages.shown.last().kind, FakeMessageBoxes::Kind::Information);
+        QVERIFY(run.hook().commandLines.isEmpty());
+        QCOMPARE(run.pointerKinds, QList<int>());
+        QCOMPARE(run.tempLeftovers(), QStringList());
+        QCOMPARE(run.outputs(), QStringList());
+        QVERIFY(!QFileInfo::exists(run.rootFolder() + "/no such folder"));
+        QVERIFY(!QFileInfo::exists(run.rootFolder() + "/nowhere"));
+        QVERIFY(!run.commands->converting());
+        QCOMPARE(run.button->text(), ConversionRun::startCaption);
+        QCOMPARE(run.bar->barText(), QStringLiteral("Progress Bar"));
+    }
+
+    // "~" is the home folder; a missing folder that the user agrees to have made is made.
+    void theOutputFolderAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("under"); // where the results go, below the home folder
+        QTest::addColumn<bool>("missing");  // asked about and made
+        QTest::newRow("~") << "~"
+                           << "" << false;
+        QTest::newRow("~/x") << "~/x"
+                             << "x" << false;
+        QTest::newRow("~/x/, with separator") << "~/x/"
+                                              << "x" << false;
+        QTest::newRow("~/new/deeper, missing") << "~/new/deeper"
+                                               << "new/deeper" << true;
+    }
+
+    void theOutputFolderAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, under);
+        QFETCH(bool, missing);
+        StandInRun run;
+        const QString home = run.rootFolder() + "/home";
+        const QByteArray homeBefore = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home));
+        const auto restore = qScopeGuard([&] { qputenv("HOME", homeBefore); });
+        const QString results = QDir::cleanPath(home + "/" + under);
+        QVERIFY(QDir().mkpath(missing ? home : results));
+        run.fakes.messages.answers << true;
+        run.addStub("a.amr");
+        run.selectFolderMode(typed);
+
+        run.start();
+
+        QStringList boxes{doneText};
+        if (missing)
+            boxes.prepend("Folder " + results + " does not exist. Create it?");
+        QCOMPARE(run.boxTexts(), boxes);
+        QCOMPARE(RunFixture::readFile(results + "/a.mp3"),
+                 StandInRun::resultFor(StandInRun::stubBytes("a.amr")));
+        QCOMPARE(run.outputs(), QStringList());
     }
 
     void sourceFolderModeDoesNotLookAtTheFolderText()
     {
-        auto run = makeRun();
-        add(*run, "a.amr");
-        run->selectFolderMode("/no/such/folder");
-        run->selectSourceFolderMode();
-        run->start();
-        QCOMPARE(run->boxTexts(), QStringList{doneText});
-        QVERIFY(QFileInfo::exists(QDir(run->inFolder()).filePath("a.mp3")));
+        StandInRun run;
+        run.addStub("a.amr");
+        run.selectFolderMode("/no/such/folder");
+        run.selectSourceFolderMode();
+        run.start();
+        QCOMPARE(run.boxTexts(), QStringList{doneText});
+        QVERIFY(QFileInfo::exists(QDir(run.inFolder()).filePath("a.mp3")));
+        QVERIFY(!QFileInfo::exists("/no/such/folder"));
+    }
+
+    // What the window shows whenever the run lets it be drawn: the name of the file the run
+    // waits for, the share done, the hourglass; and all as before once the run is over.
+    void progressPointerAndEndState_data()
+    {
+        QTest::addColumn<int>("converters");
+        QTest::newRow("one converter") << 1;
+        QTest::newRow("two converters") << 2;
     }
 
     void progressPointerAndEndState()
     {
-        auto run = makeRun();
-        add(*run, "a.amr");
-        add(*run, "b.amr");
+        QFETCH(int, converters);
+        StandInRun run(converters);
+        for (const char* name : {"a.amr", "b.amr", "c.amr"})
+            run.addStub(name);
         QStringList seen;
-        run->hook().beforeStart = [&](int, const QString&) {
-            seen << QStringLiteral("%1|%2|%3")
-                        .arg(run->bar->barValue())
-                        .arg(run->bar->barText())
-                        .arg(run->pointer.kind());
+        run.converter.onLook = [&] {
+            const QString now = QStringLiteral("%1|%2|%3|%4")
+                                    .arg(run.bar->barText())
+                                    .arg(run.pointer.kind())
+                                    .arg(run.button->text())
+                                    .arg(run.bar->barValue() < 100);
+            if (seen.isEmpty() || seen.last() != now)
+                seen << now;
         };
-        run->start();
-        QCOMPARE(seen, (QStringList{"50|Processing: a.amr|11", "100|Processing: b.amr|11"}));
-        QCOMPARE(run->bar->barValue(), 0.0);
-        QCOMPARE(run->bar->barText(), QStringLiteral("Progress Bar"));
-        QCOMPARE(run->pointer.kind(), 0);
-        QCOMPARE(run->pointerKinds.first(), 11);
-        QCOMPARE(outputs(*run), (QStringList{"a.mp3", "b.mp3"}));
-        QCOMPARE(run->boxTexts(), QStringList{doneText});
-        QVERIFY(!run->commands->converting());
+        run.start();
+        QCOMPARE(seen, (QStringList{"Processing: a.amr|11|Stop|1", "Processing: b.amr|11|Stop|1",
+                                    "Processing: c.amr|11|Stop|1"}));
+        QCOMPARE(run.bar->barValue(), 0.0);
+        QCOMPARE(run.bar->barText(), QStringLiteral("Progress Bar"));
+        QCOMPARE(run.pointer.kind(), 0);
+        QCOMPARE(run.pointerKinds.first(), 11);
+        QCOMPARE(run.outputs(), (QStringList{"a.mp3", "b.mp3", "c.mp3"}));
+        QCOMPARE(run.boxTexts(), QStringList{doneText});
+        QCOMPARE(run.button->text(), ConversionRun::startCaption);
+        QVERIFY(!run.commands->converting());
     }
 
     void theBitrateOnTheCommandLine_data()
@@ -152,179 +186,257 @@ private slots:
     {
         QFETCH(QString, box);
         QFETCH(QString, option);
-        auto run = makeRun();
-        add(*run, "a.amr");
-        run->combo->setCurrentText(box);
-        run->start();
-        QCOMPARE(run->hook().commandLines.size(), 1);
-        QVERIFY2(run->hook().commandLines[0].contains(" -f mp3 " + option + " -vn "),
-                 qPrintable(run->hook().commandLines[0]));
+        StandInRun run;
+        run.addStub("a.amr");
+        run.combo->setCurrentText(box);
+        run.start();
+        QCOMPARE(run.hook().commandLines.size(), 1);
+        const QString line = run.hook().commandLines[0];
+        QVERIFY2(line.contains(" -f mp3 " + option + " -vn "), qPrintable(line));
+        QVERIFY2(line.contains(QRegularExpression(" -progress \"[^\"]+\" \"[^\"]+\"$")),
+                 qPrintable(line));
     }
 
-    void aSecondClickDuringARunChangesNothing()
+    // A second click on the button, which reads "Stop" meanwhile, ends the run at once.
+    void aSecondClickStopsTheRun_data()
     {
-        auto run = makeRun();
-        add(*run, "a.amr");
-        add(*run, "b.amr");
-        run->hook().beforeStart = [&](int number, const QString&) {
-            QVERIFY(run->commands->converting());
-            if (number == 1)
-                run->start();
+        QTest::addColumn<int>("stopAt"); // the file converting at the click
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<QStringList>("outputs");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("click, first file")
+            << 1 << false << QStringList{"b.mp3"} << "Stopped. 0 files converted before the stop.";
+        QTest::newRow("click, second file") << 2 << false << QStringList{"a.mp3", "b.mp3"}
+                                            << "Stopped. 1 file converted before the stop.";
+        QTest::newRow("click, third file") << 3 << false << QStringList{"a.mp3", "b.mp3"}
+                                           << "Stopped. 2 files converted before the stop.";
+        QTest::newRow("Escape, second file") << 2 << true << QStringList{"a.mp3", "b.mp3"}
+                                             << "Stopped. 1 file converted before the stop.";
+    }
+
+    void aSecondClickStopsTheRun()
+    {
+        QFETCH(int, stopAt);
+        QFETCH(bool, escape);
+        QFETCH(QStringList, outputs);
+        QFETCH(QString, box);
+        StandInRun run;
+        for (const char* name : {"a.amr", "b.amr", "c.amr"})
+            run.addStub(name);
+        const QString olderB = QDir(run.outFolder()).filePath("b.mp3");
+        RunFixture::writeFile(olderB, "older b");
+        run.converter.untilFor = [&](int number) { return number < stopAt; };
+        QString caption;
+        run.converter.onLook = [&] {
+            if (!caption.isEmpty() || run.converter.commandLines.size() < stopAt)
+                return;
+            caption = run.button->text();
+            QTimer::singleShot(0, [&] {
+                if (escape)
+                    run.commands->stopConverting();
+                else
+                    run.start();
+            });
         };
-        run->start();
-        QCOMPARE(run->hook().commandLines.size(), 2);
-        QCOMPARE(run->boxTexts(), QStringList{doneText});
-        QVERIFY(!run->commands->converting());
+
+        run.start();
+
+        QCOMPARE(caption, QStringLiteral("Stop"));
+        QCOMPARE(run.converter.kills, 1);
+        QCOMPARE(run.hook().commandLines.size(), stopAt);
+        QCOMPARE(run.boxTexts(), QStringList{box});
+        QCOMPARE(run.outputs(), outputs);
+        if (stopAt <= 2)
+            QCOMPARE(RunFixture::readFile(olderB), QByteArray("older b"));
+        QCOMPARE(run.tempLeftovers(), QStringList());
+        QCOMPARE(run.button->text(), ConversionRun::startCaption);
+        QCOMPARE(run.bar->barText(), QStringLiteral("Progress Bar"));
+        QVERIFY(!run.commands->converting());
+        run.commands->stopConverting(); // no run: nothing to stop
+        QCOMPARE(run.converter.kills, 1);
     }
 
     void itemsRemovedDuringARunAreSkipped_data()
     {
+        QTest::addColumn<int>("converters");
         QTest::addColumn<QList<int>>("removeRows"); // while the first file converts
         QTest::addColumn<bool>("appendOne");
-        QTest::addColumn<QStringList>("converted");
-        QTest::newRow("the next one") << QList<int>{1} << false << QStringList{"a", "c"};
-        QTest::newRow("the one in work") << QList<int>{0} << false << QStringList{"a", "b", "c"};
-        QTest::newRow("all the rest") << QList<int>{2, 1} << false << QStringList{"a"};
-        QTest::newRow("one removed, one added") << QList<int>{1} << true << QStringList{"a", "c"};
+        QTest::addColumn<QStringList>("started");
+        QTest::addColumn<QStringList>("delivered");
+        QTest::newRow("the next one")
+            << 1 << QList<int>{1} << false << QStringList{"a", "c"} << QStringList{"a", "c"};
+        QTest::newRow("the one in work")
+            << 1 << QList<int>{0} << false << QStringList{"a", "b", "c"} << QStringList{"b", "c"};
+        QTest::newRow("all the rest")
+            << 1 << QList<int>{2, 1} << false << QStringList{"a"} << QStringList{"a"};
+        QTest::newRow("one removed, one added")
+            << 1 << QList<int>{1} << true << QStringList{"a", "c"} << QStringList{"a", "c"};
+        // With two at once the next one is converting already: its result is not delivered.
+        QTest::newRow("two converters, the next one")
+            << 2 << QList<int>{1} << false << QStringList{"a", "b", "c"} << QStringList{"a", "c"};
+        QTest::newRow("two converters, all the rest")
+            << 2 << QList<int>{2, 1} << false << QStringList{"a", "b"} << QStringList{"a"};
     }
 
     void itemsRemovedDuringARunAreSkipped()
     {
+        QFETCH(int, converters);
         QFETCH(QList<int>, removeRows);
         QFETCH(bool, appendOne);
-        QFETCH(QStringList, converted);
-        auto run = makeRun();
+        QFETCH(QStringList, started);
+        QFETCH(QStringList, delivered);
+        StandInRun run(converters);
         for (const char* name : {"a.amr", "b.amr", "c.amr"})
-            add(*run, name);
+            run.addStub(name);
         QStringList inWork;
-        run->hook().beforeStart = [&](int number, const QString&) {
-            inWork << run->bar->barText().mid(QStringLiteral("Processing: ").size()).chopped(4);
-            if (number != 1)
-                return;
-            for (const int row : removeRows)
-                run->list.removeRows(row, 1);
-            if (appendOne)
-                add(*run, "d.amr");
+        run.hook().beforeStart = [&](int, const QString& line) {
+            inWork << StandInRun::stagedName(line).chopped(4);
         };
-        run->start();
-        QCOMPARE(inWork, converted);
+        bool removed = false;
+        run.converter.untilFor = [&](int number) { return number > 1 || removed; };
+        run.converter.onLook = [&] {
+            if (removed)
+                return;
+            removed = true;
+            for (const int row : removeRows)
+                run.list.removeRows(row, 1);
+            if (appendOne)
+                run.addStub("d.amr");
+        };
+        run.start();
+        QCOMPARE(inWork, started);
         QStringList expected;
-        for (const QString& name : converted)
+        for (const QString& name : delivered)
             expected << name + ".mp3";
-        QCOMPARE(outputs(*run), expected);
-        QCOMPARE(run->boxTexts(), QStringList{doneText});
+        QCOMPARE(run.outputs(), expected);
+        QCOMPARE(run.boxTexts(), QStringList{doneText});
+    }
+
+    // Clear List ends the run: every converter is ended, even when new items come in after.
+    void clearingTheListEndsTheRun_data()
+    {
+        QTest::addColumn<int>("converters");
+        QTest::newRow("one converter") << 1;
+        QTest::newRow("two converters") << 2;
     }
 
     void clearingTheListEndsTheRun()
     {
-        auto run = makeRun();
+        QFETCH(int, converters);
+        StandInRun run(converters);
         for (const char* name : {"a.amr", "b.amr", "c.amr"})
-            add(*run, name);
-        run->hook().beforeStart = [&](int number, const QString&) {
-            if (number != 1)
+            run.addStub(name);
+        run.converter.until = [] { return false; };
+        run.converter.onLook = [&] {
+            if (run.list.rowCount() != 3 || run.converter.running() < converters)
                 return;
-            run->list.setStringList({});
-            add(*run, "d.amr");
-            add(*run, "e.amr");
+            run.list.setStringList({});
+            run.addStub("d.amr");
+            run.addStub("e.amr");
         };
-        run->start();
-        QCOMPARE(run->hook().commandLines.size(), 1);
-        QCOMPARE(outputs(*run), QStringList{"a.mp3"});
-        QCOMPARE(run->boxTexts(), QStringList{doneText});
-        QVERIFY(!run->commands->converting());
+        run.start();
+        QCOMPARE(run.hook().commandLines.size(), converters);
+        QCOMPARE(run.converter.kills, converters);
+        QCOMPARE(run.converter.running(), 0);
+        QCOMPARE(run.outputs(), QStringList());
+        QCOMPARE(run.boxTexts(), QStringList{"Stopped. 0 files converted before the stop."});
+        QCOMPARE(run.tempLeftovers(), QStringList());
+        QVERIFY(!run.commands->converting());
+    }
+
+    void closingTheWindowStopsTheConverterAndTidiesUp_data()
+    {
+        QTest::addColumn<int>("converters");
+        QTest::newRow("one converter") << 1;
+        QTest::newRow("two converters") << 2;
     }
 
     void closingTheWindowStopsTheConverterAndTidiesUp()
     {
-        auto run = makeRun();
-        add(*run, "a.amr");
-        add(*run, "b.amr");
-        m_standIn->until = [] { return false; };
+        QFETCH(int, converters);
+        StandInRun run(converters);
+        run.addStub("a.amr");
+        run.addStub("b.amr");
+        run.addStub("c.amr");
+        run.converter.until = [] { return false; };
         QStringList leftAfterClose{"not looked"};
-        run->hook().beforeStart = [&](int, const QString&) {
+        bool closing = false;
+        run.converter.onLook = [&] {
+            if (run.converter.running() < converters || closing)
+                return;
+            closing = true;
             QTimer::singleShot(0, [&] {
-                run->commands->abandonRun();
-                leftAfterClose = run->tempLeftovers();
+                run.commands->abandonRun();
+                leftAfterClose = run.tempLeftovers();
             });
         };
-        run->start();
-        QCOMPARE(m_standIn->kills, 1);
+        run.start();
+        QCOMPARE(run.converter.kills, converters);
         QCOMPARE(leftAfterClose, QStringList());
-        QCOMPARE(run->hook().commandLines.size(), 1);
-        QCOMPARE(run->boxTexts(), QStringList());
-        QVERIFY(!run->commands->converting());
-        QCOMPARE(outputs(*run), QStringList());
-        run->commands->abandonRun(); // no run: nothing to do
-        QCOMPARE(m_standIn->kills, 1);
+        QCOMPARE(run.hook().commandLines.size(), converters);
+        QCOMPARE(run.boxTexts(), QStringList());
+        QVERIFY(!run.commands->converting());
+        QCOMPARE(run.outputs(), QStringList());
+        run.commands->abandonRun(); // no run: nothing to do
+        QCOMPARE(run.converter.kills, converters);
     }
 
     void aFolderThatGoesAwayDuringARunNamesTheFile()
     {
-        auto run = makeRun();
-        add(*run, "a.amr");
-        const QString b = add(*run, "b.amr");
-        const QString gone = QDir(run->rootFolder()).filePath("gone");
-        run->hook().beforeStart = [&](int number, const QString&) {
+        StandInRun run;
+        run.addStub("a.amr");
+        const QString b = run.addStub("b.amr");
+        const QString gone = QDir(run.rootFolder()).filePath("gone");
+        run.hook().beforeStart = [&](int number, const QString&) {
             if (number == 1)
-                run->text1->setText(gone);
+                run.text1->setText(gone);
         };
-        run->start();
-        QCOMPARE(run->boxTexts(), QStringList{"Done.\r\n\r\nThis file could not be converted:\r\n" +
-                                              b + " (" + gone + "/b.mp3 could not be written)"});
-        QCOMPARE(outputs(*run), QStringList{"a.mp3"});
+        run.start();
+        QCOMPARE(run.boxTexts(), QStringList{"Done.\r\n\r\n1 file converted, 1 not.\r\n\r\n"
+                                             "Not converted:\r\n" +
+                                             b + ": No such file or directory"});
+        QCOMPARE(run.outputs(), QStringList{"a.mp3"});
         QVERIFY(!QFileInfo::exists(gone));
     }
 
-    void busyNoticeAndCreepDuringARun()
-    {
-        auto run = makeRun(2ms);
-        add(*run, "a.amr");
-        QStringList texts;
-        QList<double> values;
-        m_standIn->onLook = [&] {
-            if (texts.isEmpty() || texts.last() != run->bar->barText())
-                texts << run->bar->barText();
-            if (values.isEmpty() || values.last() != run->bar->barValue())
-                values << run->bar->barValue();
-        };
-        m_standIn->until = [&] { return texts.last().endsWith("Please wait.. 160"); };
-        run->start();
-        QCOMPARE(texts.first(), QStringLiteral("Processing: a.amr"));
-        QVERIFY(texts.contains("Processing: a.amr, Please wait.. 0"));
-        QCOMPARE(values, (QList<double>{100, 110})); // the one file's share, then one step on
-        QCOMPARE(run->bar->barText(), QStringLiteral("Progress Bar"));
-        QCOMPARE(run->boxTexts(), QStringList{doneText});
-        QCOMPARE(outputs(*run), QStringList{"a.mp3"});
-    }
-
+    // Past ten failures the box names the first ten, and the details name them all.
     void failuresAreNamedInTheLastBox_data()
     {
-        QTest::addColumn<int>("exitCode");
-        QTest::addColumn<bool>("writes");
+        QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("converter fails") << 1 << true << "the converter could not convert it";
-        QTest::newRow("ends well, writes nothing") << 0 << false << "no sound came out of it";
+        QTest::addColumn<int>("failures");
+        const QString unreadable = "it is not a recording the converter can read";
+        QTest::newRow("converter fails, 13") << QByteArray("fail") << unreadable << 13;
+        QTest::newRow("ends well, writes nothing, 13")
+            << QByteArray("silent") << "no sound came out of it" << 13;
+        QTest::newRow("converter fails, 10: no details") << QByteArray("fail") << unreadable << 10;
+        QTest::newRow("converter fails, 11") << QByteArray("fail") << unreadable << 11;
     }
 
     void failuresAreNamedInTheLastBox()
     {
-        QFETCH(int, exitCode);
-        QFETCH(bool, writes);
+        QFETCH(QByteArray, content);
         QFETCH(QString, reason);
-        auto run = makeRun();
-        m_standIn->exitCode = exitCode;
-        if (!writes)
-            m_standIn->writeOutput = nullptr;
-        QStringList sources;
-        for (int i = 1; i <= ConversionRun::namedFailures + 3; ++i)
-            sources << add(*run, QStringLiteral("memo %1.amr").arg(i, 2, 10, QLatin1Char('0')));
-        run->start();
-        QString expected = "Done.\r\n\r\nThese 23 files could not be converted:";
-        for (int i = 0; i < ConversionRun::namedFailures; ++i)
-            expected += "\r\n" + sources[i] + " (" + reason + ")";
-        expected += "\r\n... and 3 more.";
-        QCOMPARE(run->boxTexts(), QStringList{expected});
-        QCOMPARE(outputs(*run), QStringList());
+        QFETCH(int, failures);
+        StandInRun run(2);
+        QStringList lines;
+        for (int i = 1; i <= failures; ++i) {
+            const QString name = QStringLiteral("memo %1.amr").arg(i, 2, 10, QLatin1Char('0'));
+            lines << run.addStub(name, "#!AMR\n" + content) + ": " + reason;
+        }
+        run.start();
+        QString expected =
+            QStringLiteral("None of the %1 files could be converted.").arg(failures) + crlf + crlf +
+            QStringLiteral("Not converted (%1):").arg(failures);
+        for (int i = 0; i < std::min(failures, RunSummary::namedFailures); ++i)
+            expected += crlf + lines[i];
+        if (failures > RunSummary::namedFailures)
+            expected += crlf + QStringLiteral("... and %1 more (Show Details... lists them all).")
+                                   .arg(failures - RunSummary::namedFailures);
+        QCOMPARE(run.boxTexts(), QStringList{expected});
+        QCOMPARE(run.fakes.messages.shown[0].details,
+                 failures > RunSummary::namedFailures ? lines.join('\n') : QString());
+        QCOMPARE(run.outputs(), QStringList());
     }
 };
 

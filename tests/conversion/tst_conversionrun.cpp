@@ -9,7 +9,6 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
-#include <QTimer>
 #include <unistd.h>
 
 using namespace AudioInspection;
@@ -37,9 +36,40 @@ void checkMp3(const QString& mp3, const QString& recording, int kbps)
                             .arg(amr.seconds())));
 }
 
-const QString stageTemplate = QStringLiteral(
-    "\"%1/ffmpeg\" -i \"%1/tempAMR.amr\" -f mp3 -ab %2k -vn -af aresample=async=1:first_pts=0 "
-    "\"%1/tempMP3.mp3\"");
+const QString stageTemplate =
+    QStringLiteral("\"%1/ffmpeg\" -i \"%1/tempAMR.amr\" -f mp3 -ab %2k -vn -progress "
+                   "\"%1/progress.txt\" \"%1/tempMP3.mp3\"");
+
+const QString crlf = QStringLiteral("\r\n");
+
+// The note in the end box for a bitrate the encoder could not give.
+QString otherRate(const QString& asked, int made, int files = 1)
+{
+    return QStringLiteral("%1 kbps is not available for %2, so %3 kbps was used.")
+        .arg(asked, files == 1 ? QStringLiteral("1 recording")
+                               : QStringLiteral("%1 recordings").arg(files))
+        .arg(made);
+}
+
+// The end box when some did not convert.
+QString someFailed(int converted, const QStringList& failures)
+{
+    QString text =
+        (converted == 0
+             ? (failures.size() == 1 ? QStringLiteral("The file could not be converted.")
+                                     : QStringLiteral("None of the %1 files could be converted.")
+                                           .arg(failures.size()))
+             : QStringLiteral("Done.\r\n\r\n%1 converted, %2 not.")
+                   .arg(converted == 1 ? QStringLiteral("1 file")
+                                       : QStringLiteral("%1 files").arg(converted))
+                   .arg(failures.size())) +
+        crlf + crlf +
+        (failures.size() == 1 ? QStringLiteral("Not converted:")
+                              : QStringLiteral("Not converted (%1):").arg(failures.size()));
+    for (const QString& line : failures)
+        text += crlf + line;
+    return text;
+}
 
 constexpr auto privateRights =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
@@ -61,50 +91,58 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("output");
         QTest::addColumn<int>("kbps");
+        QTest::addColumn<QString>("endBox");
         const auto s = &RunFixture::sample;
         const auto r = &RunFixture::realAmr;
-        QTest::newRow("NB asking 128 gets the 8 kHz cap") << s("Welcome to Quillmere.amr") << ""
-                                                          << "128 kbps"
-                                                          << "Welcome to Quillmere.mp3" << 64;
+        const QString done = QStringLiteral("Done.");
+        QTest::newRow("NB asking 128 gets the 8 kHz cap")
+            << s("Welcome to Quillmere.amr") << ""
+            << "128 kbps"
+            << "Welcome to Quillmere.mp3" << 64 << done + crlf + crlf + otherRate("128", 64);
         QTest::newRow("NB with pauses") << s("Voice memo - shopping list.amr") << ""
                                         << "48 kbps"
-                                        << "Voice memo - shopping list.mp3" << 48;
+                                        << "Voice memo - shopping list.mp3" << 48 << done;
         QTest::newRow("WB with pauses") << s("Meeting notes (wideband).amr") << ""
                                         << "96 kbps"
-                                        << "Meeting notes (wideband).mp3" << 96;
-        QTest::newRow("WB asking 320 gets the 16 kHz cap") << s("Wideband sample.amr") << ""
-                                                           << "320 kbps"
-                                                           << "Wideband sample.mp3" << 160;
+                                        << "Meeting notes (wideband).mp3" << 96 << done;
+        QTest::newRow("WB asking 320 gets the 16 kHz cap")
+            << s("Wideband sample.amr") << ""
+            << "320 kbps"
+            << "Wideband sample.mp3" << 160 << done + crlf + crlf + otherRate("320", 160);
         QTest::newRow("NB 20 s at the lowest rate") << r("nb_test.amr") << ""
                                                     << "8 kbps"
-                                                    << "nb_test.mp3" << 8;
+                                                    << "nb_test.mp3" << 8 << done;
         QTest::newRow("NB at 16") << r("nb_female.amr") << ""
                                   << "16 kbps"
-                                  << "nb_female.mp3" << 16;
+                                  << "nb_female.mp3" << 16 << done;
         QTest::newRow("NB 4.75 kbit/s source") << r("nb_se_t630.amr") << ""
                                                << "24 kbps"
-                                               << "nb_se_t630.mp3" << 24;
+                                               << "nb_se_t630.mp3" << 24 << done;
         QTest::newRow("WB 20 s") << r("wb_test.amr") << ""
                                  << "160 kbps"
-                                 << "wb_test.mp3" << 160;
+                                 << "wb_test.mp3" << 160 << done;
         QTest::newRow("WB 6.6 kbit/s source") << r("wb_sample_6600.amr") << ""
                                               << "144 kbps"
-                                              << "wb_sample_6600.mp3" << 144;
+                                              << "wb_sample_6600.mp3" << 144 << done;
         QTest::newRow("WB 23.85 kbit/s source") << r("wb_sample_23850.amr") << ""
                                                 << "64 KBPS"
-                                                << "wb_sample_23850.mp3" << 64;
+                                                << "wb_sample_23850.mp3" << 64 << done;
         QTest::newRow("WB named .amr") << r("wb_sample_12650.amr") << ".amr"
                                        << "112 kbps"
-                                       << ".amr.mp3" << 112;
+                                       << ".amr.mp3" << 112 << done;
         QTest::newRow("WB named a.b.amr") << r("wb_sample_15850.amr") << "a.b.amr"
                                           << "80 kbps"
-                                          << "a.b.mp3" << 80;
+                                          << "a.b.mp3" << 80 << done;
         QTest::newRow("NB without extension") << s("Welcome to Quillmere.amr") << "memo"
                                               << "32 kbps"
-                                              << "memo.mp3" << 32;
+                                              << "memo.mp3" << 32 << done;
         QTest::newRow("box without the unit: 128") << r("wb_sample_8850.amr") << ""
                                                    << "192"
-                                                   << "wb_sample_8850.mp3" << 128;
+                                                   << "wb_sample_8850.mp3" << 128 << done;
+        QTest::newRow("a rate no encoder has: 200")
+            << r("wb_sample_8850.amr") << ""
+            << "200 kbps"
+            << "wb_sample_8850.mp3" << 160 << done + crlf + crlf + otherRate("200", 160);
     }
 
     void realRecordings()
@@ -114,6 +152,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, output);
         QFETCH(int, kbps);
+        QFETCH(QString, endBox);
         RunFixture run;
         QString source = recording;
         if (listedAs.isEmpty())
@@ -125,7 +164,7 @@ private slots:
 
         run.start();
 
-        QCOMPARE(run.boxTexts(), QStringList{"Done."});
+        QCOMPARE(run.boxTexts(), QStringList{endBox});
         QCOMPARE(QDir(run.outFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{output});
         checkMp3(QDir(run.outFolder()).filePath(output), recording, kbps);
         QCOMPARE(digest(source), before);
@@ -208,29 +247,6 @@ private slots:
                  RunFixture::sample("Wideband sample.amr"), 128);
     }
 
-    void aTemporaryFolderThatCannotBeUsedIsReported()
-    {
-        RunFixture run;
-        run.fakes.environment.variables["TEMP"] = QDir(run.rootFolder()).filePath("gone");
-        const QString a = run.addCopy(RunFixture::sample("Welcome to Quillmere.amr"), "a.amr");
-        const QString b = run.addCopy(RunFixture::sample("Wideband sample.amr"), "b.amr");
-
-        run.start();
-
-        QVERIFY(run.hook().commandLines.isEmpty());
-        const QStringList boxes = run.boxTexts();
-        QCOMPARE(boxes.size(), 2);
-        QCOMPARE(run.fakes.messages.shown[0].title, QStringLiteral("Application Error"));
-        QVERIFY2(
-            boxes[0].contains("in Quillmere2021/08/31.Form1.PushButton2_Click at line 114\r\r"),
-            qPrintable(boxes[0]));
-        QCOMPARE(boxes[1], "Done.\r\n\r\nThese 2 files could not be converted:\r\n" + a +
-                               " (the converter could not be started)\r\n" + b +
-                               " (the converter could not be started)");
-        QVERIFY(QDir(run.outFolder()).isEmpty());
-        QVERIFY(!run.commands->converting());
-    }
-
     void outputsLandWhereTheOptionsSay_data()
     {
         QTest::addColumn<bool>("sourceFolderMode");
@@ -257,7 +273,7 @@ private slots:
 
         run.start();
 
-        QCOMPARE(run.boxTexts(), QStringList{"Done."});
+        QCOMPARE(run.boxTexts(), QStringList{"Done." + crlf + crlf + otherRate("128", 64)});
         const QString first = sourceFolderMode ? run.inFolder() : run.outFolder();
         const QString second = sourceFolderMode ? sub : run.outFolder();
         checkMp3(first + "/memo.mp3", nb, 64);
@@ -286,8 +302,9 @@ private slots:
         checkMp3(goodOut, good, 128);
         QCOMPARE(QFile::permissions(goodOut) & (privateRights | othersRights), rights);
         QCOMPARE(RunFixture::readFile(badOut), QByteArray("old bad"));
-        QCOMPARE(run.boxTexts(), QStringList{"Done.\r\n\r\nThis file could not be converted:\r\n" +
-                                             bad + " (the converter could not convert it)"});
+        QCOMPARE(run.boxTexts(),
+                 QStringList{someFailed(1, {bad + ": it is not a recording the converter can "
+                                                  "read; the earlier MP3 was kept"})});
         QCOMPARE(QDir(run.outFolder()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{"bad.mp3", "good.mp3"}));
     }
@@ -303,10 +320,11 @@ private slots:
             state = state * 1103515245u + 12345u;
             c = char(state >> 24);
         }
-        QTest::newRow("zero-length") << QByteArray() << "the converter could not convert it";
+        const QString unreadable = "it is not a recording the converter can read";
+        QTest::newRow("zero-length") << QByteArray() << unreadable;
         QTest::newRow("header only, NB") << QByteArray("#!AMR\n") << "no sound came out of it";
         QTest::newRow("header only, WB") << QByteArray("#!AMR-WB\n") << "no sound came out of it";
-        QTest::newRow("random bytes") << noise << "the converter could not convert it";
+        QTest::newRow("random bytes") << noise << unreadable;
         QTest::newRow("truncated in a frame") << nb.left(3001) << "";
     }
 
@@ -323,31 +341,36 @@ private slots:
         run.start();
 
         if (reason.isEmpty()) {
-            QCOMPARE(run.boxTexts(), QStringList{"Done."});
+            QCOMPARE(run.boxTexts(), QStringList{"Done." + crlf + crlf + otherRate("128", 64)});
             checkMp3(output, source, 64);
         } else {
-            QCOMPARE(run.boxTexts(),
-                     QStringList{"Done.\r\n\r\nThis file could not be converted:\r\n" + source +
-                                 " (" + reason + ")"});
+            QCOMPARE(run.boxTexts(), QStringList{someFailed(0, {source + ": " + reason})});
             QVERIFY(!QFileInfo::exists(output));
         }
         QCOMPARE(RunFixture::readFile(source), bytes);
         QCOMPARE(run.tempLeftovers(), QStringList());
     }
 
+    // A file that is gone is named in the end box and holds nothing up; only a name that the
+    // system cannot hand on gets the box asking to rename it.
     void sourcesThatCannotBeReachedAreNamedAndTheRunGoesOn_data()
     {
         QTest::addColumn<QByteArray>("nameBytes"); // the name on disk
         QTest::addColumn<QString>("listed");       // what the list holds
-        QTest::newRow("missing") << QByteArray() << "gone.amr";
+        QTest::addColumn<bool>("renameBox");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << QByteArray() << "gone.amr" << false << "it no longer exists";
         QTest::newRow("name the locale cannot represent")
-            << QByteArray("bad-\xff\xfe.amr") << QString::fromUtf8("bad-\xff\xfe.amr");
+            << QByteArray("bad-\xff\xfe.amr") << QString::fromUtf8("bad-\xff\xfe.amr") << true
+            << "its name has characters the system cannot use";
     }
 
     void sourcesThatCannotBeReachedAreNamedAndTheRunGoesOn()
     {
         QFETCH(QByteArray, nameBytes);
         QFETCH(QString, listed);
+        QFETCH(bool, renameBox);
+        QFETCH(QString, reason);
         RunFixture run;
         const QByteArray rawPath = QFile::encodeName(run.inFolder()) + "/" + nameBytes;
         // The fixture's clean-up goes by names and cannot reach this one.
@@ -368,11 +391,13 @@ private slots:
 
         run.start();
 
-        QCOMPARE(run.boxTexts(),
-                 (QStringList{"Cannot convert file " + unreachable +
-                                  ".\r\n\r\nPlease rename it using characters supported by your "
-                                  "Region and Language settings or use simple 'abc' characters.",
-                              "Done."}));
+        QStringList boxes{someFailed(1, {unreachable + ": " + reason}) + crlf + crlf +
+                          otherRate("128", 64)};
+        if (renameBox)
+            boxes.prepend("Cannot convert file " + unreachable +
+                          ".\r\n\r\nPlease rename it using characters supported by your "
+                          "Region and Language settings or use simple 'abc' characters.");
+        QCOMPARE(run.boxTexts(), boxes);
         QCOMPARE(run.hook().commandLines.size(), 1);
         checkMp3(QDir(run.outFolder()).filePath("fine.mp3"), fine, 64);
     }
@@ -406,41 +431,31 @@ private slots:
 
         QCOMPARE(digest(source), before);
         QVERIFY(run.hook().commandLines.isEmpty());
+        const QString target =
+            way == 2 ? QDir(run.rootFolder()).filePath("link to in/memo.mp3") : source;
         QCOMPARE(run.boxTexts(),
-                 QStringList{"Done.\r\n\r\nThis file could not be converted:\r\n" + source +
-                             " (the result would replace the file itself)"});
+                 QStringList{someFailed(0, {source + ": its MP3 would replace " + target +
+                                            ", which is itself on the list"})});
+        QCOMPARE(
+            QDir(run.inFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"memo.mp3"});
     }
 
-    void twoSourcesWithOneNameTheLaterWins()
+    void twoSourcesWithOneNameBothKeepTheirResult()
     {
         RunFixture run;
-        run.addCopy(RunFixture::sample("Welcome to Quillmere.amr"), "x.amr",
-                    QDir(run.inFolder()).filePath("a"));
+        const QString earlier = run.addCopy(RunFixture::sample("Welcome to Quillmere.amr"), "x.amr",
+                                            QDir(run.inFolder()).filePath("a"));
         const QString later = run.addCopy(RunFixture::sample("Wideband sample.amr"), "x.amr",
                                           QDir(run.inFolder()).filePath("b"));
         run.start();
-        QCOMPARE(run.boxTexts(), QStringList{"Done."});
-        checkMp3(QDir(run.outFolder()).filePath("x.mp3"), later, 128);
-    }
-
-    void closingTheWindowStopsTheRealConverter()
-    {
-        RunFixture run;
-        run.addPath(RunFixture::realAmr("wb_test.amr"));
-        run.addPath(RunFixture::realAmr("nb_test.amr"));
-        QStringList leftAfterClose{"not looked"};
-        run.hook().beforeStart = [&](int, const QString&) {
-            QTimer::singleShot(0, [&] {
-                run.commands->abandonRun();
-                leftAfterClose = run.tempLeftovers();
-            });
-        };
-        run.start();
-        QCOMPARE(leftAfterClose, QStringList());
-        QCOMPARE(run.hook().commandLines.size(), 1);
-        QCOMPARE(run.boxTexts(), QStringList());
-        QVERIFY(QDir(run.outFolder()).isEmpty());
-        QVERIFY(!run.commands->converting());
+        const QString renamed = QDir(run.outFolder()).filePath("x (2).mp3");
+        QCOMPARE(run.boxTexts(),
+                 QStringList{"Done.\r\n\r\nSaved under another name, since an earlier file of "
+                             "this run had taken the name:\r\n" +
+                             later + " -> " + renamed + crlf + crlf + otherRate("128", 64)});
+        checkMp3(QDir(run.outFolder()).filePath("x.mp3"), earlier, 64);
+        checkMp3(renamed, later, 128);
     }
 
     void choicesChangedDuringARunApplyFromTheNextFile()

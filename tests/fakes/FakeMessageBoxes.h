@@ -15,6 +15,7 @@ public:
         Kind kind;
         QString title;
         QString text;
+        QString details = {};
     };
 
     void inform(const QString& title, const QString& text) override
@@ -24,6 +25,11 @@ public:
     void warn(const QString& title, const QString& text) override
     {
         record({Kind::Warning, title, text});
+    }
+    void informWithDetails(const QString& title, const QString& text,
+                           const QString& details) override
+    {
+        record({Kind::Information, title, text, details});
     }
     bool askYesNo(const QString& title, const QString& text) override
     {

@@ -1,0 +1,239 @@
+#include "ConversionQueue.h"
+
+#include "FileConversion.h"
+#include "NumberedSteps.h"
+#include "StagingFolder.h"
+#include <algorithm>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QThread>
+
+using Kind = ConversionQueue::Outcome::Kind;
+
+ConversionQueue::ConversionQueue(ProcessStarter& starter, StagingFolder& stage,
+                                 NumberedSteps& steps, Client& client, int converters)
+    : m_starter(starter), m_stage(stage), m_steps(steps), m_client(client),
+      m_converters(std::max(1, converters)),
+      // Finished results wait in the private folder for the ones before them; a few per
+      // converter keep every core busy behind one long recording without filling the disk.
+      m_ahead(m_converters == 1 ? 1 : 4 * m_converters)
+{
+    m_tick.setInterval(tickMilliseconds);
+    connect(&m_tick, &QTimer::timeout, this, &ConversionQueue::tick);
+}
+
+ConversionQueue::~ConversionQueue()
+{
+    stop();
+}
+
+int ConversionQueue::defaultConverters()
+{
+    return std::max(1, QThread::idealThreadCount());
+}
+
+void ConversionQueue::run(const QStringList& sources, const QList<double>& weights)
+{
+    m_names = std::make_unique<ResultNames>(sources);
+    m_sources = sources;
+    m_weights = weights;
+    m_count = int(sources.size());
+    m_total = 0;
+    for (double weight : weights)
+        m_total += weight;
+    m_finishedWeight = m_done = 0;
+    m_next = m_waiting = m_ticks = 0;
+    m_stopped = false;
+    m_freeSlots.clear();
+    for (int slot = m_ahead - 1; slot >= 0; --slot)
+        m_freeSlots << slot;
+
+    QEventLoop loop;
+    m_loop = &loop;
+    m_tick.start();
+    pump();
+    if (m_waiting < m_count && !m_stopped)
+        loop.exec();
+    m_tick.stop();
+    m_loop = nullptr;
+    m_work.clear();
+}
+
+void ConversionQueue::stop()
+{
+    m_stopped = true;
+    for (auto& [item, work] : m_work) {
+        if (work.conversion)
+            work.conversion->stop();
+    }
+    if (m_loop)
+        m_loop->quit();
+}
+
+void ConversionQueue::pump()
+{
+    // A message box shown for one item lets events run; whatever ends meanwhile is taken up by
+    // the loop below instead of overtaking the item on show.
+    if (m_pumping) {
+        m_again = true;
+        return;
+    }
+    m_pumping = true;
+    const int atStart = m_waiting + m_next;
+    for (;;) {
+        const int before = m_waiting + m_next;
+        m_again = false;
+        handOnInOrder();
+        beginMore();
+        if (m_stopped || (m_waiting + m_next == before && !m_again))
+            break;
+    }
+    m_pumping = false;
+    // Shown once the item waited for has begun, so the bar never names no file.
+    if (m_waiting + m_next != atStart)
+        tick();
+    if (m_loop && (m_waiting >= m_count || m_stopped))
+        m_loop->quit();
+}
+
+void ConversionQueue::beginMore()
+{
+    int running = 0;
+    for (const auto& [item, work] : m_work)
+        running += work.converting ? 1 : 0;
+    // Each begun item takes the list as it is now.
+    while (!m_stopped && m_next < m_count && m_next - m_waiting < m_ahead &&
+           running < m_converters) {
+        begin(m_next++);
+        running += m_work[m_next - 1].converting ? 1 : 0;
+    }
+}
+
+void ConversionQueue::begin(int item)
+{
+    Work& work = m_work[item];
+    Outcome& outcome = work.outcome;
+    std::optional<Plan> plan;
+    m_steps.step(124, [&] { plan = m_client.plan(item); });
+    if (!plan) {
+        outcome.kind = Kind::Skipped;
+        return;
+    }
+    outcome.source = plan->source;
+    outcome.bitrate = plan->bitrate;
+    outcome.result = plan->target;
+    // A name whose bytes mean no text cannot be handed on as it is.
+    if (m_steps.test(130, [&] { return plan->source.contains(QChar::ReplacementCharacter); })) {
+        outcome.kind = Kind::NameNotHandled;
+        return;
+    }
+    if (plan->target.isEmpty()) {
+        outcome.reason = QStringLiteral("there is no folder to save its MP3 in");
+        return;
+    }
+    m_steps.step(142, [&] { outcome.reason = m_names->refusal(plan->target); });
+    if (!outcome.reason.isEmpty()) {
+        work.refused = true;
+        return;
+    }
+
+    work.slot = m_freeSlots.takeLast();
+    work.conversion = std::make_unique<FileConversion>(m_stage, work.slot);
+    FileConversion& conversion = *work.conversion;
+    if (!m_stage.ready())
+        outcome.reason = QStringLiteral("there is no private folder to convert it in");
+    else
+        m_steps.step(152, [&] { outcome.reason = conversion.stageSource(plan->source); });
+    if (!outcome.reason.isEmpty())
+        return;
+    connect(&conversion, &FileConversion::ended, this, [this, item] { converterEnded(item); });
+    work.converting = true;
+    m_steps.step(166,
+                 [&] { outcome.reason = conversion.startConverter(m_starter, plan->bitrate); });
+    if (!outcome.reason.isEmpty())
+        work.converting = false;
+}
+
+void ConversionQueue::converterEnded(int item)
+{
+    const auto found = m_work.find(item);
+    if (found == m_work.end() || !found->second.converting)
+        return;
+    Work& work = found->second;
+    work.converting = false;
+    if (m_stopped)
+        return;
+    m_steps.step(168, [&] { work.outcome.reason = work.conversion->checkResult(); });
+    if (work.outcome.reason.isEmpty())
+        work.outcome.kbpsMade = work.conversion->kbpsMade();
+    pump();
+}
+
+void ConversionQueue::handOnInOrder()
+{
+    while (!m_stopped && m_waiting < m_count) {
+        const auto found = m_work.find(m_waiting);
+        if (found == m_work.end() || found->second.converting)
+            break;
+        const int item = m_waiting;
+        Work& work = found->second;
+        if (work.outcome.kind != Kind::Skipped && work.outcome.kind != Kind::NameNotHandled)
+            deliver(item, work);
+        m_finishedWeight += m_weights.value(item);
+        const Outcome outcome = work.outcome;
+        if (work.slot >= 0)
+            m_freeSlots << work.slot;
+        m_work.erase(found);
+        ++m_waiting;
+        m_ticks = 0;
+        m_client.finished(item, outcome);
+    }
+}
+
+void ConversionQueue::deliver(int item, Work& work)
+{
+    Outcome& outcome = work.outcome;
+    if (!m_client.wanted(item)) {
+        outcome.kind = Kind::Skipped;
+    } else if (outcome.reason.isEmpty()) {
+        const ResultNames::Claim claim = m_names->claim(outcome.result);
+        outcome.result = claim.path;
+        outcome.renamed = claim.renamed;
+        m_steps.step(
+            170, [&] { outcome.reason = work.conversion->deliver(claim.path, !claim.renamed); });
+        outcome.kind = outcome.reason.isEmpty() ? Kind::Converted : Kind::Failed;
+    }
+    if (outcome.kind == Kind::Failed && !outcome.result.isEmpty() && !work.refused)
+        outcome.keptOlder = QFileInfo::exists(outcome.result);
+    if (work.conversion) {
+        m_steps.step(172, [&] { work.conversion->clean(); });
+        work.conversion.reset();
+    }
+}
+
+double ConversionQueue::share(int item, const Work* work)
+{
+    const double weight = m_weights.value(item);
+    if (!work || !work->conversion)
+        return 0;
+    if (!work->converting)
+        return weight;
+    return weight * work->conversion->fractionDone();
+}
+
+void ConversionQueue::tick()
+{
+    if (m_stopped || m_count == 0)
+        return;
+    double done = m_finishedWeight;
+    for (auto& [item, work] : m_work)
+        done += share(item, &work);
+    const bool allDone = m_waiting >= m_count;
+    double fraction = m_total > 0 ? done / m_total : double(m_waiting) / m_count;
+    // Full only once the last item has been handed on.
+    if (!allDone)
+        fraction = std::min(fraction, 0.999);
+    m_done = std::max(m_done, allDone ? 1.0 : fraction);
+    const int waitingFor = std::min(m_waiting, m_count - 1);
+    m_client.progressed(waitingFor, m_sources.value(waitingFor), m_done, m_ticks++);
+}

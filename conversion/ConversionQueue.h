@@ -1,0 +1,125 @@
+#pragma once
+
+#include "ResultNames.h"
+#include <map>
+#include <memory>
+#include <optional>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+class FileConversion;
+class NumberedSteps;
+class ProcessStarter;
+class QEventLoop;
+class StagingFolder;
+
+// Converts the items of one run with several converters at once, and hands each item's outcome
+// on strictly in list order: results are delivered, and the owner hears of them, as if the
+// items had been converted one after the other. The owner (the window's run, or the batch
+// conversion) decides each item's source, result path and bitrate when its conversion begins.
+class ConversionQueue : public QObject
+{
+    Q_OBJECT
+public:
+    struct Plan
+    {
+        QString source;
+        QString target; // empty: there is nowhere to put the result
+        QString bitrate;
+    };
+    struct Outcome
+    {
+        enum class Kind {
+            Converted,
+            Failed,
+            NameNotHandled, // a name the system cannot hand to any program
+            Skipped,        // taken off the list during the run
+        };
+        Kind kind = Kind::Failed;
+        QString source;
+        QString result;         // where the MP3 went
+        QString reason;         // why it did not convert
+        bool renamed = false;   // saved under another name than the usual one
+        bool keptOlder = false; // an older MP3 stands where the result should have gone
+        int kbpsMade = 0;
+        QString bitrate; // as asked
+    };
+    class Client
+    {
+    public:
+        virtual ~Client() = default;
+        // What to do with an item, asked when its conversion begins; nothing for an item that
+        // is gone from the list.
+        virtual std::optional<Plan> plan(int item) = 0;
+        // Whether an item still is on the list, asked again before its result is delivered.
+        virtual bool wanted(int item) = 0;
+        // An item's outcome, in list order.
+        virtual void finished(int item, const Outcome& outcome) = 0;
+        // The item the run waits for, how much of the whole run is done (0 to 1, never less
+        // than before), and the ticks it has waited for that item so far.
+        virtual void progressed(int waitingFor, const QString& source, double done, int ticks) = 0;
+    };
+
+    ConversionQueue(ProcessStarter& starter, StagingFolder& stage, NumberedSteps& steps,
+                    Client& client, int converters);
+    ~ConversionQueue() override;
+
+    // Converts items 0 to n-1 (n = sources.size(), each with the share of the whole work its
+    // weight gives) and returns once every item has been handed on, or the run was stopped.
+    // `sources` are the items as the run began: no result ever replaces one of them.
+    void run(const QStringList& sources, const QList<double>& weights);
+    // Ends every converter at once; no further item is begun or handed on.
+    void stop();
+    bool stopped() const { return m_stopped; }
+
+    // One converter per core.
+    static int defaultConverters();
+    static constexpr int tickMilliseconds = 100;
+
+private:
+    struct Work
+    {
+        std::unique_ptr<FileConversion> conversion;
+        Outcome outcome;
+        int slot = -1; // its staging names, while it has them
+        bool converting = false;
+        bool refused = false; // its result would have replaced an item of the run
+    };
+
+    void pump();
+    void beginMore();
+    void begin(int item);
+    void converterEnded(int item);
+    void handOnInOrder();
+    void deliver(int item, Work& work);
+    void tick();
+    double share(int item, const Work* work);
+
+    ProcessStarter& m_starter;
+    StagingFolder& m_stage;
+    NumberedSteps& m_steps;
+    Client& m_client;
+    int m_converters;
+    int m_ahead; // items begun but not yet handed on, at most
+
+    std::unique_ptr<ResultNames> m_names;
+    QStringList m_sources;
+    QList<double> m_weights;
+    double m_total = 0;
+    double m_finishedWeight = 0;
+    double m_done = 0;
+    int m_count = 0;
+    int m_next = 0;    // the next item to begin
+    int m_waiting = 0; // the next item to hand on
+    int m_ticks = 0;
+    std::map<int, Work> m_work;
+    QList<int> m_freeSlots;
+    QTimer m_tick;
+    QEventLoop* m_loop = nullptr;
+    bool m_stopped = false;
+    bool m_pumping = false;
+    bool m_again = false; // something happened while the pump was busy
+};

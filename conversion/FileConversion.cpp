@@ -1,0 +1,206 @@
+#include "FileConversion.h"
+
+#include "AmrLength.h"
+#include "ChildProcess.h"
+#include "FileRoutines.h"
+#include "FileSystem.h"
+#include "Mp3Audio.h"
+#include "PlatformError.h"
+#include "ProcessStarter.h"
+#include "SafeFiles.h"
+#include "StagingFolder.h"
+#include <cerrno>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+namespace {
+
+// Copies all of `in` to `out`; the reason when it fails, in the system's words.
+QString copyAll(QFile& in, QFile& out)
+{
+    char buffer[1 << 16];
+    qint64 n;
+    while ((n = in.read(buffer, sizeof buffer)) > 0) {
+        // A write that fills the disk ends short without a reason; the next one gives it.
+        for (qint64 done = 0; done < n;) {
+            const qint64 written = out.write(buffer + done, n - done);
+            if (written <= 0)
+                return out.errorString();
+            done += written;
+        }
+    }
+    if (n < 0)
+        return in.errorString();
+    return out.flush() ? QString() : out.errorString();
+}
+
+} // namespace
+
+FileConversion::FileConversion(StagingFolder& stage, int slot, QObject* parent)
+    : QObject(parent), m_stage(stage), m_slot(slot)
+{}
+
+FileConversion::~FileConversion()
+{
+    if (m_child)
+        m_child->disconnect(this);
+    stop();
+    clean();
+}
+
+QString FileConversion::commandLine(const QString& converter, const QString& input,
+                                    const QString& bitrate, const QString& output,
+                                    const QString& progress)
+{
+    const auto quoted = [](const QString& path) {
+        return QLatin1Char('"') + path + QLatin1Char('"');
+    };
+    // The converter reads a bare bitrate as bits per second, hence the unit. No filter is
+    // needed for pauses: its decoders make 20 ms of sound of every frame, silence included.
+    // The progress report tells how far the converter has got.
+    return quoted(converter) + QLatin1String(" -i ") + quoted(input) +
+           QLatin1String(" -f mp3 -ab ") + bitrate + QLatin1String("k -vn -progress ") +
+           quoted(progress) + QLatin1Char(' ') + quoted(output);
+}
+
+QString FileConversion::stageSource(const QString& source)
+{
+    const QFileInfo info(source);
+    if (!info.exists() && !info.isSymLink())
+        return QStringLiteral("it no longer exists");
+    if (info.isDir())
+        return QStringLiteral("it is a folder");
+    // Only a plain file is read: a device or a pipe could block the run or never end.
+    if (!FileRoutines::FileExistsOpen(source) || !info.isFile())
+        return info.exists() ? QStringLiteral("it is not a regular file")
+                             : QStringLiteral("it no longer exists (a link that leads nowhere)");
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return QStringLiteral("it cannot be read: ") + in.errorString();
+    QFile out(m_stage.inputPath(m_slot));
+    out.remove();
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return QStringLiteral("the private folder cannot be written: ") + out.errorString();
+    const QString failure = copyAll(in, out);
+    if (!failure.isEmpty())
+        return QStringLiteral("it could not be copied to the private folder: ") + failure;
+    out.close();
+    m_seconds = AmrLength::seconds(out.fileName());
+    return {};
+}
+
+QString FileConversion::startConverter(ProcessStarter& starter, const QString& bitrate)
+{
+    QFile::remove(m_stage.outputPath(m_slot));
+    QFile::remove(m_stage.progressPath(m_slot));
+    m_position = 0;
+    m_progressOffset = 0;
+    const QString line = commandLine(m_stage.converterPath(), m_stage.inputPath(m_slot), bitrate,
+                                     m_stage.outputPath(m_slot), m_stage.progressPath(m_slot));
+    try {
+        m_child = starter.start(line);
+    } catch (const PlatformError& e) {
+        return QStringLiteral("the converter could not be started: ") + e.description();
+    }
+    m_started = true;
+    connect(m_child.get(), &ChildProcess::ended, this, &FileConversion::ended);
+    // Heard of from the event loop, like any other end, never in the middle of this call.
+    if (!m_child->isRunning())
+        QMetaObject::invokeMethod(
+            this, [this] { emit ended(); }, Qt::QueuedConnection);
+    return {};
+}
+
+bool FileConversion::running() const
+{
+    return m_child && m_child->isRunning();
+}
+
+double FileConversion::fractionDone()
+{
+    if (m_seconds <= 0)
+        return 0;
+    QFile report(m_stage.progressPath(m_slot));
+    if (report.open(QIODevice::ReadOnly) && report.seek(m_progressOffset)) {
+        const QByteArray fresh = report.readAll();
+        // Only whole lines count; the rest is read again next time.
+        const qsizetype end = fresh.lastIndexOf('\n');
+        if (end >= 0) {
+            m_progressOffset += end + 1;
+            const qsizetype key = fresh.lastIndexOf("out_time_us=", end);
+            if (key >= 0) {
+                const qsizetype from = key + 12;
+                const qsizetype to = fresh.indexOf('\n', from);
+                bool ok = false;
+                const double us = fresh.mid(from, to - from).trimmed().toDouble(&ok);
+                if (ok && us > 0)
+                    m_position = us / 1e6;
+            }
+        }
+    }
+    return qBound(0.0, m_position / m_seconds, 1.0);
+}
+
+QString FileConversion::checkResult()
+{
+    m_kbpsMade = 0;
+    if (!m_started || !m_child)
+        return QStringLiteral("the converter did not run");
+    const int exitCode = m_child->exitCode();
+    if (exitCode < 0)
+        return QStringLiteral("the converter stopped before the end");
+    if (exitCode != 0)
+        return QStringLiteral("it is not a recording the converter can read");
+    const auto kbps = Mp3Audio::audioKbps(m_stage.outputPath(m_slot));
+    if (!kbps)
+        return QStringLiteral("no sound came out of it");
+    m_kbpsMade = *kbps;
+    return {};
+}
+
+QString FileConversion::deliver(const QString& target, bool mayReplace)
+{
+    QFile in(m_stage.outputPath(m_slot));
+    if (!in.open(QIODevice::ReadOnly))
+        return QStringLiteral("the converted file is missing: ") + in.errorString();
+    const bool replacing = mayReplace && QFileInfo::exists(target);
+
+    QFile part;
+    try {
+        part.setFileName(m_stage.noteHiddenFileBeside(target));
+    } catch (const PlatformError& e) {
+        return e.description();
+    }
+    if (!part.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return part.errorString();
+    auto discard = qScopeGuard([&] { part.remove(); });
+    QString failure = copyAll(in, part);
+    if (!failure.isEmpty())
+        return failure;
+    if (replacing) {
+        // The old file goes only once the new one is on disk, and keeps its rights.
+        if (!SafeFiles::syncToDisk(part.handle()))
+            return SafeFiles::reasonText(errno);
+        part.setPermissions(QFile::permissions(target));
+    }
+    part.close();
+    failure = SafeFiles::moveIntoPlace(part.fileName(), target, mayReplace);
+    if (!failure.isEmpty())
+        return failure;
+    discard.dismiss();
+    return {};
+}
+
+void FileConversion::stop()
+{
+    if (running())
+        m_child->kill();
+}
+
+void FileConversion::clean()
+{
+    QFile::remove(m_stage.inputPath(m_slot));
+    QFile::remove(m_stage.outputPath(m_slot));
+    QFile::remove(m_stage.progressPath(m_slot));
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <QObject>
+#include <QString>
+
+class ChildProcess;
+class ProcessStarter;
+class StagingFolder;
+
+// One file through the embedded converter: its copy in the private folder, the converter's run,
+// the check of what came out, and the delivery of the MP3 under the promises about the user's
+// files. It knows no window: the window's run and the batch conversion both drive it, one per
+// converter running at a time. Each step answers with an empty text, or with why it failed in
+// words a person understands.
+class FileConversion : public QObject
+{
+    Q_OBJECT
+public:
+    // `slot` picks this conversion's own staging names in the private folder.
+    FileConversion(StagingFolder& stage, int slot, QObject* parent = nullptr);
+    ~FileConversion() override;
+
+    // Copies the source into the private folder.
+    QString stageSource(const QString& source);
+    // Starts the converter on the staged copy; `ended` follows once it has ended.
+    QString startConverter(ProcessStarter& starter, const QString& bitrate);
+    bool running() const;
+    // How far the converter has got through the recording, 0 to 1 (0 while that is unknown).
+    double fractionDone();
+    // Whether what the converter made is an MP3 with sound in it.
+    QString checkResult();
+    // The bitrate of the MP3 made, in kilobits per second (0 before a successful check).
+    int kbpsMade() const { return m_kbpsMade; }
+    // Puts the MP3 at `target`: written beside it under a hidden name and renamed over it only
+    // once complete. Without `mayReplace` an existing file there is never replaced.
+    QString deliver(const QString& target, bool mayReplace);
+    // Ends the converter at once; its partial output is discarded with the staging files.
+    void stop();
+    // Deletes this conversion's staging files.
+    void clean();
+
+    // The converter's command line: every path quoted, the bitrate in kilobits per second.
+    static QString commandLine(const QString& converter, const QString& input,
+                               const QString& bitrate, const QString& output,
+                               const QString& progress);
+
+signals:
+    void ended();
+
+private:
+    StagingFolder& m_stage;
+    int m_slot;
+    std::unique_ptr<ChildProcess> m_child;
+    bool m_started = false;
+    double m_seconds = 0;        // the recording's length, when its frames tell it
+    double m_position = 0;       // seconds converted, as the converter last reported
+    qint64 m_progressOffset = 0; // how much of the progress report was read
+    int m_kbpsMade = 0;
+};

@@ -1,0 +1,59 @@
+#include "ResultNames.h"
+
+#include "SafeFiles.h"
+#include <QDir>
+#include <QFileInfo>
+
+using SafeFiles::fileIdentity;
+
+ResultNames::ResultNames(const QStringList& itemsOfTheRun)
+{
+    for (const QString& item : itemsOfTheRun) {
+        m_items.insert(samePlaceKey(item));
+        if (const auto identity = fileIdentity(item))
+            m_itemFiles.insert(*identity);
+    }
+}
+
+QString ResultNames::samePlaceKey(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return QDir::cleanPath((folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') +
+                           info.fileName());
+}
+
+QString ResultNames::refusal(const QString& target) const
+{
+    const auto identity = fileIdentity(target);
+    if (m_items.contains(samePlaceKey(target)) || (identity && m_itemFiles.contains(*identity)))
+        return QStringLiteral("its MP3 would replace %1, which is itself on the list")
+            .arg(QDir::toNativeSeparators(target));
+    return {};
+}
+
+bool ResultNames::taken(const QString& key) const
+{
+    return m_claimed.contains(key) || m_items.contains(key);
+}
+
+ResultNames::Claim ResultNames::claim(const QString& target)
+{
+    QString key = samePlaceKey(target);
+    if (!taken(key)) {
+        m_claimed.insert(key);
+        return {target, false};
+    }
+    const QFileInfo info(target);
+    const QString stem = info.completeBaseName();
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    for (int n = 2;; ++n) {
+        const QString candidate =
+            QDir(info.path()).filePath(QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(suffix));
+        key = samePlaceKey(candidate);
+        if (!taken(key) && !QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink()) {
+            m_claimed.insert(key);
+            return {candidate, true};
+        }
+    }
+}

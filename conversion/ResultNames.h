@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <utility>
+
+// Where each result of one run may go. A result never lands on a file that is itself an item of
+// the run (by its path or, through links, as the same file), and two items never share a result:
+// the first keeps the name, each later one gets "name (2).mp3", "name (3).mp3", ..., the first
+// name that is free. A file an earlier run left under the first name is replaced as always.
+class ResultNames
+{
+public:
+    explicit ResultNames(const QStringList& itemsOfTheRun);
+
+    // Why no result may be written at `target`, or empty when it may.
+    QString refusal(const QString& target) const;
+
+    struct Claim
+    {
+        QString path;
+        bool renamed = false; // saved under another name than the one asked for
+    };
+    // Takes `target` (or the first free name beside it) for a result of this run.
+    Claim claim(const QString& target);
+
+    // The same file wherever it is reached from: its folder's real path and its name.
+    static QString samePlaceKey(const QString& path);
+
+private:
+    bool taken(const QString& key) const;
+
+    QSet<QString> m_items;
+    QSet<std::pair<quint64, quint64>> m_itemFiles;
+    QSet<QString> m_claimed;
+};

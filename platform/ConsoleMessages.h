@@ -1,0 +1,18 @@
+#pragma once
+
+#include "MessageBoxes.h"
+
+// Message boxes for a run without a window: each box becomes a line on standard error, and a
+// question is answered No, since nobody is there to answer it.
+class ConsoleMessages : public MessageBoxes
+{
+public:
+    void inform(const QString& title, const QString& text) override;
+    void warn(const QString& title, const QString& text) override;
+    void informWithDetails(const QString& title, const QString& text,
+                           const QString& details) override;
+    bool askYesNo(const QString& title, const QString& text) override;
+
+    // True when standard error goes to a terminal, where a line may be redrawn.
+    static bool errorIsTerminal();
+};

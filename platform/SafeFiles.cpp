@@ -1,0 +1,82 @@
+#include "SafeFiles.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <QFile>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace SafeFiles {
+
+QString reasonText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString moveIntoPlace(const QString& from, const QString& to, bool mayReplace)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (mayReplace)
+        return ::rename(source.constData(), target.constData()) == 0 ? QString()
+                                                                     : reasonText(errno);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0)
+        return {};
+    if (errno != EINVAL && errno != ENOSYS)
+        return reasonText(errno);
+    // A file system without that kind of rename: a second name fails when the target exists.
+    if (::link(source.constData(), target.constData()) != 0)
+        return reasonText(errno);
+    ::unlink(source.constData());
+    return {};
+}
+
+bool syncToDisk(int fileHandle)
+{
+    return ::fsync(fileHandle) == 0;
+}
+
+bool programsMayRun(const QString& folder)
+{
+    struct statvfs info;
+    if (::statvfs(QFile::encodeName(folder).constData(), &info) != 0)
+        return false;
+    return (info.f_flag & ST_NOEXEC) == 0;
+}
+
+bool processAlive(qint64 pid)
+{
+    if (pid <= 0)
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+bool ownedByCurrentUser(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && st.st_uid == ::geteuid();
+}
+
+std::optional<std::pair<quint64, quint64>> fileIdentity(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return std::pair<quint64, quint64>(st.st_dev, st.st_ino);
+}
+
+bool folderWritable(const QString& folder, QString* reason)
+{
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0)
+        return true;
+    if (reason)
+        *reason = reasonText(errno);
+    return false;
+}
+
+} // namespace SafeFiles

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <QString>
+#include <utility>
+
+// The few file and process calls that keeping the user's files safe needs: putting a finished
+// file in place in one step, and telling whether what a run left behind still has an owner.
+namespace SafeFiles {
+
+// Renames `from` to `to` in one step. With `mayReplace` false an existing `to` is never
+// replaced. Returns an empty text on success, else the system's reason.
+QString moveIntoPlace(const QString& from, const QString& to, bool mayReplace);
+
+// Writes what the file holds so far to the disk; false when the system says it could not.
+bool syncToDisk(int fileHandle);
+
+// False when the folder's file system forbids running programs from it.
+bool programsMayRun(const QString& folder);
+
+// True while a process with this number exists (also one of another user).
+bool processAlive(qint64 pid);
+
+// True when the path (not followed if it is a link) belongs to the user running the program.
+bool ownedByCurrentUser(const QString& path);
+
+// What tells a file apart from every other (its device and number), following links; nothing
+// when there is no file.
+std::optional<std::pair<quint64, quint64>> fileIdentity(const QString& path);
+
+// True when the user may create files in the folder.
+bool folderWritable(const QString& folder, QString* reason = nullptr);
+
+// The system's own words for an error number.
+QString reasonText(int error);
+
+} // namespace SafeFiles

@@ -1,0 +1,274 @@
+#include "BatchConversion.h"
+
+#include "BitrateChoice.h"
+#include "ConsoleMessages.h"
+#include "EmbeddedConverter.h"
+#include "Environment.h"
+#include "ErrorReport.h"
+#include "FileListModel.h"
+#include "FileWalk.h"
+#include "FolderScan.h"
+#include "InterruptSignal.h"
+#include "NativeDiskAccess.h"
+#include "NumberedSteps.h"
+#include "OutputDestination.h"
+#include "PlatformError.h"
+#include "QtProcessStarter.h"
+#include "RunSummary.h"
+#include "SafeFiles.h"
+#include "StagingFolder.h"
+#include "SystemEnvironment.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QScopeGuard>
+
+namespace {
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+int BatchConversion::main(const QStringList& arguments)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QString message;
+    const auto options = parse(arguments, message);
+    if (!options) {
+        err << "quillmere: " << message << "\nTry 'quillmere --help'.\n";
+        return UsageError;
+    }
+    QtProcessStarter starter;
+    SystemEnvironment environment;
+    BatchConversion batch(starter, environment, out, err, ConsoleMessages::errorIsTerminal());
+    InterruptSignal interruption;
+    QObject::connect(&interruption, &InterruptSignal::interrupted, [&batch] { batch.interrupt(); });
+    return batch.run(*options);
+}
+
+BatchConversion::BatchConversion(ProcessStarter& starter, Environment& environment,
+                                 QTextStream& out, QTextStream& err, bool progressOnErr)
+    : m_starter(starter), m_environment(environment), m_out(out), m_err(err),
+      m_progressOnErr(progressOnErr)
+{}
+
+std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList& arguments,
+                                                               QString& message)
+{
+    Options options;
+    bool onlyPaths = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (onlyPaths || !argument.startsWith(QLatin1String("--"))) {
+            options.paths << argument;
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
+            onlyPaths = true;
+            continue;
+        }
+        QString name = argument;
+        QString value;
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (equals > 0) {
+            name = argument.left(equals);
+            value = argument.mid(equals + 1);
+        }
+        const QStringList known{QStringLiteral("--bitrate"), QStringLiteral("--output-folder"),
+                                QStringLiteral("--extension"), QStringLiteral("--jobs")};
+        if (!known.contains(name)) {
+            message = QStringLiteral("unknown option %1").arg(name);
+            return std::nullopt;
+        }
+        if (equals < 0) {
+            if (i + 1 >= arguments.size()) {
+                message = QStringLiteral("%1 needs a value").arg(name);
+                return std::nullopt;
+            }
+            value = arguments[++i];
+        }
+        if (name == QLatin1String("--bitrate")) {
+            // As the window's box reads its text, with or without the unit.
+            QString number = value;
+            number.remove(QStringLiteral("kbps"), Qt::CaseInsensitive);
+            const double kbps = BitrateChoice::leadingNumber(number.trimmed());
+            if (kbps <= 0) {
+                message = QStringLiteral("--bitrate %1 is not a number of kilobits per second")
+                              .arg(value);
+                return std::nullopt;
+            }
+            options.bitrate = QLocale::c().toString(kbps, 'f', QLocale::FloatingPointShortest);
+        } else if (name == QLatin1String("--output-folder")) {
+            options.outputFolder = OutputDestination::expandHome(value);
+            if (!QFileInfo(options.outputFolder).isDir()) {
+                message = QStringLiteral("--output-folder %1 is not a folder").arg(value);
+                return std::nullopt;
+            }
+        } else if (name == QLatin1String("--extension")) {
+            options.extension = value.startsWith(QLatin1Char('.')) ? value.mid(1) : value;
+            if (options.extension.isEmpty()) {
+                message = QStringLiteral("--extension needs an extension, or * for every file");
+                return std::nullopt;
+            }
+        } else {
+            bool ok = false;
+            options.jobs = value.toInt(&ok);
+            if (!ok || options.jobs < 1) {
+                message = QStringLiteral("--jobs %1 is not a number of 1 or more").arg(value);
+                return std::nullopt;
+            }
+        }
+    }
+    if (options.paths.isEmpty()) {
+        message = QStringLiteral("no file or folder to convert");
+        return std::nullopt;
+    }
+    for (const QString& path : options.paths) {
+        const QFileInfo info(path);
+        if (!info.exists()) {
+            message = QStringLiteral("%1 does not exist").arg(path);
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+QStringList BatchConversion::collectFiles(const Options& options)
+{
+    // Folders are walked as "Add All In Folder" walks them; a file given by name is taken as is.
+    ConsoleMessages messages;
+    ErrorReport report(messages);
+    NativeDiskAccess disk;
+    FileListModel list;
+    NumberedSteps steps = NumberedSteps::unreported(QStringLiteral("Collecting files"));
+    for (const QString& path : options.paths) {
+        if (!QFileInfo(path).isDir()) {
+            list.AddSourceFile(QFileInfo(path).absoluteFilePath());
+            continue;
+        }
+        QString folder = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+        if (!folder.endsWith(QDir::separator()))
+            folder += QDir::separator();
+        QStringList folders{folder};
+        FolderScan(disk, report).GetSubDirectories2016(folders, true);
+        FileWalk(list, disk).run(folders, QLatin1String("*.") + options.extension, steps);
+    }
+    return list.items();
+}
+
+int BatchConversion::run(const Options& options)
+{
+    m_options = options;
+    m_files = collectFiles(options);
+    m_summary = RunSummary();
+    if (m_interrupted)
+        return Interrupted;
+
+    const QString temp = m_environment.variable(QStringLiteral("TEMP")).isEmpty()
+                             ? m_environment.systemTempFolder()
+                             : m_environment.variable(QStringLiteral("TEMP"));
+    const QStringList places = StagingFolder::places(temp, m_environment);
+    StagingFolder::clearLeftovers(places);
+
+    if (!options.outputFolder.isEmpty()) {
+        QString reason;
+        if (!SafeFiles::folderWritable(options.outputFolder, &reason)) {
+            m_err << "quillmere: the folder " << shown(options.outputFolder)
+                  << " cannot be written to: " << reason << ". Nothing was converted.\n";
+            m_err.flush();
+            return SomeFailed;
+        }
+    }
+
+    StagingFolder stage;
+    try {
+        stage.create(places, embeddedConverterBytes(), embeddedConverterFileName());
+    } catch (const PlatformError& e) {
+        m_err << "quillmere: " << e.description() << ". Nothing was converted.\n";
+        m_err.flush();
+        return SomeFailed;
+    }
+
+    QList<double> weights;
+    for (const QString& file : m_files)
+        weights << double(std::max<qint64>(QFileInfo(file).size(), 1));
+    NumberedSteps steps = NumberedSteps::unreported(QStringLiteral("Converting"));
+    ConversionQueue queue(m_starter, stage, steps, *this,
+                          options.jobs > 0 ? options.jobs : ConversionQueue::defaultConverters());
+    m_queue = &queue;
+    const auto forget = qScopeGuard([this] { m_queue = nullptr; });
+    if (!m_interrupted)
+        queue.run(m_files, weights);
+    stage.remove();
+
+    if (m_progressOnErr) {
+        m_err << "\r\033[K";
+        m_err.flush();
+    }
+    if (m_interrupted) {
+        m_err << "quillmere: interrupted; " << m_summary.converted()
+              << " converted before the stop\n";
+        m_err.flush();
+        return Interrupted;
+    }
+    for (const QString& note : m_summary.bitrateNotes())
+        m_err << "quillmere: " << note << '\n';
+    m_err.flush();
+    m_out << m_summary.converted() << " converted, " << m_summary.failed() << " failed\n";
+    m_out.flush();
+    return m_summary.failed() == 0 ? AllConverted : SomeFailed;
+}
+
+void BatchConversion::interrupt()
+{
+    m_interrupted = true;
+    if (m_queue)
+        m_queue->stop();
+}
+
+std::optional<ConversionQueue::Plan> BatchConversion::plan(int item)
+{
+    ConversionQueue::Plan plan;
+    plan.source = m_files.value(item);
+    plan.target = OutputDestination::outputPath(m_options.outputFolder.isEmpty()
+                                                    ? OutputDestination::Mode::SourceFolder
+                                                    : OutputDestination::Mode::Folder,
+                                                m_options.outputFolder, plan.source);
+    plan.bitrate = m_options.bitrate;
+    return plan;
+}
+
+bool BatchConversion::wanted(int)
+{
+    return true;
+}
+
+void BatchConversion::finished(int, const ConversionQueue::Outcome& outcome)
+{
+    using Kind = ConversionQueue::Outcome::Kind;
+    if (m_progressOnErr) {
+        m_err << "\r\033[K";
+        m_err.flush();
+    }
+    m_summary.add(outcome);
+    if (outcome.kind == Kind::Converted) {
+        m_out << "converted " << shown(outcome.source) << " -> " << shown(outcome.result) << '\n';
+    } else if (outcome.kind != Kind::Skipped) {
+        m_out << "failed " << shown(outcome.source) << ": " << RunSummary::reasonOf(outcome)
+              << '\n';
+    }
+    m_out.flush();
+}
+
+void BatchConversion::progressed(int waitingFor, const QString& source, double done, int)
+{
+    if (!m_progressOnErr)
+        return;
+    m_err << "\r\033[K[" << (waitingFor + 1) << '/' << m_files.size() << "] " << int(done * 100)
+          << "% " << QFileInfo(source).fileName();
+    m_err.flush();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ConversionQueue.h"
+#include "RunSummary.h"
+#include <QStringList>
+#include <QTextStream>
+
+class Environment;
+class ProcessStarter;
+
+// "quillmere --convert": the window's conversion without the window, for scripts and machines
+// without a display. The same converter, private folder and rules for the results; none of the
+// window's settings are read or written.
+class BatchConversion : private ConversionQueue::Client
+{
+public:
+    struct Options
+    {
+        QString bitrate = QStringLiteral("128");
+        QString outputFolder; // empty: beside each source
+        QString extension = QStringLiteral("amr");
+        int jobs = 0; // 0: one per core
+        QStringList paths;
+    };
+
+    enum ExitStatus { AllConverted = 0, SomeFailed = 1, UsageError = 2, Interrupted = 130 };
+
+    BatchConversion(ProcessStarter& starter, Environment& environment, QTextStream& out,
+                    QTextStream& err, bool progressOnErr);
+
+    // The whole of "quillmere --convert ...": `arguments` are those after "--convert". Needs an
+    // application object and no display.
+    static int main(const QStringList& arguments);
+
+    // Reads the arguments that follow "--convert"; the message says what is wrong with them.
+    static std::optional<Options> parse(const QStringList& arguments, QString& message);
+
+    // Converts everything the options name and answers the program's exit status.
+    int run(const Options& options);
+    // Ends every converter and the run; what is delivered stays, nothing more is.
+    void interrupt();
+
+private:
+    QStringList collectFiles(const Options& options);
+
+    std::optional<ConversionQueue::Plan> plan(int item) override;
+    bool wanted(int item) override;
+    void finished(int item, const ConversionQueue::Outcome& outcome) override;
+    void progressed(int waitingFor, const QString& source, double done, int ticks) override;
+
+    ProcessStarter& m_starter;
+    Environment& m_environment;
+    QTextStream& m_out;
+    QTextStream& m_err;
+    bool m_progressOnErr;
+    Options m_options;
+    QStringList m_files;
+    ConversionQueue* m_queue = nullptr;
+    bool m_interrupted = false;
+    RunSummary m_summary;
+};

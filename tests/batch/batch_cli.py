@@ -1,0 +1,206 @@
+#!/usr/bin/env python3
+"""quillmere --convert as a script uses it: what it converts, what it prints, how it ends."""
+import argparse
+import os
+import pty
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+PROGRAM = None
+RECORDINGS = None
+
+
+def amr_frames(path):
+    """Frames in an AMR storage-format file, counted from their headers."""
+    nb = [12, 13, 15, 17, 19, 20, 26, 31, 5, 6, 5, 5, 0, 0, 0, 0]
+    wb = [17, 23, 32, 36, 40, 46, 50, 58, 60, 5, 0, 0, 0, 0, 0, 0]
+    data = open(path, "rb").read()
+    if data.startswith(b"#!AMR-WB\n"):
+        sizes, at = wb, 9
+    else:
+        sizes, at = nb, 6
+    header, frames = data[:at], []
+    while at < len(data):
+        size = 1 + sizes[(data[at] >> 3) & 15]
+        frames.append(data[at:at + size])
+        at += size
+    return header, frames
+
+
+def first_frame_kbps(path):
+    data = open(path, "rb").read()
+    at = 0
+    if data.startswith(b"ID3"):
+        size = 0
+        for b in data[6:10]:
+            size = (size << 7) | (b & 0x7F)
+        at = 10 + size
+    version = (data[at + 1] >> 3) & 3
+    index = data[at + 2] >> 4
+    table = ([0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320] if version == 3
+             else [0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160])
+    return table[index]
+
+
+class BatchConversionTest(unittest.TestCase):
+    def setUp(self):
+        self.work = tempfile.mkdtemp(prefix="quillmere-batch-")
+        self.temp = os.path.join(self.work, "temp")
+        self.config = os.path.join(self.work, "config")
+        os.makedirs(self.temp)
+        self.env = dict(os.environ, TEMP=self.temp, XDG_CONFIG_HOME=self.config,
+                        HOME=os.path.join(self.work, "home"))
+        self.env.pop("DISPLAY", None)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.env.pop("XDG_RUNTIME_DIR", None)
+
+    def tearDown(self):
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    def path(self, *parts):
+        return os.path.join(self.work, *parts)
+
+    def place(self, recording, *parts):
+        target = self.path(*parts)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        shutil.copyfile(recording, target)
+        return target
+
+    def run_batch(self, *arguments, timeout=300):
+        return subprocess.run([PROGRAM, "--convert", *arguments], env=self.env,
+                              capture_output=True, text=True, timeout=timeout)
+
+    def assertNothingLeft(self):
+        self.assertEqual([n for n in os.listdir(self.temp) if n.startswith("quillmere-")], [])
+        self.assertFalse(os.path.exists(self.config), "the window's settings were written")
+
+    def test_usage_errors_name_what_is_wrong(self):
+        recording = self.place(RECORDINGS[0], "in", "a.amr")
+        cases = [
+            (["--frobnicate", recording], "--frobnicate"),
+            (["--jobs", "0", recording], "--jobs"),
+            (["--bitrate", "fast", recording], "--bitrate"),
+            (["--output-folder", self.path("no such folder"), recording], "no such folder"),
+            ([self.path("missing.amr")], "missing.amr"),
+            ([], "no file or folder"),
+            (["--extension"], "--extension"),
+        ]
+        for arguments, named in cases:
+            with self.subTest(arguments=arguments):
+                run = self.run_batch(*arguments)
+                self.assertEqual(run.returncode, 2, run.stderr)
+                self.assertIn(named, run.stderr)
+                self.assertEqual(run.stdout, "")
+        self.assertFalse(os.path.exists(self.path("in", "a.mp3")))
+
+    def test_a_folder_tree_converts_beside_the_sources_in_list_order(self):
+        first = self.place(RECORDINGS[0], "tree", "a memo.amr")
+        second = self.place(RECORDINGS[1 % len(RECORDINGS)], "tree", "sub", "b.AMR")
+        self.place(RECORDINGS[0], "tree", "notes.txt")
+        run = self.run_batch(self.path("tree"))
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        self.assertEqual(run.stdout.splitlines(), [
+            f"converted {first} -> {first[:-4]}.mp3",
+            f"converted {second} -> {second[:-4]}.mp3",
+            "2 converted, 0 failed",
+        ])
+        self.assertNotIn("\r", run.stderr, "progress goes to a terminal only")
+        self.assertFalse(os.path.exists(self.path("tree", "notes.mp3")))
+        self.assertNothingLeft()
+
+    def test_every_extension_and_failures_are_named(self):
+        good = self.place(RECORDINGS[0], "tree", "good.amr")
+        text = self.path("tree", "notes.txt")
+        with open(text, "w") as f:
+            f.write("not a recording\n")
+        run = self.run_batch("--extension", "*", self.path("tree"))
+        self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+        lines = run.stdout.splitlines()
+        self.assertIn(f"converted {good} -> {good[:-4]}.mp3", lines)
+        self.assertIn(f"failed {text}: it is not a recording the converter can read", lines)
+        self.assertEqual(lines[-1], "1 converted, 1 failed")
+        self.assertNothingLeft()
+
+    def test_one_output_folder_keeps_both_results_of_one_name(self):
+        out = self.path("out")
+        os.makedirs(out)
+        x = self.place(RECORDINGS[0], "x", "memo.amr")
+        y = self.place(RECORDINGS[1 % len(RECORDINGS)], "y", "memo.amr")
+        run = self.run_batch("--output-folder", out, "--bitrate", "32", "--jobs", "1", x, y)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        self.assertEqual(sorted(os.listdir(out)), ["memo (2).mp3", "memo.mp3"])
+        self.assertIn(f"converted {y} -> {os.path.join(out, 'memo (2).mp3')}",
+                      run.stdout.splitlines())
+        self.assertEqual(first_frame_kbps(os.path.join(out, "memo.mp3")), 32)
+
+    def test_progress_shows_on_a_terminal(self):
+        source = self.place(RECORDINGS[0], "in", "a.amr")
+        controller, terminal = pty.openpty()
+        run = subprocess.Popen([PROGRAM, "--convert", source], env=self.env,
+                               stdout=subprocess.PIPE, stderr=terminal)
+        os.close(terminal)
+        shown = b""
+        while True:
+            try:
+                chunk = os.read(controller, 4096)
+            except OSError:
+                break
+            if not chunk:
+                break
+            shown += chunk
+        run.wait(timeout=300)
+        os.close(controller)
+        self.assertEqual(run.returncode, 0)
+        self.assertIn(b"[1/1]", shown)
+        self.assertIn(b"a.amr", shown)
+
+    def test_ctrl_c_ends_every_converter_and_keeps_the_older_mp3(self):
+        header, frames = amr_frames(RECORDINGS[0])
+        long_memo = self.path("in", "long.amr")
+        os.makedirs(os.path.dirname(long_memo))
+        with open(long_memo, "wb") as f:
+            f.write(header)
+            # About ten minutes of speech: far longer than the moment before the interruption.
+            for _ in range(max(1, 30000 // max(1, len(frames)))):
+                f.write(b"".join(frames))
+        older = self.path("in", "long.mp3")
+        with open(older, "wb") as f:
+            f.write(b"the user's older MP3")
+        run = subprocess.Popen([PROGRAM, "--convert", long_memo], env=self.env,
+                               stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline and not any(
+                n.startswith("quillmere-") for n in os.listdir(self.temp)):
+            time.sleep(0.05)
+        time.sleep(1.0)
+        run.send_signal(signal.SIGINT)
+        out, err = run.communicate(timeout=60)
+        self.assertEqual(run.returncode, 130, out.decode() + err.decode())
+        self.assertIn(b"interrupted", err)
+        with open(older, "rb") as f:
+            self.assertEqual(f.read(), b"the user's older MP3")
+        self.assertEqual(sorted(os.listdir(self.path("in"))), ["long.amr", "long.mp3"])
+        self.assertNothingLeft()
+        converters = [p for p in os.listdir("/proc") if p.isdigit()
+                      and os.path.exists(f"/proc/{p}/exe")
+                      and self.temp in os.path.realpath(f"/proc/{p}/exe")]
+        self.assertEqual(converters, [])
+
+
+def main():
+    global PROGRAM, RECORDINGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--recordings", nargs="+", required=True)
+    args, rest = parser.parse_known_args()
+    PROGRAM, RECORDINGS = args.program, args.recordings
+    unittest.main(argv=[sys.argv[0], "-v", *rest])
+
+
+if __name__ == "__main__":
+    main()

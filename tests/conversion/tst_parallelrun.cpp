@@ -1,0 +1,130 @@
+// Several converters at once, while everything the user sees keeps the order of the list.
+#include "ConversionRun.h"
+#include "StandInRun.h"
+#include <QDir>
+#include <QTest>
+#include <QThread>
+
+class ParallelRunTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void asManyConvertersAsTheSettingSays_data()
+    {
+        QTest::addColumn<QString>("setting"); // "-": absent
+        QTest::addColumn<int>("atOnce");
+        const int cores = std::min(6, std::max(1, QThread::idealThreadCount()));
+        QTest::newRow("1: one after the other") << "1" << 1;
+        QTest::newRow("2") << "2" << 2;
+        QTest::newRow("3") << "3" << 3;
+        QTest::newRow("absent: one per core") << "-" << cores;
+        QTest::newRow("0: one per core") << "0" << cores;
+        QTest::newRow("not a number: one per core") << "many" << cores;
+    }
+
+    void asManyConvertersAsTheSettingSays()
+    {
+        QFETCH(QString, setting);
+        QFETCH(int, atOnce);
+        StandInRun run(0);
+        if (setting != "-")
+            run.fakes.settings.set(ConversionRun::convertersKey, setting);
+        for (const char* name : {"a.amr", "b.amr", "c.amr", "d.amr", "e.amr", "f.amr"})
+            run.addStub(name);
+        int startsBeforeAnyEnd = 0;
+        run.hook().beforeStart = [&](int, const QString&) {
+            startsBeforeAnyEnd += run.converter.ends == 0 ? 1 : 0;
+        };
+        run.start();
+        QCOMPARE(startsBeforeAnyEnd, atOnce);
+        QCOMPARE(run.converter.mostAtOnce, atOnce);
+        QCOMPARE(run.outputs().size(), 6);
+        QCOMPARE(run.boxTexts(), QStringList{"Done."});
+    }
+
+    // Behind one long file the other converter works through the rest of the list.
+    void theOtherConverterWorksOnBehindALongFile()
+    {
+        StandInRun run(2);
+        for (const char* name : {"a.amr", "b.amr", "c.amr", "d.amr", "e.amr", "f.amr"})
+            run.addStub(name);
+        QStringList outputsMeanwhile;
+        run.converter.untilFor = [&](int number) {
+            if (number > 1)
+                return true;
+            outputsMeanwhile = run.outputs();
+            return run.converter.ends == 5;
+        };
+        run.start();
+        QCOMPARE(run.hook().commandLines.size(), 6);
+        QCOMPARE(run.converter.mostAtOnce, 2);
+        // Nothing is delivered ahead of the file before it.
+        QCOMPARE(outputsMeanwhile, QStringList());
+        QCOMPARE(run.outputs(),
+                 (QStringList{"a.mp3", "b.mp3", "c.mp3", "d.mp3", "e.mp3", "f.mp3"}));
+        QCOMPARE(run.boxTexts(), QStringList{"Done."});
+    }
+
+    // x/memo.amr and y/memo.amr: y's converter ends first, yet x is delivered first and keeps
+    // the name.
+    void resultsAreDeliveredInListOrder()
+    {
+        StandInRun run(2);
+        run.addStub("memo.amr", "#!AMR\nx", run.inFolder() + "/x");
+        const QString y = run.addStub("memo.amr", "#!AMR\ny", run.inFolder() + "/y");
+        QStringList outputsAfterYEnded{"not looked"};
+        QStringList texts;
+        int looksAfterYEnded = 0;
+        run.converter.untilFor = [&](int number) {
+            if (number == 2)
+                return true;
+            if (!texts.contains(run.bar->barText()))
+                texts << run.bar->barText();
+            if (run.converter.ends == 0)
+                return false;
+            outputsAfterYEnded = run.outputs();
+            return ++looksAfterYEnded > 20;
+        };
+        run.start();
+        QCOMPARE(outputsAfterYEnded, QStringList());
+        QCOMPARE(texts, QStringList{"Processing: memo.amr"});
+        QCOMPARE(StandInRun::sourceOf(run.outFolder() + "/memo.mp3"), QByteArray("#!AMR\nx"));
+        QCOMPARE(StandInRun::sourceOf(run.outFolder() + "/memo (2).mp3"), QByteArray("#!AMR\ny"));
+        QCOMPARE(run.boxTexts(),
+                 QStringList{"Done.\r\n\r\nSaved under another name, since an earlier file of this "
+                             "run had taken the name:\r\n" +
+                             y + " -> " + run.outFolder() + "/memo (2).mp3"});
+    }
+
+    // The box for a name the system cannot use comes in its place in the list: after the
+    // files before it are delivered, even when later files finished first.
+    void boxesForSingleFilesComeInListOrder()
+    {
+        StandInRun run(2);
+        run.addStub("a.amr");
+        const QString odd1 = run.inFolder() + "/" + QString::fromUtf8("odd 1 \xff.amr");
+        const QString odd2 = run.inFolder() + "/" + QString::fromUtf8("odd 2 \xfe.amr");
+        run.addPath(odd1);
+        run.addStub("c.amr");
+        run.addPath(odd2);
+        run.addStub("e.amr");
+        run.converter.untilFor = [&](int number) { return number > 1 || run.converter.ends >= 2; };
+        QList<QStringList> outputsAtBoxes;
+        run.fakes.messages.onShow = [&](const FakeMessageBoxes::Shown&) {
+            outputsAtBoxes << run.outputs();
+        };
+        run.start();
+        const QStringList boxes = run.boxTexts();
+        QCOMPARE(boxes.size(), 3);
+        QCOMPARE(boxes[0], ConversionRun::cannotConvertText(odd1));
+        QCOMPARE(boxes[1], ConversionRun::cannotConvertText(odd2));
+        QVERIFY2(boxes[2].startsWith("Done.\r\n\r\n3 files converted, 2 not."),
+                 qPrintable(boxes[2]));
+        QCOMPARE(outputsAtBoxes[0], QStringList{"a.mp3"});
+        QCOMPARE(outputsAtBoxes[1], (QStringList{"a.mp3", "c.mp3"}));
+    }
+};
+
+QTEST_MAIN(ParallelRunTest)
+#include "tst_parallelrun.moc"

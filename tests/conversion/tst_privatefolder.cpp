@@ -1,0 +1,371 @@
+// The run's private folder: where it is made, what happens when none can be made, and how what
+// a killed run left is cleared later without touching anything else.
+#include "AudioInspection.h"
+#include "PlatformError.h"
+#include "ScratchMount.h"
+#include "StagingFolder.h"
+#include "StandInRun.h"
+#include "UnprivilegedRun.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class UnstartableStarter : public ProcessStarter
+{
+public:
+    std::unique_ptr<ChildProcess> start(const QString& commandLine) override
+    {
+        commandLines << commandLine;
+        throw PlatformError(QStringLiteral("Permission denied"), PlatformError::PermissionDenied);
+    }
+    QStringList commandLines;
+};
+
+// The number of a process that has ended.
+qint64 deadPid()
+{
+    QProcess process;
+    process.start(QStringLiteral("true"), QStringList());
+    process.waitForStarted();
+    const qint64 pid = process.processId();
+    process.waitForFinished();
+    return pid;
+}
+
+// What a run of process `pid` leaves when it is killed: its folder in `place`, with a staged
+// copy and the list naming `hidden`.
+QString plantRunFolder(const QString& place, qint64 pid, const QStringList& hidden)
+{
+    const QString folder = QDir(place).filePath(QStringLiteral("quillmere-%1-Ab3xYz").arg(pid));
+    RunFixture::writeFile(folder + "/tempAMR.amr", "#!AMR\n");
+    QByteArray list;
+    for (const QString& path : hidden)
+        list += QFile::encodeName(path) + '\n';
+    RunFixture::writeFile(folder + "/" + StagingFolder::journalName, list);
+    return folder;
+}
+
+QString hiddenName(qint64 pid, int n)
+{
+    return QStringLiteral(".quillmere-%1-%2-k9z.part").arg(pid).arg(n);
+}
+
+// A run that finds no private folder: one box, and nothing written anywhere.
+void checkNothingWritten(StandInRun& run, const QString& temp, const QString& reason)
+{
+    QCOMPARE(run.boxTexts(), QStringList{"Cannot make a private folder in " + temp + ": " + reason +
+                                         ". Nothing was converted."});
+    QVERIFY(run.hook().commandLines.isEmpty());
+    QCOMPARE(StandInRun::entries(run.outFolder()), QStringList());
+    QCOMPARE(StandInRun::entries(run.inFolder()), QStringList{"a.amr"});
+    QCOMPARE(RunFixture::readFile(run.inFolder() + "/a.amr"), StandInRun::stubBytes("a.amr"));
+    QCOMPARE(run.pointer.kind(), 0);
+    QCOMPARE(run.bar->barText(), QStringLiteral("Progress Bar"));
+    QVERIFY(!run.commands->converting());
+}
+
+} // namespace
+
+class PrivateFolderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void withoutAPrivateFolderNothingIsWritten_data()
+    {
+        QTest::addColumn<QString>("temp");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("TEMP missing") << "missing"
+                                      << "No such file or directory";
+        QTest::newRow("TEMP a file") << "file"
+                                     << "Not a directory";
+        QTest::newRow("TEMP read-only") << "read-only"
+                                        << "Read-only file system";
+        QTest::newRow("TEMP forbids programs, no other place") << "noexec"
+                                                               << "programs may not run from there";
+    }
+
+    void withoutAPrivateFolderNothingIsWritten()
+    {
+        QFETCH(QString, temp);
+        QFETCH(QString, reason);
+        StandInRun run;
+        run.addStub("a.amr");
+        QString tempPath = run.tempFolder();
+        std::unique_ptr<ScratchMount> mount;
+        if (temp == "missing") {
+            tempPath = run.rootFolder() + "/missing";
+        } else if (temp == "file") {
+            tempPath = run.rootFolder() + "/file";
+            RunFixture::writeFile(tempPath, "a file");
+        } else {
+            mount = std::make_unique<ScratchMount>(tempPath, "size=1m",
+                                                   temp == "noexec" ? MS_NOEXEC : MS_RDONLY);
+            QUILLMERE_MOUNT_OR_SKIP(*mount);
+        }
+        run.fakes.environment.variables["TEMP"] = tempPath;
+        const bool atTheRoot = QFileInfo::exists("/tempAMR.amr");
+
+        run.start();
+
+        checkNothingWritten(run, tempPath, reason);
+        QCOMPARE(QFileInfo::exists("/tempAMR.amr"), atTheRoot);
+        if (temp == "file")
+            QCOMPARE(RunFixture::readFile(tempPath), QByteArray("a file"));
+        else if (temp != "missing")
+            QCOMPARE(run.tempLeftovers(), QStringList());
+        else
+            QVERIFY(!QFileInfo::exists(tempPath));
+    }
+
+    // Nor is the folder of an earlier run used again when no new one can be made.
+    void noEarlierRunsFolderIsUsedAgain()
+    {
+        StandInRun run;
+        run.addStub("a.amr");
+        QString earlierStage;
+        run.hook().beforeStart = [&](int, const QString& line) {
+            earlierStage = QFileInfo(QProcess::splitCommand(line).constFirst()).absolutePath();
+        };
+        run.start();
+        QVERIFY(!earlierStage.isEmpty());
+        QCOMPARE(run.boxTexts(), QStringList{"Done."});
+        QVERIFY(QFile::remove(run.outFolder() + "/a.mp3"));
+        run.fakes.messages.shown.clear();
+        run.hook().commandLines.clear();
+        const QString gone = run.rootFolder() + "/gone";
+        run.fakes.environment.variables["TEMP"] = gone;
+
+        run.start();
+
+        checkNothingWritten(run, gone, "No such file or directory");
+        QVERIFY(!QFileInfo::exists(earlierStage));
+        QVERIFY(!QFileInfo::exists(gone));
+    }
+
+    // Run again as an unprivileged user, for whom a folder without the write right is closed.
+    void aTempFolderTheUserCannotWriteIn()
+    {
+        if (!UnprivilegedRun::inChild()) {
+            QTemporaryDir handOver;
+            QVERIFY(UnprivilegedRun::setMode(handOver.path(), 0755));
+            const auto child = UnprivilegedRun::run(QTest::currentTestFunction(), handOver.path());
+            QVERIFY2(child.exitCode == 0, qPrintable(child.output));
+            return;
+        }
+        StandInRun run;
+        run.addStub("a.amr");
+        QVERIFY(UnprivilegedRun::setMode(run.tempFolder(), 0555));
+        run.start();
+        QVERIFY(UnprivilegedRun::setMode(run.tempFolder(), 0755));
+        checkNothingWritten(run, run.tempFolder(), "Permission denied");
+        QCOMPARE(run.tempLeftovers(), QStringList());
+    }
+
+    // A TEMP that forbids running programs: the run works in a place of its own where programs
+    // may run, with the same rights, and leaves it empty.
+    void aTempFolderThatForbidsProgramsStillConverts_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("place"); // below the fixture's root
+        QTest::newRow("the runtime folder") << "XDG_RUNTIME_DIR"
+                                            << "runtime";
+        QTest::newRow("the cache folder") << "XDG_CACHE_HOME"
+                                          << "cache/quillmere";
+        QTest::newRow("the home folder's cache") << "HOME"
+                                                 << "home/.cache/quillmere";
+    }
+
+    void aTempFolderThatForbidsProgramsStillConverts()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QString, place);
+        StandInRun run;
+        run.useStarter(run.realConverter);
+        ScratchMount noexec(run.tempFolder(), "size=8m", MS_NOEXEC);
+        QUILLMERE_MOUNT_OR_SKIP(noexec);
+        const QString root = run.rootFolder();
+        const QString value = root + "/" + place.section('/', 0, 0);
+        QVERIFY(QDir().mkpath(value));
+        QVERIFY(QFile::setPermissions(value, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner));
+        run.fakes.environment.variables[variable] = value;
+        const QString sample = RunFixture::sample("Wideband sample.amr");
+        run.addCopy(sample, "memo.amr");
+        QString stage;
+        run.hook().beforeStart = [&](int, const QString& line) {
+            stage = QFileInfo(QProcess::splitCommand(line).constFirst()).absolutePath();
+        };
+
+        run.start();
+
+        QCOMPARE(run.boxTexts(), QStringList{"Done."});
+        QCOMPARE(QFileInfo(stage).absolutePath(), root + "/" + place);
+        QVERIFY(QFileInfo(stage).fileName().startsWith("quillmere-"));
+        QCOMPARE(StandInRun::entries(root + "/" + place), QStringList());
+        QCOMPARE(run.tempLeftovers(), QStringList());
+        const auto facts = AudioInspection::inspectMp3(run.outFolder() + "/memo.mp3");
+        QVERIFY2(facts.problem.isEmpty(), qPrintable(facts.problem));
+        QVERIFY(facts.audioFrames > 0);
+    }
+
+    void aConverterThatCannotStartIsNamed()
+    {
+        StandInRun run;
+        UnstartableStarter starter;
+        run.useStarter(starter);
+        const QString a = run.addStub("a.amr");
+        const QString b = run.addStub("b.amr");
+        run.start();
+        QCOMPARE(starter.commandLines.size(), 2);
+        const QString reason = ": the converter could not be started: Permission denied";
+        QCOMPARE(run.boxTexts(), QStringList{"None of the 2 files could be converted.\r\n\r\n"
+                                             "Not converted (2):\r\n" +
+                                             a + reason + "\r\n" + b + reason});
+        QCOMPARE(run.outputs(), QStringList());
+        QCOMPARE(run.tempLeftovers(), QStringList());
+    }
+
+    // A killed run's folder and hidden files go once its process is gone, and only its own.
+    void leftoversGoOnlyWhenTheirRunIsGone_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<bool>("anotherUsers");
+        QTest::addColumn<bool>("inTheSecondPlace");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("a process that ended") << "ended" << false << false << true;
+        QTest::newRow("a process that ended, second place") << "ended" << false << true << true;
+        QTest::newRow("this process") << "this" << false << false << false;
+        QTest::newRow("a process that runs") << "running" << false << false << false;
+        QTest::newRow("another user's") << "ended" << true << false << false;
+    }
+
+    void leftoversGoOnlyWhenTheirRunIsGone()
+    {
+        QFETCH(QString, owner);
+        QFETCH(bool, anotherUsers);
+        QFETCH(bool, inTheSecondPlace);
+        QFETCH(bool, removed);
+        if (anotherUsers && !UnprivilegedRun::asRoot())
+            QSKIP("only root can give a folder to another user");
+        StandInRun run;
+        QProcess sleeper;
+        qint64 pid = owner == "this" ? QCoreApplication::applicationPid() : deadPid();
+        if (owner == "running") {
+            sleeper.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+            QVERIFY(sleeper.waitForStarted());
+            pid = sleeper.processId();
+        }
+        const QString second = run.rootFolder() + "/runtime";
+        QVERIFY(QDir().mkpath(second));
+        const QString hidden = run.outFolder() + "/" + hiddenName(pid, 1);
+        RunFixture::writeFile(hidden, "half an MP3");
+        const QString folder =
+            plantRunFolder(inTheSecondPlace ? second : run.tempFolder(), pid, {hidden});
+        if (anotherUsers) {
+            for (const QString& path : StandInRun::entries(folder))
+                QVERIFY(UnprivilegedRun::giveAway(folder + "/" + path));
+            QVERIFY(UnprivilegedRun::giveAway(folder));
+        }
+
+        StagingFolder::clearLeftovers({run.tempFolder(), second});
+
+        QCOMPARE(QFileInfo::exists(folder), !removed);
+        QCOMPARE(QFileInfo::exists(hidden), !removed);
+        if (!removed)
+            QCOMPARE(StandInRun::entries(folder),
+                     (QStringList{StagingFolder::journalName, "tempAMR.amr"}));
+        sleeper.kill();
+        sleeper.waitForFinished();
+    }
+
+    // Of what a killed run's list names, only its own hidden files go.
+    void onlyTheHiddenFilesOfTheDeadRunGo_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("its hidden file") << "hidden" << true << true;
+        QTest::newRow("its hidden file, not listed") << "hidden" << false << false;
+        QTest::newRow("another user's hidden file") << "other user" << true << false;
+        QTest::newRow("a file of the user's") << "user file" << true << false;
+        QTest::newRow("another process's hidden file") << "other process" << true << false;
+        QTest::newRow("a link under a hidden name") << "link" << true << false;
+        QTest::newRow("a folder under a hidden name") << "folder" << true << false;
+    }
+
+    void onlyTheHiddenFilesOfTheDeadRunGo()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, listed);
+        QFETCH(bool, removed);
+        if (entry == "other user" && !UnprivilegedRun::asRoot())
+            QSKIP("only root can give a file to another user");
+        StandInRun run;
+        const qint64 pid = deadPid();
+        const QString userFile = run.outFolder() + "/memo.mp3";
+        RunFixture::writeFile(userFile, "the user's MP3");
+        QString path = run.outFolder() + "/" + hiddenName(pid, 1);
+        if (entry == "user file") {
+            path = userFile;
+        } else if (entry == "other process") {
+            path = run.outFolder() + "/" + hiddenName(deadPid(), 1);
+            RunFixture::writeFile(path, "half an MP3");
+        } else if (entry == "link") {
+            QVERIFY(QFile::link(userFile, path));
+        } else if (entry == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            RunFixture::writeFile(path, "half an MP3");
+            if (entry == "other user")
+                QVERIFY(UnprivilegedRun::giveAway(path));
+        }
+        const QString folder =
+            plantRunFolder(run.tempFolder(), pid, listed ? QStringList{path} : QStringList{});
+
+        StagingFolder::clearLeftovers({run.tempFolder()});
+
+        QVERIFY(!QFileInfo::exists(folder));
+        QCOMPARE(QFileInfo::exists(path) || QFileInfo(path).isSymLink(), !removed);
+        QCOMPARE(RunFixture::readFile(userFile), QByteArray("the user's MP3"));
+    }
+
+    // What killed runs left goes when the program starts and when a run starts.
+    void killedRunsAreClearedAtTheStart_data()
+    {
+        QTest::addColumn<bool>("aRun");
+        QTest::newRow("the program starts") << false;
+        QTest::newRow("a run starts") << true;
+    }
+
+    void killedRunsAreClearedAtTheStart()
+    {
+        QFETCH(bool, aRun);
+        StandInRun run;
+        run.addStub("a.amr");
+        const qint64 dead = deadPid();
+        const QString hidden = run.outFolder() + "/" + hiddenName(dead, 1);
+        RunFixture::writeFile(hidden, "half an MP3");
+        const QString folder = plantRunFolder(run.tempFolder(), dead, {hidden});
+        const QString mine =
+            plantRunFolder(run.tempFolder(), QCoreApplication::applicationPid(), {});
+
+        if (aRun)
+            run.start();
+        else
+            run.commands->clearLeftovers();
+
+        QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY(!QFileInfo::exists(hidden));
+        QVERIFY(QFileInfo::exists(mine));
+        QCOMPARE(run.outputs(), aRun ? QStringList{"a.mp3"} : QStringList());
+        QCOMPARE(run.boxTexts(), aRun ? QStringList{"Done."} : QStringList());
+    }
+};
+
+QTEST_MAIN(PrivateFolderTest)
+#include "tst_privatefolder.moc"

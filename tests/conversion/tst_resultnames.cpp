@@ -1,0 +1,223 @@
+// Where the results of one run go: never onto a file of the list, never two onto one name, and
+// under names as long as the file system takes.
+#include "AudioInspection.h"
+#include "StandInRun.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+
+const QString rn = QStringLiteral("\r\n");
+
+} // namespace
+
+class ResultNamesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // in/a.amr and in/a.mp3 on one list: a.amr's MP3 would be a.mp3, so neither is written,
+    // however the two are reached. The rest of the list converts.
+    void aFileOfTheListIsNeverTheResultOfAnother_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QStringList>("listed"); // relative to the fixture's root
+        QTest::addColumn<QStringList>("lines");  // the end box's lines; {root} for the root
+        const QString onList = ", which is itself on the list";
+        QTest::newRow("a.amr, then a.mp3")
+            << "plain" << QStringList{"in/a.amr", "in/a.mp3"}
+            << QStringList{"{root}/in/a.amr: its MP3 would replace {root}/in/a.mp3" + onList,
+                           "{root}/in/a.mp3: its MP3 would replace {root}/in/a.mp3" + onList};
+        QTest::newRow("a.mp3, then a.amr")
+            << "plain" << QStringList{"in/a.mp3", "in/a.amr"}
+            << QStringList{"{root}/in/a.mp3: its MP3 would replace {root}/in/a.mp3" + onList,
+                           "{root}/in/a.amr: its MP3 would replace {root}/in/a.mp3" + onList};
+        QTest::newRow("a.mp3 listed through a linked folder")
+            << "folder link" << QStringList{"in/a.amr", "link/a.mp3"}
+            << QStringList{"{root}/in/a.amr: its MP3 would replace {root}/in/a.mp3" + onList,
+                           "{root}/link/a.mp3: its MP3 would replace {root}/link/a.mp3" + onList};
+        QTest::newRow("a hard link to a.mp3 listed")
+            << "hard link" << QStringList{"in/a.amr", "other/b.mp3"}
+            << QStringList{"{root}/in/a.amr: its MP3 would replace {root}/in/a.mp3" + onList,
+                           "{root}/other/b.mp3: its MP3 would replace {root}/other/b.mp3" + onList};
+        QTest::newRow("a.mp3 a link to a listed file")
+            << "file link" << QStringList{"in/a.amr", "other/b.mp3"}
+            << QStringList{"{root}/in/a.amr: its MP3 would replace {root}/in/a.mp3" + onList,
+                           "{root}/other/b.mp3: its MP3 would replace {root}/other/b.mp3" + onList};
+    }
+
+    void aFileOfTheListIsNeverTheResultOfAnother()
+    {
+        QFETCH(QString, way);
+        QFETCH(QStringList, listed);
+        QFETCH(QStringList, lines);
+        StandInRun run(2);
+        run.selectSourceFolderMode();
+        const QDir root(run.rootFolder());
+        const QByteArray own("the user's own MP3");
+        QVERIFY(QDir().mkpath(root.filePath("other")));
+        if (way == "file link") {
+            RunFixture::writeFile(root.filePath("other/b.mp3"), own);
+            QVERIFY(QFile::link(root.filePath("other/b.mp3"), root.filePath("in/a.mp3")));
+        } else {
+            RunFixture::writeFile(root.filePath("in/a.mp3"), own);
+        }
+        if (way == "folder link")
+            QVERIFY(QFile::link(root.filePath("in"), root.filePath("link")));
+        if (way == "hard link")
+            QVERIFY(::link(QFile::encodeName(root.filePath("in/a.mp3")).constData(),
+                           QFile::encodeName(root.filePath("other/b.mp3")).constData()) == 0);
+        RunFixture::writeFile(root.filePath("in/a.amr"), StandInRun::stubBytes("a.amr"));
+        for (const QString& item : listed)
+            run.addPath(root.filePath(item));
+        run.addStub("c.amr");
+
+        run.start();
+
+        QCOMPARE(run.boxTexts(), QStringList{"Done." + rn + rn + "1 file converted, 2 not." + rn +
+                                             rn + "Not converted (2):" + rn +
+                                             lines.join(rn).replace("{root}", run.rootFolder())});
+        QCOMPARE(RunFixture::readFile(root.filePath("in/a.mp3")), own);
+        QCOMPARE(RunFixture::readFile(root.filePath("other/b.mp3")),
+                 way == "plain" || way == "folder link" ? QByteArray() : own);
+        QCOMPARE(RunFixture::readFile(root.filePath("in/a.amr")), StandInRun::stubBytes("a.amr"));
+        QCOMPARE(run.hook().commandLines.size(), 1);
+        QVERIFY(QFileInfo::exists(root.filePath("in/c.mp3")));
+        for (const char* folder : {"in", "other"}) {
+            const QStringList entries = StandInRun::entries(root.filePath(folder));
+            QVERIFY2(entries.filter(".quillmere-").isEmpty(), qPrintable(entries.join(", ")));
+        }
+    }
+
+    // Two items with one result both keep theirs: the first under the name, each later one under
+    // the first free "name (n).mp3". An MP3 of an earlier run under the name is replaced by the
+    // first; one under "name (2).mp3" is left alone.
+    void itemsWithOneResultNameBothKeepTheirs_data()
+    {
+        QTest::addColumn<int>("converters");
+        QTest::addColumn<bool>("besideTheSource");
+        QTest::addColumn<QStringList>("sources");  // below the source folder
+        QTest::addColumn<QStringList>("existing"); // MP3s of an earlier run
+        QTest::addColumn<QStringList>("results");  // in list order
+        QTest::newRow("x/memo.amr and y/memo.amr into one folder")
+            << 1 << false << QStringList{"x/memo.amr", "y/memo.amr"} << QStringList{}
+            << QStringList{"memo.mp3", "memo (2).mp3"};
+        QTest::newRow("memo.amr and memo.wav beside each other")
+            << 1 << true << QStringList{"memo.amr", "memo.wav"} << QStringList{}
+            << QStringList{"memo.mp3", "memo (2).mp3"};
+        QTest::newRow("an MP3 of an earlier run")
+            << 1 << false << QStringList{"x/memo.amr", "y/memo.amr"} << QStringList{"memo.mp3"}
+            << QStringList{"memo.mp3", "memo (2).mp3"};
+        QTest::newRow("memo (2).mp3 of an earlier run")
+            << 1 << false << QStringList{"x/memo.amr", "y/memo.amr"} << QStringList{"memo (2).mp3"}
+            << QStringList{"memo.mp3", "memo (3).mp3"};
+        QTest::newRow("three, two converters")
+            << 2 << false << QStringList{"x/memo.amr", "y/memo.amr", "z/memo.amr"}
+            << QStringList{"memo.mp3"} << QStringList{"memo.mp3", "memo (2).mp3", "memo (3).mp3"};
+        QTest::newRow("memo (2).amr comes later")
+            << 1 << true << QStringList{"memo.amr", "memo.wav", "memo (2).amr"} << QStringList{}
+            << QStringList{"memo.mp3", "memo (2).mp3", "memo (2) (2).mp3"};
+    }
+
+    void itemsWithOneResultNameBothKeepTheirs()
+    {
+        QFETCH(int, converters);
+        QFETCH(bool, besideTheSource);
+        QFETCH(QStringList, sources);
+        QFETCH(QStringList, existing);
+        QFETCH(QStringList, results);
+        StandInRun run(converters);
+        if (besideTheSource)
+            run.selectSourceFolderMode();
+        const QString folder = besideTheSource ? run.inFolder() : run.outFolder();
+        const QByteArray earlier("an MP3 of an earlier run");
+        for (const QString& name : existing)
+            RunFixture::writeFile(QDir(folder).filePath(name), earlier);
+        QStringList listed;
+        for (const QString& source : sources) {
+            const QString path = QDir(run.inFolder()).filePath(source);
+            RunFixture::writeFile(path, StandInRun::stubBytes(source));
+            run.addPath(path);
+            listed << path;
+        }
+
+        run.start();
+
+        QStringList renamed;
+        for (int i = 0; i < sources.size(); ++i) {
+            const QString result = QDir(folder).filePath(results[i]);
+            QCOMPARE(StandInRun::sourceOf(result), StandInRun::stubBytes(sources[i]));
+            if (i > 0)
+                renamed << listed[i] + " -> " + result;
+        }
+        QCOMPARE(run.boxTexts(),
+                 QStringList{"Done." + rn + rn +
+                             "Saved under another name, since an earlier file of this run had "
+                             "taken the name:" +
+                             rn + renamed.join(rn)});
+        for (const QString& name : existing) {
+            if (!results.contains(name))
+                QCOMPARE(RunFixture::readFile(QDir(folder).filePath(name)), earlier);
+        }
+        QStringList expected = results + existing;
+        if (besideTheSource)
+            expected += sources;
+        expected.removeDuplicates();
+        expected.sort();
+        QCOMPARE(StandInRun::entries(folder), expected);
+    }
+
+    // The hidden file a result is written to first has a short name of its own, so a result
+    // whose name just fits the file system's limit of 255 bytes converts.
+    void resultNamesUpToTheLimitConvert_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<bool>("besideTheSource");
+        QTest::addColumn<bool>("realConverter");
+        QTest::newRow("250 bytes, into a folder") << QString(250, 'a') << false << false;
+        QTest::newRow("251 bytes, beside the source") << QString(251, 'b') << true << false;
+        QTest::newRow("125 two-byte letters") << QString(125, QChar(0xfc)) << false << false;
+        QTest::newRow("250 bytes, the real converter") << QString(250, 'r') << false << true;
+    }
+
+    void resultNamesUpToTheLimitConvert()
+    {
+        QFETCH(QString, base);
+        QFETCH(bool, besideTheSource);
+        QFETCH(bool, realConverter);
+        StandInRun run;
+        if (realConverter)
+            run.useStarter(run.realConverter);
+        if (besideTheSource)
+            run.selectSourceFolderMode();
+        const QString result = base + ".mp3";
+        QVERIFY(QFile::encodeName(result).size() <= 255);
+        QString source;
+        if (realConverter)
+            source = run.addCopy(RunFixture::sample("Wideband sample.amr"), base + ".amr");
+        else
+            source = run.addStub(base + ".amr");
+        QVERIFY(QFileInfo::exists(source));
+
+        run.start();
+
+        QCOMPARE(run.boxTexts(), QStringList{"Done."});
+        const QString folder = besideTheSource ? run.inFolder() : run.outFolder();
+        QStringList expected{result};
+        if (besideTheSource)
+            expected << QFileInfo(source).fileName();
+        expected.sort();
+        QCOMPARE(StandInRun::entries(folder), expected);
+        if (realConverter) {
+            const AudioInspection::Mp3Facts facts =
+                AudioInspection::inspectMp3(QDir(folder).filePath(result));
+            QVERIFY2(facts.problem.isEmpty(), qPrintable(facts.problem));
+            QVERIFY(facts.audioFrames > 0);
+        }
+        QCOMPARE(run.tempLeftovers(), QStringList());
+    }
+};
+
+QTEST_MAIN(ResultNamesTest)
+#include "tst_resultnames.moc"

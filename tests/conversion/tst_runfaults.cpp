@@ -1,0 +1,238 @@
+// Faults in the middle of a run: a converter that dies or is stopped, a disk that fills up, a
+// folder that cannot be written. The user's files survive, nothing half-written stays, and the
+// end box names each file with the reason.
+#include "LongRecording.h"
+#include "ProcessTable.h"
+#include "ScratchMount.h"
+#include "StandInRun.h"
+#include "UnprivilegedRun.h"
+#include <csignal>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/statvfs.h>
+
+namespace {
+
+const QString rn = QStringLiteral("\r\n");
+const QByteArray olderMp3("an MP3 of an earlier run");
+
+// The converter's program and its staged input, from a command line.
+QStringList programAndInput(const QString& commandLine)
+{
+    const QStringList arguments = QProcess::splitCommand(commandLine);
+    return {arguments.constFirst(), arguments.value(arguments.indexOf(QStringLiteral("-i")) + 1)};
+}
+
+} // namespace
+
+class RunFaultsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A converter killed while it works fails that file alone: the older MP3 stays, and the
+    // next file converts.
+    void aConverterThatDiesFailsThatFileOnly_data()
+    {
+        QTest::addColumn<bool>("realConverter");
+        QTest::newRow("stand-in") << false;
+        QTest::newRow("the real converter, kill -9") << true;
+    }
+
+    void aConverterThatDiesFailsThatFileOnly()
+    {
+        QFETCH(bool, realConverter);
+        StandInRun run;
+        QString dying;
+        if (realConverter) {
+            run.useStarter(run.realConverter);
+            dying = makeLongRecording(run.inFolder() + "/long.amr", 30);
+            run.addPath(dying);
+            run.addCopy(RunFixture::sample("Wideband sample.amr"), "next.amr");
+        } else {
+            dying = run.addStub("long.amr");
+            run.addStub("next.amr");
+        }
+        RunFixture::writeFile(run.outFolder() + "/long.mp3", olderMp3);
+        QList<qint64> killed;
+        run.converter.untilFor = [](int number) { return number > 1; };
+        run.hook().beforeStart = [&](int number, const QString& line) {
+            if (number != 1)
+                return;
+            QTimer::singleShot(realConverter ? 400 : 0, [&, line] {
+                if (!realConverter) {
+                    run.converter.children.first()->kill();
+                    killed << 0;
+                    return;
+                }
+                const QStringList which = programAndInput(line);
+                killed = ProcessTable::running(which[0], which[1]);
+                for (const qint64 pid : killed)
+                    ::kill(pid_t(pid), SIGKILL);
+            });
+        };
+
+        run.start();
+
+        QCOMPARE(killed.size(), 1);
+        QCOMPARE(run.boxTexts(),
+                 QStringList{"Done." + rn + rn + "1 file converted, 1 not." + rn + rn +
+                             "Not converted:" + rn + dying +
+                             ": the converter stopped before the end; the earlier MP3 was kept"});
+        QCOMPARE(RunFixture::readFile(run.outFolder() + "/long.mp3"), olderMp3);
+        QCOMPARE(run.outputs(), (QStringList{"long.mp3", "next.mp3"}));
+        QCOMPARE(run.tempLeftovers(), QStringList());
+    }
+
+    // Stop while the real converter works: it is ended, what it wrote is discarded, the older
+    // MP3 is kept, and the box counts what was done.
+    void stoppingTheRealConverter()
+    {
+        StandInRun run;
+        run.useStarter(run.realConverter);
+        run.addCopy(RunFixture::sample("Wideband sample.amr"), "first.amr");
+        run.addPath(makeLongRecording(run.inFolder() + "/long.amr", 30));
+        RunFixture::writeFile(run.outFolder() + "/long.mp3", olderMp3);
+        QStringList converter;
+        QList<qint64> runningAtStop;
+        QString caption;
+        run.hook().beforeStart = [&](int number, const QString& line) {
+            if (number != 2)
+                return;
+            converter = programAndInput(line);
+            QTimer::singleShot(400, [&] {
+                runningAtStop = ProcessTable::running(converter[0], converter[1]);
+                caption = run.button->text();
+                run.start();
+            });
+        };
+
+        run.start();
+
+        QCOMPARE(runningAtStop.size(), 1);
+        QCOMPARE(caption, QStringLiteral("Stop"));
+        QCOMPARE(run.boxTexts(), QStringList{"Stopped. 1 file converted before the stop."});
+        QCOMPARE(ProcessTable::running(converter[0]), QList<qint64>());
+        QCOMPARE(RunFixture::readFile(run.outFolder() + "/long.mp3"), olderMp3);
+        QCOMPARE(run.outputs(), (QStringList{"first.mp3", "long.mp3"}));
+        QCOMPARE(run.tempLeftovers(), QStringList());
+        QCOMPARE(run.button->text(), QStringLiteral("Start Converting"));
+    }
+
+    // Every converter of the run ends with the window: none is left running.
+    void closingTheWindowStopsTheRealConverters()
+    {
+        StandInRun run(2);
+        run.useStarter(run.realConverter);
+        run.addPath(makeLongRecording(run.inFolder() + "/one.amr", 3));
+        run.addPath(makeLongRecording(run.inFolder() + "/two.amr", 3));
+        run.addCopy(RunFixture::sample("Wideband sample.amr"), "three.amr");
+        QStringList leftAfterClose{"not looked"};
+        QString converter;
+        QList<qint64> runningAtClose;
+        run.hook().beforeStart = [&](int number, const QString& line) {
+            converter = programAndInput(line).constFirst();
+            if (number != 2)
+                return;
+            QTimer::singleShot(0, [&] {
+                runningAtClose = ProcessTable::running(converter);
+                run.commands->abandonRun();
+                leftAfterClose = run.tempLeftovers();
+            });
+        };
+        run.start();
+        QCOMPARE(runningAtClose.size(), 2);
+        QCOMPARE(ProcessTable::running(converter), QList<qint64>());
+        QCOMPARE(leftAfterClose, QStringList());
+        QCOMPARE(run.hook().commandLines.size(), 2);
+        QCOMPARE(run.boxTexts(), QStringList());
+        QCOMPARE(run.outputs(), QStringList());
+        QVERIFY(!run.commands->converting());
+    }
+
+    // A full disk: the older MP3 survives byte for byte, no part of the new one is left, and the
+    // end box gives the system's reason for each file.
+    void aFullDisk()
+    {
+        StandInRun run;
+        run.useStarter(run.realConverter);
+        ScratchMount small(run.outFolder(), "size=64k");
+        QUILLMERE_MOUNT_OR_SKIP(small);
+        const QString a = run.addCopy(RunFixture::sample("Wideband sample.amr"), "a.amr");
+        const QString b = run.addCopy(RunFixture::sample("Meeting notes (wideband).amr"), "b.amr");
+        RunFixture::writeFile(run.outFolder() + "/a.mp3", olderMp3);
+        // Room for a few kilobytes only, far less than either MP3 needs.
+        struct statvfs disk;
+        QCOMPARE(::statvfs(QFile::encodeName(run.outFolder()).constData(), &disk), 0);
+        const qint64 free = qint64(disk.f_bavail) * qint64(disk.f_frsize);
+        RunFixture::writeFile(run.outFolder() + "/filler", QByteArray(free - 8192, 'f'));
+
+        run.start();
+
+        const QString full = ": No space left on device";
+        QCOMPARE(run.boxTexts(), QStringList{"None of the 2 files could be converted." + rn + rn +
+                                             "Not converted (2):" + rn + a + full +
+                                             "; the earlier MP3 was kept" + rn + b + full});
+        QCOMPARE(RunFixture::readFile(run.outFolder() + "/a.mp3"), olderMp3);
+        QCOMPARE(run.outputs(), (QStringList{"a.mp3", "filler"}));
+        QCOMPARE(run.tempLeftovers(), QStringList());
+    }
+
+    // A folder the results cannot go into is said once, at the start, and nothing is converted.
+    void anOutputFolderThatCannotBeWritten()
+    {
+        StandInRun run;
+        run.addStub("a.amr");
+        ScratchMount readOnly(run.outFolder(), "size=64k", MS_RDONLY);
+        QUILLMERE_MOUNT_OR_SKIP(readOnly);
+        run.start();
+        QCOMPARE(run.boxTexts(), QStringList{"The folder " + run.outFolder() +
+                                             " cannot be written to: Read-only file system. "
+                                             "Please select another folder."});
+        QVERIFY(run.hook().commandLines.isEmpty());
+        QCOMPARE(run.tempLeftovers(), QStringList());
+        QCOMPARE(run.pointerKinds, QList<int>());
+    }
+
+    // The same for a user without the right to write there, and, beside the sources, for each
+    // file whose folder that user cannot write in.
+    void foldersTheUserCannotWriteIn()
+    {
+        if (!UnprivilegedRun::inChild()) {
+            QTemporaryDir handOver;
+            QVERIFY(UnprivilegedRun::setMode(handOver.path(), 0755));
+            const auto child = UnprivilegedRun::run(QTest::currentTestFunction(), handOver.path());
+            QVERIFY2(child.exitCode == 0, qPrintable(child.output));
+            return;
+        }
+        StandInRun run;
+        run.addStub("a.amr");
+        const QString b = run.addStub("b.amr", {}, run.inFolder() + "/closed");
+        RunFixture::writeFile(run.inFolder() + "/closed/b.mp3", olderMp3);
+        QVERIFY(UnprivilegedRun::setMode(run.outFolder(), 0555));
+        QVERIFY(UnprivilegedRun::setMode(run.inFolder() + "/closed", 0555));
+
+        run.start();
+        QCOMPARE(run.boxTexts(), QStringList{"The folder " + run.outFolder() +
+                                             " cannot be written to: Permission denied. Please "
+                                             "select another folder."});
+        QVERIFY(run.hook().commandLines.isEmpty());
+
+        run.fakes.messages.shown.clear();
+        run.selectSourceFolderMode();
+        run.start();
+        QCOMPARE(run.boxTexts(), QStringList{"Done." + rn + rn + "1 file converted, 1 not." + rn +
+                                             rn + "Not converted:" + rn + b +
+                                             ": Permission denied; the earlier MP3 was kept"});
+        QCOMPARE(RunFixture::readFile(run.inFolder() + "/closed/b.mp3"), olderMp3);
+        QCOMPARE(StandInRun::entries(run.inFolder() + "/closed"), (QStringList{"b.amr", "b.mp3"}));
+        QVERIFY(QFileInfo::exists(run.inFolder() + "/a.mp3"));
+        QVERIFY(UnprivilegedRun::setMode(run.outFolder(), 0755));
+        QVERIFY(UnprivilegedRun::setMode(run.inFolder() + "/closed", 0755));
+    }
+};
+
+QTEST_MAIN(RunFaultsTest)
+#include "tst_runfaults.moc"

@@ -1,0 +1,203 @@
+// A conversion run through the main window itself: the start button that reads "Stop" while a
+// run goes on, Escape, and the box at the end.
+#include "ConversionRun.h"
+#include "FileListModel.h"
+#include "FileListView.h"
+#include "Form1.h"
+#include "StandInRun.h"
+#include "TestServices.h"
+#include "TextProgressBar.h"
+#include <memory>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+class TestForm1Run : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<TestServices> m_fakes;
+    std::unique_ptr<StandInStarter> m_converter;
+    std::unique_ptr<Services> m_services;
+    std::unique_ptr<Form1> m_form;
+
+    QString path(const QString& relative) const { return m_root->filePath(relative); }
+
+    // Lists stubs of these names; the stand-in converter makes an MP3 of each, unless its name
+    // says "bad".
+    void list(const QStringList& names)
+    {
+        QStringList paths;
+        for (const QString& name : names) {
+            paths << path("in/" + name);
+            RunFixture::writeFile(paths.last(), name.contains("bad") ? QByteArray("#!AMR\nfail")
+                                                                     : StandInRun::stubBytes(name));
+        }
+        m_form->fileList()->appendMany(paths);
+    }
+
+    QStringList outputs() const { return StandInRun::entries(path("out")); }
+
+private slots:
+    void init()
+    {
+        m_root = std::make_unique<QTemporaryDir>();
+        for (const char* folder : {"in", "out", "temp", "program/Samples", "Desktop"})
+            QDir().mkpath(path(folder));
+        m_fakes = std::make_unique<TestServices>();
+        m_fakes->environment.programPath = path("program");
+        m_fakes->environment.desktopPath = path("Desktop");
+        m_fakes->environment.variables.insert("TEMP", path("temp"));
+        m_fakes->random.fixed = 0.5; // no home-page visit
+        m_fakes->settings.set(ConversionRun::convertersKey, "1");
+        m_converter = std::make_unique<StandInStarter>();
+        m_converter->convert = &StandInRun::convert;
+        TestServices& f = *m_fakes;
+        m_services = std::make_unique<Services>(Services{f.messages, f.input, f.fileOpen,
+                                                         f.folderPicker, f.settings, f.desktop,
+                                                         f.environment, f.random, *m_converter});
+        m_form = std::make_unique<Form1>(*m_services);
+        m_form->Form_Load();
+        m_form->Text1()->setText(path("out"));
+        m_form->show();
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        QCOMPARE(m_fakes->messages.texts(), QStringList());
+    }
+
+    void cleanup()
+    {
+        m_form.reset();
+        m_services.reset();
+        m_converter.reset();
+        m_fakes.reset();
+        m_root.reset();
+    }
+
+    // The button reads "Stop" while the run goes on; a click on it, or Escape wherever the
+    // focus is, ends the converter at once and keeps the older MP3.
+    void theRunStopsAtTheUsersWord_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click on Stop") << "click";
+        QTest::newRow("Space on Stop") << "space";
+        QTest::newRow("Escape in the list") << "ListView1";
+        QTest::newRow("Escape in the folder box") << "Text1";
+        QTest::newRow("Escape in the bitrate box") << "Combo1";
+    }
+
+    void theRunStopsAtTheUsersWord()
+    {
+        QFETCH(QString, how);
+        list({"a.amr", "b.amr", "c.amr"});
+        RunFixture::writeFile(path("out/b.mp3"), "older b");
+        m_converter->untilFor = [](int number) { return number < 2; };
+        QString caption;
+        QString barText;
+        m_converter->onLook = [&] {
+            if (!caption.isEmpty() || m_converter->commandLines.size() < 2)
+                return;
+            caption = m_form->PushButton2()->text();
+            barText = m_form->ProgressBar1()->barText();
+            QTimer::singleShot(0, m_form.get(), [&] {
+                QPushButton* button = m_form->PushButton2();
+                if (how == "click") {
+                    QTest::mouseClick(button, Qt::LeftButton);
+                    return;
+                }
+                if (how == "space") {
+                    button->setFocus();
+                    QTest::keyClick(button, Qt::Key_Space);
+                    return;
+                }
+                QWidget* focus = m_form->findChild<QWidget*>(how);
+                if (auto* combo = qobject_cast<QComboBox*>(focus))
+                    focus = combo->lineEdit();
+                focus->setFocus();
+                QTest::keyClick(focus, Qt::Key_Escape);
+            });
+        };
+
+        QTest::mouseClick(m_form->PushButton2(), Qt::LeftButton);
+
+        QCOMPARE(caption, QStringLiteral("Stop"));
+        QCOMPARE(barText, QStringLiteral("Processing: b.amr"));
+        QCOMPARE(m_converter->kills, 1);
+        QCOMPARE(m_converter->commandLines.size(), 2);
+        QCOMPARE(m_fakes->messages.texts(),
+                 QStringList{"Stopped. 1 file converted before the stop."});
+        QCOMPARE(RunFixture::readFile(path("out/b.mp3")), QByteArray("older b"));
+        QCOMPARE(outputs(), (QStringList{"a.mp3", "b.mp3"}));
+        QCOMPARE(StandInRun::entries(path("temp")), QStringList());
+        QCOMPARE(m_form->PushButton2()->text(), QStringLiteral("Start Converting"));
+        QCOMPARE(m_form->ProgressBar1()->barText(), QStringLiteral("Progress Bar"));
+        QVERIFY(!m_form->conversionCommands().converting());
+    }
+
+    // Escape with no run going on does nothing at all.
+    void escapeWithoutARun()
+    {
+        list({"a.amr"});
+        m_form->ListView1()->setFocus();
+        QTest::keyClick(m_form->ListView1(), Qt::Key_Escape);
+        QCOMPARE(m_fakes->messages.texts(), QStringList());
+        QCOMPARE(m_converter->commandLines.size(), 0);
+        QCOMPARE(m_form->fileList()->count(), 1);
+    }
+
+    // Clear List during a run ends it as Stop does.
+    void clearListEndsTheRun()
+    {
+        list({"a.amr", "b.amr"});
+        m_converter->until = [] { return false; };
+        bool cleared = false;
+        m_converter->onLook = [&] {
+            if (cleared)
+                return;
+            cleared = true;
+            QTimer::singleShot(0, m_form.get(),
+                               [&] { QTest::mouseClick(m_form->PushButton4(), Qt::LeftButton); });
+        };
+        QTest::mouseClick(m_form->PushButton2(), Qt::LeftButton);
+        QCOMPARE(m_converter->kills, 1);
+        QCOMPARE(m_fakes->messages.texts(),
+                 QStringList{"Stopped. 0 files converted before the stop."});
+        QCOMPARE(m_form->fileList()->count(), 0);
+        QCOMPARE(outputs(), QStringList());
+        QCOMPARE(m_form->PushButton2()->text(), QStringLiteral("Start Converting"));
+    }
+
+    // The end box counts, names the first ten failures, and has the whole list in its details.
+    void theEndBoxWithManyFailures()
+    {
+        QStringList names{"good.amr"};
+        QStringList lines;
+        for (int i = 1; i <= 12; ++i) {
+            names << QStringLiteral("bad %1.amr").arg(i, 2, 10, QLatin1Char('0'));
+            lines << path("in/" + names.last()) + ": it is not a recording the converter can read";
+        }
+        list(names);
+        m_fakes->settings.set(ConversionRun::convertersKey, "2");
+
+        QTest::mouseClick(m_form->PushButton2(), Qt::LeftButton);
+
+        QCOMPARE(m_fakes->messages.shown.size(), 1);
+        const FakeMessageBoxes::Shown& box = m_fakes->messages.shown[0];
+        QCOMPARE(box.kind, FakeMessageBoxes::Kind::Information);
+        QCOMPARE(box.text, "Done.\r\n\r\n1 file converted, 12 not.\r\n\r\nNot converted (12):\r\n" +
+                               lines.mid(0, 10).join("\r\n") +
+                               "\r\n... and 2 more (Show Details... lists them all).");
+        QCOMPARE(box.details, lines.join('\n'));
+        QCOMPARE(outputs(), QStringList{"good.mp3"});
+    }
+};
+
+QTEST_MAIN(TestForm1Run)
+#include "tst_form1run.moc"
