@@ -131,7 +131,7 @@ void ConversionQueue::begin(int item)
         outcome.reason = QStringLiteral("there is no folder to save its MP3 in");
         return;
     }
-    m_steps.step(142, [&] { outcome.reason = m_names->refusal(plan->target); });
+    m_steps.step(142, [&] { outcome.reason = m_names->refusal(plan->source, plan->target); });
     if (!outcome.reason.isEmpty()) {
         work.refused = true;
         return;

@@ -23,13 +23,17 @@ QString ResultNames::samePlaceKey(const QString& path)
                            info.fileName());
 }
 
-QString ResultNames::refusal(const QString& target) const
+QString ResultNames::refusal(const QString& source, const QString& target) const
 {
     const auto identity = fileIdentity(target);
-    if (m_items.contains(samePlaceKey(target)) || (identity && m_itemFiles.contains(*identity)))
-        return QStringLiteral("its MP3 would replace %1, which is itself on the list")
-            .arg(QDir::toNativeSeparators(target));
-    return {};
+    if (!m_items.contains(samePlaceKey(target)) && !(identity && m_itemFiles.contains(*identity)))
+        return {};
+    const auto sourceIdentity = fileIdentity(source);
+    if (samePlaceKey(source) == samePlaceKey(target) ||
+        (identity && sourceIdentity && *identity == *sourceIdentity))
+        return QStringLiteral("its MP3 would replace the file itself");
+    return QStringLiteral("its MP3 would replace %1, which is itself on the list")
+        .arg(QDir::toNativeSeparators(target));
 }
 
 bool ResultNames::taken(const QString& key) const

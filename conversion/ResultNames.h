@@ -14,8 +14,8 @@ class ResultNames
 public:
     explicit ResultNames(const QStringList& itemsOfTheRun);
 
-    // Why no result may be written at `target`, or empty when it may.
-    QString refusal(const QString& target) const;
+    // Why the result of `source` may not be written at `target`, or empty when it may.
+    QString refusal(const QString& source, const QString& target) const;
 
     struct Claim
     {

@@ -431,11 +431,8 @@ private slots:
 
         QCOMPARE(digest(source), before);
         QVERIFY(run.hook().commandLines.isEmpty());
-        const QString target =
-            way == 2 ? QDir(run.rootFolder()).filePath("link to in/memo.mp3") : source;
         QCOMPARE(run.boxTexts(),
-                 QStringList{someFailed(0, {source + ": its MP3 would replace " + target +
-                                            ", which is itself on the list"})});
+                 QStringList{someFailed(0, {source + ": its MP3 would replace the file itself"})});
         QCOMPARE(
             QDir(run.inFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{"memo.mp3"});

@@ -25,26 +25,27 @@ private slots:
         QTest::addColumn<QStringList>("listed"); // relative to the fixture's root
         QTest::addColumn<QStringList>("lines");  // the end box's lines; {root} for the root
         const QString onList = ", which is itself on the list";
+        const QString itself = ": its MP3 would replace the file itself";
         QTest::newRow("a.amr, then a.mp3")
             << "plain" << QStringList{"in/a.amr", "in/a.mp3"}
             << QStringList{"{root}/in/a.amr: its MP3 would replace {root}/in/a.mp3" + onList,
-                           "{root}/in/a.mp3: its MP3 would replace {root}/in/a.mp3" + onList};
+                           "{root}/in/a.mp3" + itself};
         QTest::newRow("a.mp3, then a.amr")
             << "plain" << QStringList{"in/a.mp3", "in/a.amr"}
-            << QStringList{"{root}/in/a.mp3: its MP3 would replace {root}/in/a.mp3" + onList,
+            << QStringList{"{root}/in/a.mp3" + itself,
                            "{root}/in/a.amr: its MP3 would replace {root}/in/a.mp3" + onList};
         QTest::newRow("a.mp3 listed through a linked folder")
             << "folder link" << QStringList{"in/a.amr", "link/a.mp3"}
             << QStringList{"{root}/in/a.amr: its MP3 would replace {root}/in/a.mp3" + onList,
-                           "{root}/link/a.mp3: its MP3 would replace {root}/link/a.mp3" + onList};
+                           "{root}/link/a.mp3" + itself};
         QTest::newRow("a hard link to a.mp3 listed")
             << "hard link" << QStringList{"in/a.amr", "other/b.mp3"}
             << QStringList{"{root}/in/a.amr: its MP3 would replace {root}/in/a.mp3" + onList,
-                           "{root}/other/b.mp3: its MP3 would replace {root}/other/b.mp3" + onList};
+                           "{root}/other/b.mp3" + itself};
         QTest::newRow("a.mp3 a link to a listed file")
             << "file link" << QStringList{"in/a.amr", "other/b.mp3"}
             << QStringList{"{root}/in/a.amr: its MP3 would replace {root}/in/a.mp3" + onList,
-                           "{root}/other/b.mp3: its MP3 would replace {root}/other/b.mp3" + onList};
+                           "{root}/other/b.mp3" + itself};
     }
 
     void aFileOfTheListIsNeverTheResultOfAnother()
