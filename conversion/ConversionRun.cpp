@@ -262,6 +262,8 @@ void ConversionRun::finish(NumberedSteps& steps)
     steps.step(182, [&] { m_pointer.setKind(PointerState::Arrow); });
     steps.step(184, [&] { m_controls.ProgressBar1.setBarValue(0); });
     steps.step(186, [&] { m_controls.ProgressBar1.setBarText(QStringLiteral("Progress Bar")); });
+    // The run is over while its box shows: the button says so already.
+    m_controls.PushButton2.setText(startCaption);
     // A window that is closing shows nothing more; a run that could not begin said so already.
     if (m_abandoned || m_noPrivateFolder)
         return;
