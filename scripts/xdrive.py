@@ -1,5 +1,6 @@
 """Drives a real X session for Quillmere: a private Xvfb, the program's windows, clicks, keys
-and screenshots. Used by the end-to-end test and by the screenshot script.
+and screenshots, and, when asked for, what the window says as assistive technologies read it
+(AT-SPI over a private D-Bus). Used by the end-to-end test and by the screenshot script.
 
 The waits are sized for a loaded two-core machine, where a build or another test suite may run
 beside the program: a window that takes a few seconds on an idle machine can take a minute
@@ -7,20 +8,28 @@ there."""
 
 import ctypes
 import ctypes.util
+import math
 import os
+import shutil
+import signal
 import subprocess
 import tempfile
 import time
 
 # How long to wait, at most, for the program's main window after its start, for a window or a
-# setting that follows a click, and for a single command of the X tools.
+# setting that follows a click, for a single command of the X tools, and for a run of a few
+# recordings (or ten minutes of one) to end.
 WINDOW_TIMEOUT = 120
 STEP_TIMEOUT = 60
 TOOL_TIMEOUT = 60
+CONVERSION_TIMEOUT = 600
 
 
 class XSession:
-    def __init__(self, width=1024, height=768):
+    """A private X display; with `accessible`, also a private D-Bus session on which the program
+    publishes its widgets (their names, roles and values) the way a screen reader sees them."""
+
+    def __init__(self, width=1024, height=768, accessible=False):
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
@@ -35,13 +44,62 @@ class XSession:
                     raise RuntimeError("Xvfb did not start")
                 number += chunk
         self.display = ":" + number.decode().strip()
+        self.bus = None
+        self.bus_address = None
+        self.bus_folder = None
+        self.accessibility = None
+        if accessible:
+            try:
+                self.start_bus()
+            except BaseException:
+                self.close()
+                raise
+
+    def start_bus(self):
+        self.accessibility = Accessibility()
+        # Its own process group, so the helpers the bus starts on demand (the accessibility bus
+        # and its registry) end with it; its own runtime folder, where the accessibility bus
+        # puts its socket (without one, it would go into the user's cache).
+        self.bus_folder = tempfile.mkdtemp(prefix="quillmere-e2e-bus-")
+        read_fd, write_fd = os.pipe()
+        self.bus = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", f"--print-address={write_fd}"],
+            pass_fds=(write_fd,),
+            env=dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.bus_folder),
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        os.close(write_fd)
+        address = b""
+        with os.fdopen(read_fd, "rb") as pipe:
+            while not address.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    raise RuntimeError("dbus-daemon did not start")
+                address += chunk
+        self.bus_address = address.decode().strip()
+        self.accessibility.session_address = self.bus_address
 
     def close(self):
         self.xvfb.terminate()
         self.xvfb.wait(10)
+        if self.bus:
+            # The whole group the bus leads, while its leader still holds the group's number.
+            try:
+                os.killpg(self.bus.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            try:
+                self.bus.wait(10)
+            except subprocess.TimeoutExpired:
+                self.bus.kill()
+                self.bus.wait(10)
+        if self.bus_folder:
+            shutil.rmtree(self.bus_folder, ignore_errors=True)
 
     def env(self, **extra):
         environment = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
+        if self.bus_address:
+            environment.update(DBUS_SESSION_BUS_ADDRESS=self.bus_address,
+                               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         environment.update(extra)
         return environment
 
@@ -93,6 +151,17 @@ class XSession:
     def screenshot(self, window, path):
         subprocess.run(["import", "-window", str(window), path], env=self.env(), check=True,
                        timeout=TOOL_TIMEOUT)
+
+    def picture(self, window):
+        """The window as it is shown now."""
+        data = subprocess.run(["import", "-window", str(window), "-depth", "8", "ppm:-"],
+                              env=self.env(), check=True, capture_output=True,
+                              timeout=TOOL_TIMEOUT).stdout
+        return Picture(data)
+
+    def bar_fill(self, window):
+        """How much of the progress bar is filled, 0 to 1, as the screen shows it."""
+        return bar_fill(self.picture(window))
 
     def close_window(self, window):
         """Asks the window to close as a window manager's close box would (WM_DELETE_WINDOW)."""
@@ -148,24 +217,42 @@ class ProgramCopy:
         self.settings_file = os.path.join(self.config, "Pellwick.ini")
         self.log_file = os.path.join(self.root, "program output.log")
         self.starts = 0
+        # On about one start in a hundred the program opens its maker's home page. A machine
+        # without a browser would answer with an error box in place of the main window, so the
+        # desktop's opener is one that only notes what it was asked to open.
+        self.tools = os.path.join(self.root, "desktop tools")
+        self.opened_log = os.path.join(self.root, "opened.log")
+        os.makedirs(self.tools)
+        opener = os.path.join(self.tools, "xdg-open")
+        with open(opener, "w", encoding="utf-8") as file:
+            file.write(f'#!/bin/sh\nprintf "%s\\n" "$*" >> "{self.opened_log}"\n')
+        os.chmod(opener, 0o755)
 
-    def start(self, session):
+    def start(self, session, *paths):
+        """Starts the program; `paths` are given on its command line, as a file manager would."""
         self.starts += 1
         with open(self.log_file, "a", encoding="utf-8") as log:
             log.write(f"--- start {self.starts} of the program ---\n")
             log.flush()
             return subprocess.Popen(
-                [os.path.join(self.program_dir, "quillmere")],
+                [os.path.join(self.program_dir, "quillmere"), *paths],
                 env=session.env(HOME=self.home, XDG_CONFIG_HOME=self.config, TEMP=self.temp,
-                                XDG_RUNTIME_DIR=self.runtime, LANG="C.UTF-8"),
+                                XDG_RUNTIME_DIR=self.runtime, LANG="C.UTF-8",
+                                PATH=self.tools + os.pathsep + os.environ.get("PATH", ""),
+                                BROWSER=os.path.join(self.tools, "xdg-open")),
                 stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
 
     def output(self):
-        """Everything the program wrote to its standard output and error, all starts."""
-        if not os.path.exists(self.log_file):
-            return ""
-        with open(self.log_file, encoding="utf-8", errors="replace") as log:
-            return log.read()
+        """Everything the program wrote to its standard output and error, all starts, and what
+        it asked the desktop to open."""
+        text = ""
+        if os.path.exists(self.log_file):
+            with open(self.log_file, encoding="utf-8", errors="replace") as log:
+                text = log.read()
+        if os.path.exists(self.opened_log):
+            with open(self.opened_log, encoding="utf-8", errors="replace") as log:
+                text += "".join(f"(asked the desktop to open {line.rstrip()})\n" for line in log)
+        return text
 
     def settings(self):
         """The program's section of the settings file, as a dictionary."""
@@ -197,3 +284,217 @@ CONTROLS = {
     "Option2": (40, 408),
     "PushButton2": (268, 448),
 }
+
+
+# The progress bar inside the main window: left, top, width, height in pixels. Its border and
+# the chunk's margin take two pixels on each side.
+PROGRESS_BAR = (8, 470, 520, 27)
+
+
+class Picture:
+    """A binary PPM with 8 bits a colour, as `import` writes it."""
+
+    def __init__(self, data):
+        fields, at = [], 0
+        while len(fields) < 4:
+            while data[at:at + 1].isspace():
+                at += 1
+            if data[at:at + 1] == b"#":
+                at = data.index(b"\n", at)
+                continue
+            end = at
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[at:end])
+            at = end
+        if fields[0] != b"P6" or int(fields[3]) != 255:
+            raise ValueError("not an 8-bit binary PPM")
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.raw = data[at + 1:]
+        if len(self.raw) < self.width * self.height * 3:
+            raise ValueError("the picture is cut short")
+
+    def pixel(self, x, y):
+        at = (y * self.width + x) * 3
+        return tuple(self.raw[at:at + 3])
+
+
+def bar_fill(picture):
+    """The filled share of the progress bar in a picture of the main window. The chunk is the
+    only coloured part of the bar (its frame is grey, its face white, its text black), so the
+    rightmost coloured pixel marks its end. Rows near the top and bottom edge stay clear of the
+    text; the middle row counts too in case a glyph hides the end in one of them."""
+    left, top, width, height = PROGRESS_BAR
+    inner_left, inner_width = left + 2, width - 4
+    end = None
+    for y in (top + 5, top + height // 2, top + height - 6):
+        for x in range(left + width - 1, left - 1, -1):
+            r, g, b = picture.pixel(x, y)
+            if max(r, g, b) - min(r, g, b) >= 40:
+                end = x if end is None else max(end, x)
+                break
+    if end is None:
+        return 0.0
+    return min(1.0, (end - inner_left + 1) / inner_width)
+
+
+# Bytes that follow each AMR frame's header byte, by frame type (narrow band, wide band).
+AMR_FRAME_SIZES = {
+    b"#!AMR\n": (12, 13, 15, 17, 19, 20, 26, 31, 5, 6, 5, 5, 0, 0, 0, 0),
+    b"#!AMR-WB\n": (17, 23, 32, 36, 40, 46, 50, 58, 60, 5, 0, 0, 0, 0, 0, 0),
+}
+
+
+def amr_frames(data):
+    """The header and the list of frames of an AMR file; each frame lasts 20 ms."""
+    for header, sizes in AMR_FRAME_SIZES.items():
+        if data.startswith(header):
+            frames, at = [], len(header)
+            while at < len(data):
+                size = 1 + sizes[(data[at] >> 3) & 0x0F]
+                frames.append(data[at:at + size])
+                at += size
+            if at != len(data):
+                raise ValueError("the last frame is cut short")
+            return header, frames
+    raise ValueError("not an AMR file")
+
+
+def make_long_recording(source, target, seconds):
+    """Writes a recording of at least `seconds`: the header of `source` once, then its frames
+    over and over. Returns its length in seconds."""
+    with open(source, "rb") as file:
+        header, frames = amr_frames(file.read())
+    repeats = math.ceil(seconds / (len(frames) * 0.02))
+    with open(target, "wb") as file:
+        file.write(header)
+        body = b"".join(frames)
+        for _ in range(repeats):
+            file.write(body)
+    return repeats * len(frames) * 0.02
+
+
+def programs_in(folder):
+    """The running processes whose program file lies inside `folder`, as (pid, command line)."""
+    inside = os.path.realpath(folder).rstrip("/") + "/"
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            exe = os.readlink(f"/proc/{entry}/exe")
+            with open(f"/proc/{entry}/cmdline", "rb") as file:
+                arguments = [a.decode(errors="replace") for a in file.read().split(b"\0") if a]
+        except OSError:
+            continue  # ended meanwhile, or a zombie that no longer runs
+        if exe.startswith(inside):
+            found.append((int(entry), arguments))
+    return found
+
+
+def reported_position(progress_file):
+    """Where the converter says it is, in seconds, from its -progress report (0 before any)."""
+    try:
+        with open(progress_file, "rb") as file:
+            text = file.read()
+    except OSError:
+        return None
+    position = 0.0
+    for line in text[:text.rfind(b"\n") + 1].splitlines():
+        if line.startswith(b"out_time_us="):
+            try:
+                position = max(position, int(line.split(b"=", 1)[1]) / 1e6)
+            except ValueError:
+                pass
+    return position
+
+
+class Accessibility:
+    """The program's widgets as a screen reader sees them: role, name and value of every
+    widget of every top-level window, read over the accessibility bus (AT-SPI)."""
+
+    ACCESSIBLE = "org.a11y.atspi.Accessible"
+    PROPERTIES = "org.freedesktop.DBus.Properties"
+    ROOT = "/org/a11y/atspi/accessible/root"
+
+    def __init__(self):
+        import dbus  # Debian's python3-dbus; only the sessions that read the window need it
+        self.dbus = dbus
+        self.session_address = None
+        self.bus = None
+
+    def connect(self):
+        if self.bus is None:
+            session = self.dbus.bus.BusConnection(self.session_address)
+            launcher = session.get_object("org.a11y.Bus", "/org/a11y/bus")
+            address = launcher.GetAddress(dbus_interface="org.a11y.Bus", timeout=TOOL_TIMEOUT)
+            self.bus = self.dbus.bus.BusConnection(str(address))
+        return self.bus
+
+    def call(self, name, path, method, *args, interface=ACCESSIBLE):
+        target = self.connect().get_object(name, path, introspect=False)
+        return getattr(target, method)(*args, dbus_interface=interface, timeout=TOOL_TIMEOUT)
+
+    def node(self, name, path):
+        return {
+            "role": str(self.call(name, path, "GetRoleName")),
+            "name": str(self.call(name, path, "Get", self.ACCESSIBLE, "Name",
+                                  interface=self.PROPERTIES)),
+            "ref": (name, path),
+        }
+
+    def applications(self):
+        """The roots of the programs that publish their widgets on the bus."""
+        bus = self.connect()
+        names = bus.list_names()
+        registry = bus.get_name_owner("org.a11y.atspi.Registry") \
+            if "org.a11y.atspi.Registry" in names else None
+        roots = []
+        for name in names:
+            if not name.startswith(":") or name in (registry, bus.get_unique_name()):
+                continue
+            try:
+                if self.call(name, self.ROOT, "GetRoleName") == "application":
+                    roots.append(name)
+            except self.dbus.DBusException:
+                continue  # not a program with widgets (the bus's own helpers)
+        return roots
+
+    def windows(self, depth=8):
+        """Every top-level window of every program on the bus, each as the list of its widgets
+        (dictionaries with role, name and ref), the window itself first. A window that goes away
+        while it is read is left out."""
+        found = []
+        for application in self.applications():
+            try:
+                children = self.call(application, self.ROOT, "GetChildren")
+            except self.dbus.DBusException:
+                continue  # ended meanwhile
+            for child in children:
+                try:
+                    found.append(self.widgets(str(child[0]), str(child[1]), depth))
+                except self.dbus.DBusException:
+                    continue
+        return found
+
+    def widgets(self, name, path, depth):
+        nodes = [self.node(name, path)]
+        if depth > 0:
+            for child in self.call(name, path, "GetChildren"):
+                nodes += self.widgets(str(child[0]), str(child[1]), depth - 1)
+        return nodes
+
+    def window_with(self, role):
+        """The widgets of the first window that has a widget of `role`, or []."""
+        for widgets in self.windows():
+            if any(w["role"] == role for w in widgets):
+                return widgets
+        return []
+
+    def windows_without(self, role):
+        return [widgets for widgets in self.windows()
+                if not any(w["role"] == role for w in widgets)]
+
+    def value(self, ref):
+        return float(self.call(*ref, "Get", "org.a11y.atspi.Value", "CurrentValue",
+                               interface=self.PROPERTIES))

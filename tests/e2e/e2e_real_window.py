@@ -1,5 +1,9 @@
 """The real Quillmere in a real window under Xvfb, used as a person would: first start, loading
-the samples, converting into a chosen folder, and a restart that shows the remembered choices.
+the samples, converting into a chosen folder, and a restart that shows the remembered choices;
+then a run of a long recording as it goes (the bar's value, taken from screenshots, against the
+converter's own report of its position), the Stop button, and the end box that names the files
+that did not convert. What the window says (button captions, the text of a box, the list) is
+read the way a screen reader reads it, over a private accessibility bus.
 
 Every wait allows for a loaded two-core machine. What the program wrote to its standard output
 and error is printed after each test and kept beside the screenshots; a step that times out, or
@@ -16,11 +20,16 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "scripts"))
-from xdrive import CONTROLS, STEP_TIMEOUT, WINDOW_TIMEOUT, ProgramCopy, XSession  # noqa: E402
+from xdrive import (CONTROLS, CONVERSION_TIMEOUT, STEP_TIMEOUT, WINDOW_TIMEOUT,  # noqa: E402
+                    ProgramCopy, XSession, make_long_recording, programs_in, reported_position)
 
 ARGS = None
-# Three sample recordings take seconds to convert on an idle machine.
-CONVERSION_TIMEOUT = 600
+# Real recordings that nobody on this project made; the long one is made of one of them.
+REAL_RECORDINGS = os.path.join(os.path.dirname(__file__), "..", "..", "..", "shared", "testdata",
+                               "amr-real")
+# Long enough that converting it takes several seconds even on a fast machine: the converter
+# gets through ten minutes of it in about two seconds, and reports where it is twice a second.
+LONG_SECONDS = 1800
 
 
 def mp3_facts(path):
@@ -34,9 +43,23 @@ def mp3_facts(path):
             float(facts["format"]["duration"]))
 
 
-class RealWindowTest(unittest.TestCase):
+def one_line(text):
+    """A box's text as plain lines: the accessible text of rich text has Unicode line and
+    paragraph separators and no-break spaces."""
+    for separator in ("\u2028", "\u2029", "\r\n", "\r"):
+        text = text.replace(separator, "\n")
+    return text.replace("\xa0", " ").strip()
+
+
+class WindowTest(unittest.TestCase):
+    """Starts each test with a fresh copy of the program and a private X session; collects the
+    program's output into the log whatever happens."""
+
+    # Whether the window is read over the accessibility bus too.
+    ACCESSIBLE = False
+
     def setUp(self):
-        self.session = XSession()
+        self.session = XSession(accessible=self.ACCESSIBLE)
         self.copy = ProgramCopy(ARGS.bin_dir)
         self.samples = sorted(glob.glob(os.path.join(self.copy.program_dir, "Samples", "*.amr")))
         self.assertGreaterEqual(len(self.samples), 3)
@@ -76,8 +99,8 @@ class RealWindowTest(unittest.TestCase):
         except TimeoutError as error:
             self.fail(f"{error} ({timeout} s)\n{self.output_tail()}")
 
-    def start(self):
-        self.process = self.copy.start(self.session)
+    def start(self, *paths):
+        self.process = self.copy.start(self.session, *paths)
         main = self.wait(
             lambda: [w for w in self.session.windows("Quillmere") if w[1:] == (536, 504)],
             timeout=WINDOW_TIMEOUT, what="the main window")[0][0]
@@ -136,8 +159,8 @@ class RealWindowTest(unittest.TestCase):
             self.assertEqual(bitrate, min(kbps, cap) * 1000, mp3)
             self.assertGreater(duration, 2.0)
 
-    # --- the scenario ----------------------------------------------------------------------
 
+class RealWindowTest(WindowTest):
     def test_first_start_convert_and_restart(self):
         main = self.start()
         self.session.screenshot(main, os.path.join(ARGS.artifacts, "first-start.png"))
@@ -176,6 +199,233 @@ class RealWindowTest(unittest.TestCase):
         self.assertEqual(self.copy.settings(), before_close)
         self.convert_samples(main, None)
         self.check_outputs(os.path.join(self.copy.program_dir, "Samples"), 64)
+        self.close(main)
+
+
+class ConversionRunTest(WindowTest):
+    """A run as it goes and as it ends, with the window read over the accessibility bus."""
+
+    ACCESSIBLE = True
+
+    def setUp(self):
+        super().setUp()
+        self.recordings = os.path.join(self.copy.root, "recordings")
+        os.makedirs(self.recordings)
+        self.a11y = self.session.accessibility
+
+    # --- reading the window ----------------------------------------------------------------
+
+    def main_widgets(self):
+        """The widgets of the main window (the one with the progress bar), or []."""
+        return self.a11y.window_with("progress bar")
+
+    def captions(self):
+        return [w["name"] for w in self.main_widgets() if w["role"] == "push button"]
+
+    def wait_listed(self, paths):
+        def shown():
+            names = [w["name"] for w in self.main_widgets()]
+            return all(any(name.endswith(os.path.basename(p)) for name in names) for p in paths)
+        self.wait(shown, timeout=WINDOW_TIMEOUT, what=f"the list to show {len(paths)} file(s) "
+                  "(read over the accessibility bus)")
+
+    def wait_caption(self, caption):
+        self.wait(lambda: caption in self.captions(), timeout=STEP_TIMEOUT,
+                  what=f'the button to read "{caption}"')
+
+    def box_text(self):
+        """The text of the open message box: its labels, as a screen reader reads them."""
+        def text():
+            for widgets in self.a11y.windows_without("progress bar"):
+                labels = [one_line(w["name"]) for w in widgets
+                          if w["role"] == "label" and w["name"].strip()]
+                if labels:
+                    return "\n".join(labels)
+            return None
+        return self.wait(text, timeout=STEP_TIMEOUT, what="the text of the message box")
+
+    def read_box(self, main, timeout, shot=None):
+        """Waits for a message box, keeps a screenshot of it and returns (window, text)."""
+        box = self.wait(lambda: self.dialogs(main), timeout=timeout, what="a message box")[0]
+        time.sleep(0.3)
+        text = self.box_text()
+        print(f"---- the box says ----\n{text}\n----", file=sys.stderr, flush=True)
+        if shot:
+            self.session.screenshot(box, os.path.join(ARGS.artifacts, shot))
+        return box, text
+
+    def close_box(self, main, box, key="Return"):
+        self.session.focus(box)
+        self.session.key(key)
+        self.wait(lambda: box not in self.dialogs(main), timeout=STEP_TIMEOUT,
+                  what="the box to close")
+
+    def converters(self):
+        """The converters running now: the program file written into the private folder."""
+        return programs_in(self.copy.temp)
+
+    def private_folders(self):
+        return glob.glob(os.path.join(self.copy.temp, "quillmere-*"))
+
+    # --- recordings ------------------------------------------------------------------------
+
+    def long_recording(self, name):
+        path = os.path.join(self.recordings, name)
+        seconds = make_long_recording(os.path.join(REAL_RECORDINGS, "wb_test.amr"), path,
+                                      LONG_SECONDS)
+        return path, seconds
+
+    def start_with(self, *paths):
+        main = self.start(*paths)
+        self.wait_setting("Text1", self.copy.home + "/")
+        self.wait_listed(paths)
+        return main
+
+    # --- the scenarios ---------------------------------------------------------------------
+
+    def test_progress_of_a_long_recording(self):
+        long_file, seconds = self.long_recording("long memo.amr")
+        main = self.start_with(long_file)
+        self.assertEqual(self.session.bar_fill(main), 0.0, "the bar is filled before the run")
+
+        self.click(main, "PushButton2")            # "Start Converting"
+        # Each sample: when, the bar's fill as shown, and where the converter said it was just
+        # after the picture was taken (None before its report exists).
+        samples, progress_file, started = [], None, time.monotonic()
+        while not self.dialogs(main):
+            if time.monotonic() - started > CONVERSION_TIMEOUT:
+                self.fail(f"no end box within {CONVERSION_TIMEOUT} s\n{self.output_tail()}")
+            if self.process.poll() is not None:
+                self.fail(f"the program ended during the run\n{self.output_tail()}")
+            fill = self.session.bar_fill(main)
+            if progress_file is None:
+                for _, arguments in self.converters():
+                    if "-progress" in arguments:
+                        progress_file = arguments[arguments.index("-progress") + 1]
+            position = reported_position(progress_file) if progress_file else None
+            samples.append((time.monotonic() - started, fill, position))
+            if len(samples) == 5:
+                self.session.screenshot(main, os.path.join(ARGS.artifacts, "long-running.png"))
+            time.sleep(0.2)
+        print("---- the bar while the run went on (seconds, fill, converter at) ----\n" +
+              "\n".join(f"{t:7.2f} {f:6.3f} {p if p is None else round(p / seconds, 3)}"
+                        for t, f, p in samples), file=sys.stderr, flush=True)
+
+        box, text = self.read_box(main, STEP_TIMEOUT, shot="long-done.png")
+        self.assertEqual(text, "Done.")
+        self.close_box(main, box)
+        self.no_box_follows(main)
+        self.assertIsNotNone(progress_file, "the converter was never seen running")
+
+        # When the run ends the bar is emptied; a picture taken just then belongs to the end.
+        while samples and samples[-1][1] == 0.0:
+            samples.pop()
+        fills = [fill for _, fill, _ in samples]
+        self.assertTrue(fills, "the bar never moved")
+        one_pixel = 1.5 / 516
+        for before, after in zip(samples, samples[1:]):
+            self.assertGreaterEqual(after[1], before[1] - one_pixel,
+                                    f"the bar went back from {before} to {after}")
+        part_way = sorted({round(f, 2) for f in fills if 0.0 < f < 0.97})
+        self.assertGreaterEqual(len(part_way), 3, f"the bar did not move along: {part_way}")
+        # The bar shows no more than the converter has done: it reads the same report, earlier.
+        # Rounding to whole percents and a pixel of the picture allow a little over.
+        for moment, fill, position in samples:
+            if position is not None:
+                self.assertLessEqual(fill, position / seconds + 0.015,
+                                     f"at {moment:.2f} s the bar ran ahead of the converter")
+        early = [fill for _, fill, position in samples
+                 if position is not None and position / seconds < 0.9]
+        self.assertGreaterEqual(len(early), 3, "too few pictures while the converter worked")
+        self.assertLess(max(early), 0.97, "the bar was full before the end")
+
+        self.assertEqual(self.session.bar_fill(main), 0.0, "the bar is not empty after the run")
+        self.assertIn("Start Converting", self.captions())
+        mp3 = os.path.join(self.copy.home, "long memo.mp3")
+        self.assertAlmostEqual(mp3_facts(mp3)[3], seconds, delta=1.0)
+        self.assertEqual(self.private_folders(), [], "the run left its private folder")
+        self.close(main)
+
+    def test_stop_keeps_the_older_mp3(self):
+        long_file, _ = self.long_recording("long memo.amr")
+        older = os.path.join(self.copy.home, "long memo.mp3")
+        subprocess.run(["ffmpeg", "-v", "error", "-f", "lavfi", "-i",
+                        "sine=frequency=440:duration=3", "-ab", "64k", older],
+                       check=True, timeout=120)
+        with open(older, "rb") as file:
+            older_bytes = file.read()
+        main = self.start_with(long_file)
+        self.assertIn("Start Converting", self.captions())
+
+        def click_stop():
+            self.click(main, "PushButton2")        # "Stop"
+
+        def press_escape():
+            self.session.focus(main)
+            self.session.key("Escape")
+
+        # One run stopped each way, in the same window.
+        for how, stop in (("the Stop button", click_stop), ("Escape", press_escape)):
+            with self.subTest(how):
+                self.click(main, "PushButton2")    # "Start Converting"
+                self.wait_caption("Stop")
+                running = self.wait(self.converters, timeout=STEP_TIMEOUT,
+                                    what="the converter to run")
+                self.session.screenshot(main, os.path.join(ARGS.artifacts, "stop-running.png"))
+                self.assertEqual(self.dialogs(main), [], "a box came before the stop")
+                stop()
+
+                box, text = self.read_box(main, STEP_TIMEOUT, shot="stopped.png")
+                self.assertEqual(text, "Stopped. 0 files converted before the stop.")
+                # Ended with the stop, not left to finish: the rest of the recording takes seconds.
+                self.assertEqual(self.converters(), [],
+                                 f"a converter still runs after the stop (was {running})")
+                self.close_box(main, box)
+                self.no_box_follows(main)
+                self.wait_caption("Start Converting")
+
+                with open(older, "rb") as file:
+                    self.assertEqual(file.read(), older_bytes, "the older MP3 was changed")
+                self.assertEqual(self.converters(), [])
+                self.assertEqual(self.private_folders(), [],
+                                 "the stopped run left its private folder")
+                self.assertEqual(
+                    sorted(n for n in os.listdir(self.copy.home) if "quillmere" in n), [],
+                    "a part of a result was left beside the older MP3")
+                self.assertEqual(self.session.bar_fill(main), 0.0,
+                                 "the bar is not empty after the stop")
+        self.close(main)
+
+    def test_end_box_names_each_failure(self):
+        # Wide band, so 128 kbps is made as asked and the box has no note about the bitrate.
+        good = os.path.join(self.recordings, "good memo.amr")
+        shutil.copyfile(os.path.join(REAL_RECORDINGS, "wb_sample_12650.amr"), good)
+        broken = os.path.join(self.recordings, "shopping list.amr")
+        with open(broken, "w", encoding="utf-8") as file:
+            file.write("Milk, bread, two lemons.\nThis was typed, never recorded.\n")
+        gone = os.path.join(self.recordings, "gone memo.amr")
+        shutil.copyfile(os.path.join(REAL_RECORDINGS, "nb_se_t630.amr"), gone)
+        main = self.start_with(good, broken, gone)
+        os.remove(gone)
+
+        self.click(main, "PushButton2")            # "Start Converting"
+        box, text = self.read_box(main, CONVERSION_TIMEOUT, shot="failures.png")
+        self.assertEqual(text.splitlines(), [
+            "Done.",
+            "",
+            "1 file converted, 2 not.",
+            "",
+            "Not converted (2):",
+            f"{broken}: it is not a recording the converter can read",
+            f"{gone}: it no longer exists",
+        ])
+        self.close_box(main, box)
+        self.no_box_follows(main)
+
+        self.assertEqual(mp3_facts(os.path.join(self.copy.home, "good memo.mp3"))[0], "mp3")
+        self.assertEqual(sorted(n for n in os.listdir(self.copy.home) if n.endswith(".mp3")),
+                         ["good memo.mp3"])
+        self.assertEqual(self.private_folders(), [], "the run left its private folder")
         self.close(main)
 
 
