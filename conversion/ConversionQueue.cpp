@@ -143,13 +143,19 @@ void ConversionQueue::begin(int item)
     if (!m_stage.ready())
         outcome.reason = QStringLiteral("there is no private folder to convert it in");
     else
-        m_steps.step(152, [&] { outcome.reason = conversion.stageSource(plan->source); });
+        // Each step that fails unexpectedly leaves its failure as the item's reason.
+        m_steps.step(152, [&] {
+            outcome.reason = QStringLiteral("it could not be copied to the private folder");
+            outcome.reason = conversion.stageSource(plan->source);
+        });
     if (!outcome.reason.isEmpty())
         return;
     connect(&conversion, &FileConversion::ended, this, [this, item] { converterEnded(item); });
     work.converting = true;
-    m_steps.step(166,
-                 [&] { outcome.reason = conversion.startConverter(m_starter, plan->bitrate); });
+    m_steps.step(166, [&] {
+        outcome.reason = QStringLiteral("the converter could not be started");
+        outcome.reason = conversion.startConverter(m_starter, plan->bitrate);
+    });
     if (!outcome.reason.isEmpty())
         work.converting = false;
 }
@@ -163,7 +169,10 @@ void ConversionQueue::converterEnded(int item)
     work.converting = false;
     if (m_stopped)
         return;
-    m_steps.step(168, [&] { work.outcome.reason = work.conversion->checkResult(); });
+    m_steps.step(168, [&] {
+        work.outcome.reason = QStringLiteral("what the converter made could not be checked");
+        work.outcome.reason = work.conversion->checkResult();
+    });
     if (work.outcome.reason.isEmpty())
         work.outcome.kbpsMade = work.conversion->kbpsMade();
     pump();
@@ -199,8 +208,10 @@ void ConversionQueue::deliver(int item, Work& work)
         const ResultNames::Claim claim = m_names->claim(outcome.result);
         outcome.result = claim.path;
         outcome.renamed = claim.renamed;
-        m_steps.step(
-            170, [&] { outcome.reason = work.conversion->deliver(claim.path, !claim.renamed); });
+        m_steps.step(170, [&] {
+            outcome.reason = QStringLiteral("the MP3 could not be put in place");
+            outcome.reason = work.conversion->deliver(claim.path, !claim.renamed);
+        });
         outcome.kind = outcome.reason.isEmpty() ? Kind::Converted : Kind::Failed;
     }
     if (outcome.kind == Kind::Failed && !outcome.result.isEmpty() && !work.refused)
