@@ -177,15 +177,21 @@ def main():
                 trials.check(label)
             else:
                 victims = children_of(run.pid)
+                killed = False
                 if victims:
-                    os.kill(rng.choice(victims), signal.SIGKILL)
-                    kinds["converter"] += 1
+                    try:
+                        os.kill(rng.choice(victims), signal.SIGKILL)
+                        killed = True
+                        kinds["converter"] += 1
+                    except ProcessLookupError:
+                        pass  # it ended on its own a moment ago
+
                 out, err = run.communicate(timeout=300)
                 trials.check(label)
                 lines = out.decode().splitlines()
-                if victims and run.returncode not in (0, 1):
+                if killed and run.returncode not in (0, 1):
                     sys.exit(f"{label}: exit {run.returncode}\n{out.decode()}{err.decode()}")
-                if victims and run.returncode == 1 and not any(
+                if killed and run.returncode == 1 and not any(
                         "the converter stopped before the end" in line for line in lines):
                     sys.exit(f"{label}: a failure without its reason:\n{out.decode()}")
                 hidden, private = trials.leftovers()
