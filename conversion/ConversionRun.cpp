@@ -172,7 +172,7 @@ void ConversionRun::prepare(NumberedSteps& steps)
     steps.step(112, [&] { converter = embeddedConverterBytes(); });
     const QStringList places = stagingPlaces();
     // What a killed run left goes before this run adds its own.
-    clearLeftovers();
+    StagingFolder::clearLeftovers(places);
     QString failure;
     try {
         m_stage.create(places, converter, embeddedConverterFileName());

@@ -201,9 +201,7 @@ private slots:
     void foldersTheUserCannotWriteIn()
     {
         if (!UnprivilegedRun::inChild()) {
-            QTemporaryDir handOver;
-            QVERIFY(UnprivilegedRun::setMode(handOver.path(), 0755));
-            const auto child = UnprivilegedRun::run(QTest::currentTestFunction(), handOver.path());
+            const auto child = UnprivilegedRun::runInFreshFolder(QTest::currentTestFunction());
             QVERIFY2(child.exitCode == 0, qPrintable(child.output));
             return;
         }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +56,15 @@ public:
     static bool setMode(const QString& path, mode_t mode)
     {
         return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+    }
+
+    // Runs `function` again in the child, with a fresh folder of its own to hand over.
+    static Result runInFreshFolder(const QString& function)
+    {
+        QTemporaryDir handOver;
+        if (!handOver.isValid() || !setMode(handOver.path(), 0755))
+            return {-1, QStringLiteral("could not prepare a folder for the unprivileged user")};
+        return run(function, handOver.path());
     }
 
     // Runs `function` of this program in the child. The program is copied into `folder` first,
