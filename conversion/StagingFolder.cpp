@@ -171,8 +171,8 @@ QString StagingFolder::noteHiddenFileBeside(const QString& target)
     QFile journal(inside(journalName));
     // Noted on disk before the file exists, so a kill at any moment leaves it findable.
     if (!journal.open(QIODevice::WriteOnly | QIODevice::Append) ||
-        journal.write(QFile::encodeName(name) + '\n') < 0 || !journal.flush() ||
-        !SafeFiles::syncToDisk(journal.handle()))
+        journal.write(QFile::encodeName(name).toPercentEncoding("/") + '\n') < 0 ||
+        !journal.flush() || !SafeFiles::syncToDisk(journal.handle()))
         throw PlatformError(QStringLiteral("Cannot write in the private folder %1: %2")
                                 .arg(m_path, journal.errorString()));
     return name;
@@ -209,7 +209,8 @@ void StagingFolder::clearLeftovers(const QStringList& places)
                     QByteArray line = journal.readLine();
                     if (line.endsWith('\n'))
                         line.chop(1);
-                    const QString hidden = QFile::decodeName(line);
+                    // One line a path, encoded: a folder's name may hold a line break.
+                    const QString hidden = QFile::decodeName(QByteArray::fromPercentEncoding(line));
                     const QFileInfo info(hidden);
                     // Only what this run itself named: a hidden file of the dead process's own.
                     if (info.fileName().startsWith(prefix) && info.fileName().endsWith(".part") &&

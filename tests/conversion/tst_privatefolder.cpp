@@ -44,7 +44,7 @@ QString plantRunFolder(const QString& place, qint64 pid, const QStringList& hidd
     RunFixture::writeFile(folder + "/tempAMR.amr", "#!AMR\n");
     QByteArray list;
     for (const QString& path : hidden)
-        list += QFile::encodeName(path) + '\n';
+        list += QFile::encodeName(path).toPercentEncoding("/") + '\n';
     RunFixture::writeFile(folder + "/" + StagingFolder::journalName, list);
     return folder;
 }
@@ -235,11 +235,30 @@ private slots:
         QTest::addColumn<bool>("anotherUsers");
         QTest::addColumn<bool>("inTheSecondPlace");
         QTest::addColumn<bool>("removed");
-        QTest::newRow("a process that ended") << "ended" << false << false << true;
-        QTest::newRow("a process that ended, second place") << "ended" << false << true << true;
-        QTest::newRow("this process") << "this" << false << false << false;
-        QTest::newRow("a process that runs") << "running" << false << false << false;
-        QTest::newRow("another user's") << "ended" << true << false << false;
+        QTest::addColumn<QString>("resultFolder"); // inside the output folder
+        QTest::newRow("a process that ended") << "ended" << false << false << true << "";
+        QTest::newRow("a process that ended, second place")
+            << "ended" << false << true << true << "";
+        QTest::newRow("a folder named with a line break and %")
+            << "ended" << false << false << true << "two\nlines 100%";
+        QTest::newRow("this process") << "this" << false << false << false << "";
+        QTest::newRow("a process that runs") << "running" << false << false << false << "";
+        QTest::newRow("another user's") << "ended" << true << false << false << "";
+    }
+
+    // The list of hidden files keeps any name whole, line breaks included.
+    void theListOfHiddenFilesKeepsOddNames()
+    {
+        StandInRun run;
+        StagingFolder stage;
+        stage.create({run.tempFolder()}, "converter", "ffmpeg");
+        const QString target = run.outFolder() + "/two\nlines 100%/memo.mp3";
+        const QString hidden = stage.noteHiddenFileBeside(target);
+        QCOMPARE(QFileInfo(hidden).absolutePath(), QFileInfo(target).absolutePath());
+        const QList<QByteArray> lines =
+            RunFixture::readFile(stage.path() + "/" + StagingFolder::journalName).split('\n');
+        QCOMPARE(lines.size(), 2); // one line and the end
+        QCOMPARE(QFile::decodeName(QByteArray::fromPercentEncoding(lines[0])), hidden);
     }
 
     void leftoversGoOnlyWhenTheirRunIsGone()
@@ -248,6 +267,7 @@ private slots:
         QFETCH(bool, anotherUsers);
         QFETCH(bool, inTheSecondPlace);
         QFETCH(bool, removed);
+        QFETCH(QString, resultFolder);
         if (anotherUsers && !UnprivilegedRun::asRoot())
             QSKIP("only root can give a folder to another user");
         StandInRun run;
@@ -260,7 +280,8 @@ private slots:
         }
         const QString second = run.rootFolder() + "/runtime";
         QVERIFY(QDir().mkpath(second));
-        const QString hidden = run.outFolder() + "/" + hiddenName(pid, 1);
+        const QString hidden =
+            QDir(run.outFolder() + "/" + resultFolder).filePath(hiddenName(pid, 1));
         RunFixture::writeFile(hidden, "half an MP3");
         const QString folder =
             plantRunFolder(inTheSecondPlace ? second : run.tempFolder(), pid, {hidden});
