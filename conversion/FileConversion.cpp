@@ -9,7 +9,6 @@
 #include "ProcessStarter.h"
 #include "SafeFiles.h"
 #include "StagingFolder.h"
-#include <cerrno>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -180,8 +179,9 @@ QString FileConversion::deliver(const QString& target, bool mayReplace)
         return failure;
     if (replacing) {
         // The old file goes only once the new one is on disk, and keeps its rights.
-        if (!SafeFiles::syncToDisk(part.handle()))
-            return SafeFiles::reasonText(errno);
+        failure = SafeFiles::syncToDisk(part);
+        if (!failure.isEmpty())
+            return failure;
         part.setPermissions(QFile::permissions(target));
     }
     part.close();

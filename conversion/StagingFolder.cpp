@@ -170,11 +170,15 @@ QString StagingFolder::noteHiddenFileBeside(const QString& target)
                          QStringLiteral(".part");
     QFile journal(inside(journalName));
     // Noted on disk before the file exists, so a kill at any moment leaves it findable.
+    QString failure;
     if (!journal.open(QIODevice::WriteOnly | QIODevice::Append) ||
-        journal.write(QFile::encodeName(name).toPercentEncoding("/") + '\n') < 0 ||
-        !journal.flush() || !SafeFiles::syncToDisk(journal.handle()))
-        throw PlatformError(QStringLiteral("Cannot write in the private folder %1: %2")
-                                .arg(m_path, journal.errorString()));
+        journal.write(QFile::encodeName(name).toPercentEncoding("/") + '\n') < 0)
+        failure = journal.errorString();
+    else
+        failure = SafeFiles::syncToDisk(journal);
+    if (!failure.isEmpty())
+        throw PlatformError(
+            QStringLiteral("Cannot write in the private folder %1: %2").arg(m_path, failure));
     return name;
 }
 

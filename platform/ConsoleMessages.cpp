@@ -1,7 +1,12 @@
 #include "ConsoleMessages.h"
 
 #include <cstdio>
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -41,5 +46,21 @@ bool ConsoleMessages::askYesNo(const QString& title, const QString& text)
 
 bool ConsoleMessages::errorIsTerminal()
 {
+#ifdef Q_OS_WIN
+    return ::_isatty(::_fileno(stderr)) != 0;
+#else
     return ::isatty(STDERR_FILENO) == 1;
+#endif
+}
+
+void ConsoleMessages::useStartingConsole()
+{
+#ifdef Q_OS_WIN
+    // A windowed program has no console of its own; from a command prompt its lines belong in
+    // the prompt's window. Output already sent elsewhere (a file, a pipe) stays where it goes.
+    if (::GetStdHandle(STD_ERROR_HANDLE) || !::AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    [[maybe_unused]] FILE* out = std::freopen("CONOUT$", "w", stdout);
+    [[maybe_unused]] FILE* err = std::freopen("CONOUT$", "w", stderr);
+#endif
 }

@@ -15,4 +15,8 @@ public:
 
     // True when standard error goes to a terminal, where a line may be redrawn.
     static bool errorIsTerminal();
+
+    // Sends standard output and error to the console the program was started from, where the
+    // system does not do so by itself (a windowed program on Windows).
+    static void useStartingConsole();
 };

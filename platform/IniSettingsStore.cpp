@@ -62,9 +62,9 @@ IniSettingsStore::IniSettingsStore(const QString& filePath, const QString& secti
     : m_filePath(filePath), m_section(section)
 {}
 
-QString IniSettingsStore::defaultFilePath()
+QString IniSettingsStore::defaultFilePath(const QString& application)
 {
-    const QString name = QStringLiteral("/Pellwick.ini");
+    const QString name = QLatin1Char('/') + application + QStringLiteral(".ini");
 #ifndef Q_OS_WIN
     // Without HOME, Qt would put the file below "/"; the user's home stands in.
     if (qEnvironmentVariableIsEmpty("HOME") && qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) {

@@ -10,8 +10,8 @@ class IniSettingsStore : public SettingsStore
 public:
     IniSettingsStore(const QString& filePath, const QString& section);
 
-    // $XDG_CONFIG_HOME/Pellwick.ini (by default ~/.config/Pellwick.ini).
-    static QString defaultFilePath();
+    // $XDG_CONFIG_HOME/<application>.ini (by default ~/.config/Pellwick.ini).
+    static QString defaultFilePath(const QString& application = QStringLiteral("Pellwick"));
 
     std::optional<QString> value(const QString& key) const override;
     void setValue(const QString& key, const QString& text) override;

@@ -1,6 +1,9 @@
 #include "QtChildProcess.h"
 
 #include "PlatformError.h"
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 QtChildProcess::QtChildProcess()
 {
@@ -8,6 +11,11 @@ QtChildProcess::QtChildProcess()
     m_process.setStandardInputFile(QProcess::nullDevice());
     m_process.setStandardOutputFile(QProcess::nullDevice());
     m_process.setStandardErrorFile(QProcess::nullDevice());
+#ifdef Q_OS_WIN
+    // The converter is a console program: without this, each one would flash a console window.
+    m_process.setCreateProcessArgumentsModifier(
+        [](QProcess::CreateProcessArguments* arguments) { arguments->flags |= CREATE_NO_WINDOW; });
+#endif
     connect(&m_process, &QProcess::finished, this, &ChildProcess::ended);
 }
 

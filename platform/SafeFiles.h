@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <QFile>
 #include <QString>
 #include <utility>
 
@@ -12,8 +13,9 @@ namespace SafeFiles {
 // replaced. Returns an empty text on success, else the system's reason.
 QString moveIntoPlace(const QString& from, const QString& to, bool mayReplace);
 
-// Writes what the file holds so far to the disk; false when the system says it could not.
-bool syncToDisk(int fileHandle);
+// Writes what the open file holds so far to the disk. Returns an empty text on success, else the
+// system's reason.
+QString syncToDisk(QFile& file);
 
 // False when the folder's file system forbids running programs from it.
 bool programsMayRun(const QString& folder);

@@ -59,6 +59,9 @@ QString SystemEnvironment::desktopFolder() const
 
 QString SystemEnvironment::systemTempFolder() const
 {
+#ifdef Q_OS_WIN
+    return QDir::toNativeSeparators(QDir::tempPath());
+#endif
     const QString tmpdir = qEnvironmentVariable("TMPDIR");
     return tmpdir.isEmpty() ? QStringLiteral("/tmp") : tmpdir;
 }

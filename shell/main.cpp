@@ -1,8 +1,8 @@
 #include "BatchConversion.h"
 #include "ClockRandomSource.h"
 #include "CommandLine.h"
+#include "ConsoleMessages.h"
 #include "Form1.h"
-#include "IniSettingsStore.h"
 #include "QtDesktop.h"
 #include "QtFileOpenDialog.h"
 #include "QtFolderPicker.h"
@@ -11,6 +11,7 @@
 #include "QtProcessStarter.h"
 #include "Services.h"
 #include "SystemEnvironment.h"
+#include "UserSettings.h"
 #include <cstdio>
 #include <cstdlib>
 #include <QApplication>
@@ -22,6 +23,8 @@ int main(int argc, char* argv[])
     // Read before any application object: help, version and batch runs need no display.
     const CommandLine commandLine =
         CommandLine::parse(CommandLine::argumentsOf(argc, argv), QDir::currentPath());
+    if (commandLine.mode() != CommandLine::Mode::Window)
+        ConsoleMessages::useStartingConsole();
     if (commandLine.mode() == CommandLine::Mode::Convert) {
         QCoreApplication app(argc, argv);
         return BatchConversion::main(commandLine.convertArguments());
@@ -34,12 +37,13 @@ int main(int argc, char* argv[])
     QtInputBox input;
     QtFileOpenDialog fileOpen;
     QtFolderPicker folderPicker;
-    IniSettingsStore settings(IniSettingsStore::defaultFilePath(), QStringLiteral("Quillmere"));
+    const auto settings =
+        UserSettings::open(QStringLiteral("Pellwick"), QStringLiteral("Quillmere"));
     QtDesktop desktop;
     SystemEnvironment environment;
     ClockRandomSource random;
     QtProcessStarter processes;
-    Services services{messages, input,       fileOpen, folderPicker, settings,
+    Services services{messages, input,       fileOpen, folderPicker, *settings,
                       desktop,  environment, random,   processes};
 
     Form1 form(services);

@@ -36,9 +36,11 @@ QString moveIntoPlace(const QString& from, const QString& to, bool mayReplace)
     return {};
 }
 
-bool syncToDisk(int fileHandle)
+QString syncToDisk(QFile& file)
 {
-    return ::fsync(fileHandle) == 0;
+    if (!file.flush())
+        return file.errorString();
+    return ::fsync(file.handle()) == 0 ? QString() : reasonText(errno);
 }
 
 bool programsMayRun(const QString& folder)

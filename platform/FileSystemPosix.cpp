@@ -169,11 +169,7 @@ std::optional<FolderInfo> folderInfo(const QString& path)
 
 std::filesystem::path nativePath(const QString& path)
 {
-#ifdef Q_OS_WIN
-    return std::filesystem::path(path.toStdWString());
-#else
     return std::filesystem::path(encoded(path).toStdString());
-#endif
 }
 
 bool sameFile(const QString& a, const QString& b)

@@ -1,0 +1,166 @@
+#include "SafeFiles.h"
+
+#include <aclapi.h>
+#include <atomic>
+#include <cstring>
+#include <QDir>
+#include <QFile>
+#include <sddl.h>
+#include <windows.h>
+
+namespace {
+
+std::wstring wide(const QString& path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+QString lastError()
+{
+    return qt_error_string(int(::GetLastError()));
+}
+
+class Handle
+{
+public:
+    explicit Handle(HANDLE handle) : m_handle(handle) {}
+    ~Handle()
+    {
+        if (valid())
+            ::CloseHandle(m_handle);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    bool valid() const { return m_handle != INVALID_HANDLE_VALUE && m_handle != nullptr; }
+    HANDLE get() const { return m_handle; }
+
+private:
+    HANDLE m_handle;
+};
+
+// Opens a file or folder to read its metadata only; follows links.
+HANDLE openForMetadata(const QString& path)
+{
+    return ::CreateFileW(wide(path).c_str(), 0,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+// The security identifier of the user this process runs as, as text.
+QString currentUserSid()
+{
+    static const QString sid = [] {
+        HANDLE token = nullptr;
+        if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token))
+            return QString();
+        Handle closer(token);
+        DWORD size = 0;
+        ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+        QByteArray buffer(int(size), Qt::Uninitialized);
+        if (size == 0 || !::GetTokenInformation(token, TokenUser, buffer.data(), size, &size))
+            return QString();
+        LPWSTR text = nullptr;
+        if (!::ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid,
+                                      &text))
+            return QString();
+        const QString result = QString::fromWCharArray(text);
+        ::LocalFree(text);
+        return result;
+    }();
+    return sid;
+}
+
+} // namespace
+
+namespace SafeFiles {
+
+QString reasonText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString moveIntoPlace(const QString& from, const QString& to, bool mayReplace)
+{
+    // Write-through: the rename is on disk before the call returns, like the data before it.
+    const DWORD flags = MOVEFILE_WRITE_THROUGH | (mayReplace ? MOVEFILE_REPLACE_EXISTING : 0);
+    if (::MoveFileExW(wide(from).c_str(), wide(to).c_str(), flags))
+        return {};
+    return lastError();
+}
+
+QString syncToDisk(QFile& file)
+{
+    if (!file.flush())
+        return file.errorString();
+    // The buffers belong to the file, not to a handle: a second handle flushes what Qt's wrote.
+    Handle handle(::CreateFileW(wide(file.fileName()).c_str(), GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!handle.valid() || !::FlushFileBuffers(handle.get()))
+        return lastError();
+    return {};
+}
+
+bool programsMayRun(const QString&)
+{
+    // Windows has no file systems mounted without the right to run programs.
+    return true;
+}
+
+bool processAlive(qint64 pid)
+{
+    if (pid <= 0)
+        return false;
+    Handle process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid)));
+    if (!process.valid())
+        return ::GetLastError() == ERROR_ACCESS_DENIED;
+    DWORD code = 0;
+    return ::GetExitCodeProcess(process.get(), &code) && code == STILL_ACTIVE;
+}
+
+bool ownedByCurrentUser(const QString& path)
+{
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    std::wstring name = wide(path);
+    if (::GetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner,
+                                nullptr, nullptr, nullptr, &descriptor) != ERROR_SUCCESS)
+        return false;
+    LPWSTR text = nullptr;
+    bool same = false;
+    if (owner && ::ConvertSidToStringSidW(owner, &text)) {
+        same = QString::fromWCharArray(text) == currentUserSid();
+        ::LocalFree(text);
+    }
+    ::LocalFree(descriptor);
+    return same;
+}
+
+std::optional<std::pair<quint64, quint64>> fileIdentity(const QString& path)
+{
+    Handle handle(openForMetadata(path));
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!handle.valid() || !::GetFileInformationByHandle(handle.get(), &info))
+        return std::nullopt;
+    return std::pair<quint64, quint64>(info.dwVolumeSerialNumber,
+                                       (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow);
+}
+
+bool folderWritable(const QString& folder, QString* reason)
+{
+    // Folder rights on Windows are ACLs that only trying tells for sure. The probe is deleted by
+    // the system when its handle closes, also when the program is killed in between.
+    static std::atomic<int> probes = 0;
+    const QString probe = QDir(folder).filePath(
+        QStringLiteral(".quillmere-%1-probe%2.part").arg(::GetCurrentProcessId()).arg(++probes));
+    Handle handle(::CreateFileW(
+        wide(probe).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+    if (handle.valid())
+        return true;
+    if (reason)
+        *reason = lastError();
+    return false;
+}
+
+} // namespace SafeFiles
