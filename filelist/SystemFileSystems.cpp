@@ -38,6 +38,7 @@ static_assert(PROC_SUPER_MAGIC == 0x9fa0 && SYSFS_MAGIC == 0x62656572 &&
               TMPFS_MAGIC == TmpfsMagic);
 #endif
 
+#ifdef Q_OS_LINUX
 // One line of the mount table: "36 35 98:0 /mnt1 /mnt/parent rw,noatime master:1 - ext3
 // /dev/root rw,errors=continue". Mount points keep the table's octal escapes, which the
 // comparisons below never need to undo.
@@ -96,6 +97,8 @@ QByteArray readMountTable()
     QFile file(QStringLiteral("/proc/self/mountinfo"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+#endif
 
 } // namespace
 

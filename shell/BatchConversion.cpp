@@ -32,7 +32,7 @@ QString shown(const QString& path)
 
 } // namespace
 
-int BatchConversion::main(const QStringList& arguments)
+int BatchConversion::run(const QStringList& arguments)
 {
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -30,7 +30,7 @@ public:
 
     // The whole of "quillmere --convert ...": `arguments` are those after "--convert". Needs an
     // application object and no display.
-    static int main(const QStringList& arguments);
+    static int run(const QStringList& arguments);
 
     // Reads the arguments that follow "--convert"; the message says what is wrong with them.
     static std::optional<Options> parse(const QStringList& arguments, QString& message);

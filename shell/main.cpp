@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
         ConsoleMessages::useStartingConsole();
     if (commandLine.mode() == CommandLine::Mode::Convert) {
         QCoreApplication app(argc, argv);
-        return BatchConversion::main(commandLine.convertArguments());
+        return BatchConversion::run(commandLine.convertArguments());
     }
     if (commandLine.mode() != CommandLine::Mode::Window)
         return commandLine.answer();

@@ -1,8 +1,8 @@
 # Shared by the scripts that build from Debian's source packages: apt set-up, source fetching and
-# the machine-wide cache. Source it after setting SCRIPT_NAME.
+# the machine-wide cache.
 # shellcheck shell=bash
 
-log() { printf '%s: %s\n' "${SCRIPT_NAME:-build}" "$*" >&2; }
+log() { printf '%s: %s\n' "${0##*/}" "$*" >&2; }
 die() {
     log "error: $*"
     exit 1

@@ -1,7 +1,9 @@
 // Where the results of one run go: never onto a file of the list, never two onto one name, and
 // under names as long as the file system takes.
 #include "AudioInspection.h"
+#include "FileSystem.h"
 #include "StandInRun.h"
+#include <filesystem>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
@@ -58,6 +60,10 @@ private slots:
         const QDir root(run.rootFolder());
         const QByteArray own("the user's own MP3");
         QVERIFY(QDir().mkpath(root.filePath("other")));
+#ifdef Q_OS_WIN
+        if (way.endsWith(QLatin1String("link")) && way != QLatin1String("hard link"))
+            QSKIP("QFile::link makes a shortcut on Windows, a file of its own, not a link");
+#endif
         if (way == "file link") {
             RunFixture::writeFile(root.filePath("other/b.mp3"), own);
             QVERIFY(QFile::link(root.filePath("other/b.mp3"), root.filePath("in/a.mp3")));
@@ -67,8 +73,8 @@ private slots:
         if (way == "folder link")
             QVERIFY(QFile::link(root.filePath("in"), root.filePath("link")));
         if (way == "hard link")
-            QVERIFY(::link(QFile::encodeName(root.filePath("in/a.mp3")).constData(),
-                           QFile::encodeName(root.filePath("other/b.mp3")).constData()) == 0);
+            std::filesystem::create_hard_link(FileSystem::nativePath(root.filePath("in/a.mp3")),
+                                              FileSystem::nativePath(root.filePath("other/b.mp3")));
         RunFixture::writeFile(root.filePath("in/a.amr"), StandInRun::stubBytes("a.amr"));
         for (const QString& item : listed)
             run.addPath(root.filePath(item));

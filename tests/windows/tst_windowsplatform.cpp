@@ -120,7 +120,7 @@ private slots:
             FileSystem::attributes(path(QStringLiteral("missing\\nothing.amr")));
             QFAIL("a missing path has no attributes");
         } catch (const PlatformError& e) {
-            QCOMPARE(e.code(), int(PlatformError::PathNotFound));
+            QCOMPARE(e.number(), int(PlatformError::PathNotFound));
         }
     }
 
