@@ -1,12 +1,14 @@
 #include "SafeFiles.h"
 
-#include <aclapi.h>
 #include <atomic>
 #include <cstring>
 #include <QDir>
 #include <QFile>
-#include <sddl.h>
+// windows.h first: the other two build on it.
 #include <windows.h>
+
+#include <aclapi.h>
+#include <sddl.h>
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "CommandLine.h"
 
 #include "ProductInfo.h"
+#include "ProgramArguments.h"
 #include <cstdio>
 #include <QDir>
-#include <QFile>
 
 namespace {
 
@@ -69,10 +69,7 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
 
 QStringList CommandLine::argumentsOf(int argc, char* argv[])
 {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QFile::decodeName(argv[i]);
-    return arguments;
+    return ProgramArguments::of(argc, argv);
 }
 
 QString CommandLine::helpText()

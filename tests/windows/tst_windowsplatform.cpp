@@ -1,4 +1,8 @@
+#include "ErrorReport.h"
+#include "FakeMessageBoxes.h"
 #include "FileSystem.h"
+#include "FolderScan.h"
+#include "NativeDiskAccess.h"
 #include "PlatformError.h"
 #include "QtProcessStarter.h"
 #include "RegistrySettingsStore.h"
@@ -158,6 +162,34 @@ private slots:
         QVERIFY(!QFile::exists(top + QStringLiteral("/a.amr")));
     }
 
+    void folderScanLeavesOutHiddenSystemFolders()
+    {
+        // The folders Windows keeps for itself carry hidden, system and directory together;
+        // hidden alone or system alone is the user's choice and is searched.
+        const QString top = path(QStringLiteral("scan"));
+        for (const char* name : {"plain", "hidden", "system", "hidden system", "plain/inner"})
+            QVERIFY(QDir().mkpath(top + QLatin1Char('/') + QLatin1String(name)));
+        setAttribute(top + QStringLiteral("/hidden"), FILE_ATTRIBUTE_HIDDEN);
+        setAttribute(top + QStringLiteral("/system"), FILE_ATTRIBUTE_SYSTEM);
+        setAttribute(top + QStringLiteral("/hidden system"),
+                     FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+
+        FakeMessageBoxes messages;
+        ErrorReport report(messages);
+        NativeDiskAccess disk;
+        const QString seed = QDir::toNativeSeparators(top) + QLatin1Char('\\');
+        QStringList folders{seed};
+        FolderScan(disk, report).GetSubDirectories2016(folders, true);
+        QStringList found;
+        for (const QString& folder : folders)
+            found << folder.mid(seed.size());
+        found.sort();
+        QCOMPARE(found,
+                 (QStringList{QString(), QStringLiteral("hidden\\"), QStringLiteral("plain\\"),
+                              QStringLiteral("plain\\inner\\"), QStringLiteral("system\\")}));
+        QCOMPARE(messages.texts(), QStringList());
+    }
+
     void moveIntoPlaceReplacesOnlyWhenAllowed()
     {
         const QString part = path(QStringLiteral(".quillmere-1-1-x.part"));
@@ -206,7 +238,7 @@ private slots:
         QVERIFY(SafeFiles::processAlive(QCoreApplication::applicationPid()));
         QVERIFY(!SafeFiles::processAlive(0));
 
-        // A process that has ended is no owner any more.
+        // The converter's way of starting: a console program, without a console window.
         QtProcessStarter starter;
         auto child = starter.start(QStringLiteral("cmd.exe /c exit 3"));
         QSignalSpy ended(child.get(), &ChildProcess::ended);
