@@ -70,10 +70,11 @@ QString OutputDestination::folderText() const
 
 QString OutputDestination::expandHome(const QString& folder)
 {
+    // Qt spells the home with "/"; the rest of the program works with the system's separator.
     if (folder == QLatin1String("~"))
-        return QDir::homePath();
+        return QDir::toNativeSeparators(QDir::homePath());
     if (folder.startsWith(QLatin1String("~/")))
-        return QDir::homePath() + folder.mid(1);
+        return QDir::toNativeSeparators(QDir::homePath() + folder.mid(1));
     return folder;
 }
 

@@ -103,7 +103,7 @@ std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList
             }
             options.bitrate = QLocale::c().toString(kbps, 'f', QLocale::FloatingPointShortest);
         } else if (name == QLatin1String("--output-folder")) {
-            options.outputFolder = OutputDestination::expandHome(value);
+            options.outputFolder = QDir::toNativeSeparators(OutputDestination::expandHome(value));
             if (!QFileInfo(options.outputFolder).isDir()) {
                 message = QStringLiteral("--output-folder %1 is not a folder").arg(value);
                 return std::nullopt;
@@ -147,7 +147,7 @@ QStringList BatchConversion::collectFiles(const Options& options)
     NumberedSteps steps = NumberedSteps::unreported(QStringLiteral("Collecting files"));
     for (const QString& path : options.paths) {
         if (!QFileInfo(path).isDir()) {
-            list.AddSourceFile(QFileInfo(path).absoluteFilePath());
+            list.AddSourceFile(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
             continue;
         }
         QString folder = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());

@@ -1,4 +1,5 @@
 #include "PathRoutines.h"
+#include <QDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(PathStyle)
@@ -25,9 +26,9 @@ private:
     static QString longRun(QChar c) { return QString(40000, c); }
 
 private slots:
-    void nativeStyleUsesTheSlash()
+    void nativeStyleUsesTheSystemsSeparator()
     {
-        QCOMPARE(PathRoutines().separator(), QLatin1Char('/'));
+        QCOMPARE(PathRoutines().separator(), QDir::separator());
         QCOMPARE(PathRoutines(PathStyle::Windows).separator(), QLatin1Char('\\'));
     }
 

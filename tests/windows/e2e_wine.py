@@ -71,7 +71,8 @@ class WineProgram:
         with open(self.log_file, "a", encoding="utf-8") as log:
             return subprocess.run(["wine", *command] if command[0] != "wineboot" else command,
                                   env=self.env(), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                  stderr=log, text=True, timeout=timeout, check=True).stdout
+                                  stderr=log, text=True, encoding="utf-8", errors="replace",
+                                  timeout=timeout, check=True).stdout
 
     def start(self):
         log = open(self.log_file, "a", encoding="utf-8")

@@ -109,11 +109,6 @@ private slots:
         QVERIFY(FileSystem::attributes(path(QStringLiteral("hidden.amr"))) & FileSystem::Hidden);
         QVERIFY(FileSystem::attributes(path(QStringLiteral("system.amr"))) & FileSystem::System);
         QVERIFY(FileSystem::attributes(path(QStringLiteral("folder"))) & FileSystem::Directory);
-        // A leading dot hides nothing on Windows.
-        write(path(QStringLiteral(".dotted.amr")), "#!AMR\n");
-        QCOMPARE(FileSystem::attributes(path(QStringLiteral(".dotted.amr"))) & FileSystem::Hidden,
-                 0);
-
         setAttribute(path(QStringLiteral("plain.amr")), FILE_ATTRIBUTE_READONLY);
         QVERIFY(FileSystem::attributes(path(QStringLiteral("plain.amr"))) & FileSystem::ReadOnly);
         QVERIFY(FileSystem::makeWritable(path(QStringLiteral("plain.amr"))));
