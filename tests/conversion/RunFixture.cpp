@@ -57,12 +57,12 @@ void RunFixture::addPath(const QString& path)
 {
     const int row = list.rowCount();
     list.insertRows(row, 1);
-    list.setData(list.index(row, 0), path);
+    list.setData(list.index(row, 0), native(path));
 }
 
 QString RunFixture::addCopy(const QString& recording, const QString& name, const QString& folder)
 {
-    const QString target = QDir(folder.isEmpty() ? inFolder() : folder).filePath(name);
+    const QString target = native(QDir(folder.isEmpty() ? inFolder() : folder).filePath(name));
     writeFile(target, readFile(recording));
     addPath(target);
     return target;

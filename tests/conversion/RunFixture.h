@@ -53,10 +53,12 @@ public:
     void useStarter(ProcessStarter& starter) { m_hook.inner = &starter; }
     HookedStarter& hook() { return m_hook; }
 
-    QString tempFolder() const { return m_root.filePath(QStringLiteral("temp")); }
-    QString outFolder() const { return m_root.filePath(QStringLiteral("out")); }
-    QString inFolder() const { return m_root.filePath(QStringLiteral("in")); }
-    QString rootFolder() const { return m_root.path(); }
+    // In the system's own spelling, as the window gets paths from dialogs and drops.
+    QString tempFolder() const { return native(m_root.filePath(QStringLiteral("temp"))); }
+    QString outFolder() const { return native(m_root.filePath(QStringLiteral("out"))); }
+    QString inFolder() const { return native(m_root.filePath(QStringLiteral("in"))); }
+    QString rootFolder() const { return native(m_root.path()); }
+    static QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 
     // Copies a recording under a new name into the source folder (or `folder`) and lists it.
     QString addCopy(const QString& recording, const QString& name, const QString& folder = {});
