@@ -11,7 +11,6 @@ finds the program gone, says so together with the end of that output."""
 
 import argparse
 import glob
-import json
 import os
 import shutil
 import subprocess
@@ -20,7 +19,8 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "scripts"))
-from xdrive import (CONTROLS, CONVERSION_TIMEOUT, STEP_TIMEOUT, WINDOW_TIMEOUT,  # noqa: E402
+from windowtest import WindowDriving, mp3_facts  # noqa: E402
+from xdrive import (CONVERSION_TIMEOUT, STEP_TIMEOUT, WINDOW_TIMEOUT,  # noqa: E402
                     ProgramCopy, XSession, make_long_recording, programs_in, reported_position)
 
 ARGS = None
@@ -32,17 +32,6 @@ REAL_RECORDINGS = os.path.join(os.path.dirname(__file__), "..", "..", "..", "sha
 LONG_SECONDS = 1800
 
 
-def mp3_facts(path):
-    out = subprocess.run(
-        ["ffprobe", "-v", "error", "-show_entries",
-         "stream=codec_name,sample_rate,bit_rate:format=duration", "-of", "json", path],
-        capture_output=True, text=True, check=True, timeout=120).stdout
-    facts = json.loads(out)
-    stream = facts["streams"][0]
-    return (stream["codec_name"], int(stream["sample_rate"]), int(stream["bit_rate"]),
-            float(facts["format"]["duration"]))
-
-
 def one_line(text):
     """A box's text as plain lines: the accessible text of rich text has Unicode line and
     paragraph separators and no-break spaces."""
@@ -51,7 +40,7 @@ def one_line(text):
     return text.replace("\xa0", " ").strip()
 
 
-class WindowTest(unittest.TestCase):
+class WindowTest(WindowDriving, unittest.TestCase):
     """Starts each test with a fresh copy of the program and a private X session; collects the
     program's output into the log whatever happens."""
 
@@ -63,7 +52,8 @@ class WindowTest(unittest.TestCase):
         self.copy = ProgramCopy(ARGS.bin_dir)
         self.samples = sorted(glob.glob(os.path.join(self.copy.program_dir, "Samples", "*.amr")))
         self.assertGreaterEqual(len(self.samples), 3)
-        os.makedirs(ARGS.artifacts, exist_ok=True)
+        self.artifacts = ARGS.artifacts
+        os.makedirs(self.artifacts, exist_ok=True)
         self.process = None
 
     def tearDown(self):
@@ -82,82 +72,16 @@ class WindowTest(unittest.TestCase):
 
     # --- helpers -------------------------------------------------------------------------
 
-    def output_tail(self, lines=40):
-        text = self.copy.output().rstrip("\n").splitlines()[-lines:]
-        return "\n".join(["The program's last output:", *text]) if text else \
-            "The program wrote nothing to its standard output or error."
-
-    def wait(self, condition, timeout, what):
-        """Waits for `condition`; fails at once, with the program's output, when it ends."""
-        def check():
-            if self.process and self.process.poll() is not None:
-                self.fail(f"the program ended with exit code {self.process.returncode} while "
-                          f"waiting for {what}\n{self.output_tail()}")
-            return condition()
-        try:
-            return self.session.wait_for(check, timeout=timeout, what=what)
-        except TimeoutError as error:
-            self.fail(f"{error} ({timeout} s)\n{self.output_tail()}")
+    def program_output(self):
+        return self.copy.output()
 
     def start(self, *paths):
         self.process = self.copy.start(self.session, *paths)
-        main = self.wait(
-            lambda: [w for w in self.session.windows("Quillmere") if w[1:] == (536, 504)],
-            timeout=WINDOW_TIMEOUT, what="the main window")[0][0]
-        time.sleep(1.0)
-        return main
-
-    def dialogs(self, main):
-        return [w[0] for w in self.session.windows("Quillmere") if w[0] != main]
-
-    def answer_box(self, main, key, timeout=WINDOW_TIMEOUT, shot=None):
-        box = self.wait(lambda: self.dialogs(main), timeout=timeout, what="a message box")[0]
-        time.sleep(0.3)
-        if shot:
-            self.session.screenshot(box, os.path.join(ARGS.artifacts, shot))
-        self.session.focus(box)
-        self.session.key(key)
-        self.wait(lambda: box not in self.dialogs(main), timeout=STEP_TIMEOUT,
-                  what="the box to close")
-
-    def no_box_follows(self, main):
-        time.sleep(3.0)
-        self.assertEqual(self.dialogs(main), [],
-                         f"an unexpected message box is open\n{self.output_tail()}")
-
-    def click(self, main, control):
-        self.session.click(main, *CONTROLS[control])
+        return self.main_window()
 
     def wait_setting(self, key, value):
         self.wait(lambda: self.copy.settings().get(key) == value, timeout=STEP_TIMEOUT,
                   what=f"setting {key}={value!r}")
-
-    def close(self, main):
-        self.session.close_window(main)
-        try:
-            self.assertEqual(self.process.wait(STEP_TIMEOUT), 0, self.output_tail())
-        except subprocess.TimeoutExpired:
-            self.fail(f"the program did not end within {STEP_TIMEOUT} s of closing its window\n"
-                      f"{self.output_tail()}")
-
-    def convert_samples(self, main, shot):
-        self.click(main, "PushButton5")            # "Load Sample/Example Files"
-        self.answer_box(main, "Escape")            # No: do not open the sample folder
-        self.click(main, "PushButton2")            # "Start Converting"
-        self.answer_box(main, "Return", timeout=CONVERSION_TIMEOUT, shot=shot)  # "Done."
-        self.no_box_follows(main)
-
-    def check_outputs(self, folder, kbps):
-        for sample in self.samples:
-            name = os.path.splitext(os.path.basename(sample))[0] + ".mp3"
-            mp3 = os.path.join(folder, name)
-            self.assertTrue(os.path.isfile(mp3), f"missing {mp3}")
-            codec, rate, bitrate, duration = mp3_facts(mp3)
-            self.assertEqual(codec, "mp3")
-            self.assertIn(rate, (8000, 16000))
-            cap = 64 if rate == 8000 else 160
-            self.assertEqual(bitrate, min(kbps, cap) * 1000, mp3)
-            self.assertGreater(duration, 2.0)
 
 
 class RealWindowTest(WindowTest):

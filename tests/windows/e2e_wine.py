@@ -9,32 +9,20 @@ standard output and error is printed after the test and kept beside the screensh
 
 import argparse
 import glob
-import json
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "scripts"))
-from xdrive import CONTROLS, CONVERSION_TIMEOUT, STEP_TIMEOUT, XSession  # noqa: E402
+from windowtest import WindowDriving  # noqa: E402
+from xdrive import STEP_TIMEOUT, XSession  # noqa: E402
 
 ARGS = None
 WINE_TIMEOUT = 300
 WINDOW_TIMEOUT = 180
-
-
-def mp3_facts(path):
-    out = subprocess.run(
-        ["ffprobe", "-v", "error", "-show_entries",
-         "stream=codec_name,sample_rate,bit_rate:format=duration", "-of", "json", path],
-        capture_output=True, text=True, check=True, timeout=120).stdout
-    facts = json.loads(out)
-    stream = facts["streams"][0]
-    return (stream["codec_name"], int(stream["sample_rate"]), int(stream["bit_rate"]),
-            float(facts["format"]["duration"]))
 
 
 def windows_path(path):
@@ -111,12 +99,16 @@ class WineProgram:
         shutil.rmtree(self.root, ignore_errors=True)
 
 
-class WineWindowTest(unittest.TestCase):
+class WineWindowTest(WindowDriving, unittest.TestCase):
+    WINDOW_WAIT = WINDOW_TIMEOUT
+    SETTLE = 2.0
+
     def setUp(self):
         self.session = XSession()
         self.program = None
         self.process = None
-        os.makedirs(ARGS.artifacts, exist_ok=True)
+        self.artifacts = ARGS.artifacts
+        os.makedirs(self.artifacts, exist_ok=True)
         try:
             self.program = WineProgram(ARGS.bin_dir, self.session)
         except BaseException:
@@ -137,43 +129,12 @@ class WineWindowTest(unittest.TestCase):
         self.program.close()
         self.session.close()
 
-    def output_tail(self):
-        return "\n".join(self.program.output().splitlines()[-40:])
-
-    def wait(self, condition, timeout, what):
-        def check():
-            if self.process is not None and self.process.poll() is not None:
-                self.fail(f"the program ended ({self.process.returncode}) while waiting for "
-                          f"{what}\n{self.output_tail()}")
-            return condition()
-        try:
-            return self.session.wait_for(check, timeout=timeout, what=what)
-        except TimeoutError as error:
-            self.fail(f"{error} ({timeout} s)\n{self.output_tail()}")
+    def program_output(self):
+        return self.program.output()
 
     def start(self):
         self.process = self.program.start()
-        main = self.wait(
-            lambda: [w for w in self.session.windows("Quillmere") if w[1:] == (536, 504)],
-            timeout=WINDOW_TIMEOUT, what="the main window")[0][0]
-        time.sleep(2.0)
-        return main
-
-    def dialogs(self, main):
-        return [w[0] for w in self.session.windows("Quillmere") if w[0] != main]
-
-    def answer_box(self, main, key, timeout=WINDOW_TIMEOUT, shot=None):
-        box = self.wait(lambda: self.dialogs(main), timeout=timeout, what="a message box")[0]
-        time.sleep(0.5)
-        if shot:
-            self.session.screenshot(box, os.path.join(ARGS.artifacts, shot))
-        self.session.focus(box)
-        self.session.key(key)
-        self.wait(lambda: box not in self.dialogs(main), timeout=STEP_TIMEOUT,
-                  what="the box to close")
-
-    def click(self, main, control):
-        self.session.click(main, *CONTROLS[control])
+        return self.main_window()
 
     def set_text(self, main, control, text):
         self.click(main, control)
@@ -183,33 +144,6 @@ class WineWindowTest(unittest.TestCase):
     def wait_setting(self, key, value):
         self.wait(lambda: self.program.registry().get(key) == value, timeout=STEP_TIMEOUT,
                   what=f"registry value {key}={value!r}")
-
-    def close(self, main):
-        self.session.close_window(main)
-        try:
-            self.assertEqual(self.process.wait(STEP_TIMEOUT), 0, self.output_tail())
-        except subprocess.TimeoutExpired:
-            self.fail(f"the program did not end within {STEP_TIMEOUT} s of closing its window\n"
-                      f"{self.output_tail()}")
-
-    def convert_samples(self, main, shot):
-        self.click(main, "PushButton5")            # "Load Sample/Example Files"
-        self.answer_box(main, "Escape")            # No: do not open the sample folder
-        self.click(main, "PushButton2")            # "Start Converting"
-        self.answer_box(main, "Return", timeout=CONVERSION_TIMEOUT, shot=shot)  # "Done."
-
-    def check_outputs(self, folder, kbps):
-        for sample in self.samples:
-            name = os.path.splitext(os.path.basename(sample))[0] + ".mp3"
-            mp3 = os.path.join(folder, name)
-            self.assertTrue(os.path.isfile(mp3), f"missing {mp3}\n{self.output_tail()}")
-            codec, rate, bitrate, duration = mp3_facts(mp3)
-            self.assertEqual(codec, "mp3")
-            self.assertIn(rate, (8000, 16000))
-            self.assertEqual(bitrate, min(kbps, 64 if rate == 8000 else 160) * 1000, mp3)
-            self.assertGreater(duration, 2.0)
-        left = [name for name in os.listdir(folder) if name.startswith(".quillmere-")]
-        self.assertEqual(left, [], "hidden files were left beside the results")
 
     def test_convert_in_a_window_and_remember_in_the_registry(self):
         main = self.start()
