@@ -220,7 +220,9 @@ class ProgramCopy:
         # On about one start in a hundred the program opens its maker's home page. A machine
         # without a browser would answer with an error box in place of the main window, so the
         # desktop's opener is one that only notes what it was asked to open.
-        self.tools = os.path.join(self.root, "desktop tools")
+        # No blank in its path: Qt splits $BROWSER at blanks, and the start would then meet a
+        # "Launch failed" box in place of its window.
+        self.tools = os.path.join(self.root, "desktop-tools")
         self.opened_log = os.path.join(self.root, "opened.log")
         os.makedirs(self.tools)
         opener = os.path.join(self.tools, "xdg-open")

@@ -42,7 +42,7 @@ class WineProgram:
         self.log_file = os.path.join(self.root, "program output.log")
         # The desktop's opener only notes what it was asked to open (the maker's home page,
         # which the program opens on about one start in a hundred).
-        self.tools = os.path.join(self.root, "desktop tools")
+        self.tools = os.path.join(self.root, "desktop-tools")
         os.makedirs(self.tools)
         opener = os.path.join(self.tools, "xdg-open")
         with open(opener, "w", encoding="utf-8") as file:
