@@ -198,6 +198,19 @@ class XSession:
         x11.XCloseDisplay(display)
 
 
+def make_stand_in_opener(root, log):
+    """A folder below `root` holding an `xdg-open` that only notes in `log` what it was asked
+    to open; returns the folder, to put first on PATH. No blank in its path: Qt splits $BROWSER
+    at blanks, and a start would then meet a "Launch failed" box in place of its window."""
+    tools = os.path.join(root, "desktop-tools")
+    os.makedirs(tools)
+    opener = os.path.join(tools, "xdg-open")
+    with open(opener, "w", encoding="utf-8") as file:
+        file.write(f'#!/bin/sh\nprintf "%s\\n" "$*" >> "{log}"\n')
+    os.chmod(opener, 0o755)
+    return tools
+
+
 class ProgramCopy:
     """The built program and its files copied into a folder of their own, with a fresh home,
     configuration and temporary folder, so a run touches nothing of the build or the user.
@@ -220,15 +233,8 @@ class ProgramCopy:
         # On about one start in a hundred the program opens its maker's home page. A machine
         # without a browser would answer with an error box in place of the main window, so the
         # desktop's opener is one that only notes what it was asked to open.
-        # No blank in its path: Qt splits $BROWSER at blanks, and the start would then meet a
-        # "Launch failed" box in place of its window.
-        self.tools = os.path.join(self.root, "desktop-tools")
         self.opened_log = os.path.join(self.root, "opened.log")
-        os.makedirs(self.tools)
-        opener = os.path.join(self.tools, "xdg-open")
-        with open(opener, "w", encoding="utf-8") as file:
-            file.write(f'#!/bin/sh\nprintf "%s\\n" "$*" >> "{self.opened_log}"\n')
-        os.chmod(opener, 0o755)
+        self.tools = make_stand_in_opener(self.root, self.opened_log)
 
     def start(self, session, *paths):
         """Starts the program; `paths` are given on its command line, as a file manager would."""

@@ -18,7 +18,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "scripts"))
 from windowtest import WindowDriving  # noqa: E402
-from xdrive import STEP_TIMEOUT, XSession  # noqa: E402
+from xdrive import STEP_TIMEOUT, XSession, make_stand_in_opener  # noqa: E402
 
 ARGS = None
 WINE_TIMEOUT = 300
@@ -42,12 +42,7 @@ class WineProgram:
         self.log_file = os.path.join(self.root, "program output.log")
         # The desktop's opener only notes what it was asked to open (the maker's home page,
         # which the program opens on about one start in a hundred).
-        self.tools = os.path.join(self.root, "desktop-tools")
-        os.makedirs(self.tools)
-        opener = os.path.join(self.tools, "xdg-open")
-        with open(opener, "w", encoding="utf-8") as file:
-            file.write(f'#!/bin/sh\nprintf "%s\\n" "$*" >> "{self.root}/opened.log"\n')
-        os.chmod(opener, 0o755)
+        self.tools = make_stand_in_opener(self.root, os.path.join(self.root, "opened.log"))
         self.wine("wineboot", "--init", timeout=WINE_TIMEOUT)
 
     def env(self):
