@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include <QDir>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -9,7 +10,17 @@ class TestCommandLine : public QObject
 {
     Q_OBJECT
 
+#ifdef Q_OS_WIN
+    static inline const QString Home = QStringLiteral("C:\\Users\\ada\\memos");
+#else
     static inline const QString Home = QStringLiteral("/home/ada/memos");
+#endif
+
+    // A name in the working folder, in the system's own spelling.
+    static QString inHome(const QString& name)
+    {
+        return Home + QDir::separator() + name;
+    }
 
 private slots:
     void parse_data()
@@ -32,23 +43,34 @@ private slots:
         QTest::newRow("the first of help and version wins")
             << QStringList{"--version", "--help"} << Mode::Version << none << none << QString();
 
+#ifdef Q_OS_WIN
+        // Windows users and their tools write either separator.
+        QTest::newRow("paths, relative and absolute, in order")
+            << QStringList{"b.amr",         "D:\\data\\Calls", "sub\\..\\a.amr",
+                           ".\\x\\\\y.3gp", "Folder/",         "E:/Phone/Voice"}
+            << Mode::Window
+            << QStringList{inHome("b.amr"),    "D:\\data\\Calls", inHome("a.amr"),
+                           inHome("x\\y.3gp"), inHome("Folder"),  "E:\\Phone\\Voice"}
+            << none << QString();
+#else
         QTest::newRow("paths, relative and absolute, in order")
             << QStringList{"b.amr", "/data/Calls", "sub/../a.amr", "./x//y.3gp", "Folder/"}
             << Mode::Window
-            << QStringList{Home + "/b.amr", "/data/Calls", Home + "/a.amr", Home + "/x/y.3gp",
-                           Home + "/Folder"}
+            << QStringList{inHome("b.amr"), "/data/Calls", inHome("a.amr"), inHome("x/y.3gp"),
+                           inHome("Folder")}
             << none << QString();
+#endif
         QTest::newRow("names with blanks and other scripts")
             << QStringList{"Voice memo 1.amr", "Запись.amr"} << Mode::Window
-            << QStringList{Home + "/Voice memo 1.amr", Home + "/Запись.amr"} << none << QString();
+            << QStringList{inHome("Voice memo 1.amr"), inHome("Запись.amr")} << none << QString();
         QTest::newRow("a lone dash is a name")
-            << QStringList{"-"} << Mode::Window << QStringList{Home + "/-"} << none << QString();
+            << QStringList{"-"} << Mode::Window << QStringList{inHome("-")} << none << QString();
         QTest::newRow("an empty argument names nothing")
-            << QStringList{"", "a.amr"} << Mode::Window << QStringList{Home + "/a.amr"} << none
+            << QStringList{"", "a.amr"} << Mode::Window << QStringList{inHome("a.amr")} << none
             << QString();
         QTest::newRow("-- ends the options")
             << QStringList{"a.amr", "--", "--help", "-x.amr", "--"} << Mode::Window
-            << QStringList{Home + "/a.amr", Home + "/--help", Home + "/-x.amr", Home + "/--"}
+            << QStringList{inHome("a.amr"), inHome("--help"), inHome("-x.amr"), inHome("--")}
             << none << QString();
 
         QTest::newRow("unknown long option")
@@ -75,7 +97,7 @@ private slots:
             << QStringList{"a.amr", "--convert", "b.amr"} << Mode::UsageError << none << none
             << QString("--convert must be the first argument");
         QTest::newRow("convert after --") << QStringList{"--", "--convert"} << Mode::Window
-                                          << QStringList{Home + "/--convert"} << none << QString();
+                                          << QStringList{inHome("--convert")} << none << QString();
     }
     void parse()
     {
@@ -95,6 +117,10 @@ private slots:
     // The bytes of argv as the system gives them, without the program's own name.
     void argumentsOfArgv()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows hands argv over in its ANSI code page, so the program reads the process's "
+              "wide command line instead; the program's answers show that end to end");
+#endif
         QByteArray program("quillmere"), first("Запись 1.amr"), second("--help");
         char* argv[] = {program.data(), first.data(), second.data(), nullptr};
         QCOMPARE(CommandLine::argumentsOf(3, argv), QStringList({"Запись 1.amr", "--help"}));

@@ -30,8 +30,18 @@ class TestProgramAnswers : public QObject
         }
         if (program.exitStatus() != QProcess::NormalExit)
             return {};
-        return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
-                QString::fromUtf8(program.readAllStandardError())};
+        return {program.exitCode(), text(program.readAllStandardOutput()),
+                text(program.readAllStandardError())};
+    }
+
+    // A Windows console program writes its lines in text mode, ending them with "\r\n".
+    static QString text(const QByteArray& bytes)
+    {
+        QString answer = QString::fromUtf8(bytes);
+#ifdef Q_OS_WIN
+        answer.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+#endif
+        return answer;
     }
 
 private slots:
@@ -56,6 +66,10 @@ private slots:
         QTest::newRow("convert out of place")
             << QStringList{"a.amr", "--convert"} << 2 << ""
             << "quillmere: --convert must be the first argument\\n.*";
+        // A name outside any one code page comes through whole, however the system hands it over.
+        QTest::newRow("a name in another script")
+            << QStringList{"--convert", "Запись 1.amr"} << 2 << ""
+            << "quillmere: Запись 1\\.amr does not exist\\n.*";
     }
     void answers()
     {
