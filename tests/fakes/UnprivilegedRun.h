@@ -1,14 +1,45 @@
 #pragma once
 
-#include <pwd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <sys/stat.h>
+#ifndef Q_OS_WIN
+#include <pwd.h>
 #include <unistd.h>
+#endif
+
+#ifdef Q_OS_WIN
+// Windows keeps rights in access lists rather than modes, and wine, which runs the Windows tests
+// here, does not enforce them: a test function that needs another user's rights starts with
+// QUILLMERE_NEEDS_UNPRIVILEGED_RUN(), and what follows it only has to compile.
+#define QUILLMERE_NEEDS_UNPRIVILEGED_RUN()                                                         \
+    QSKIP("needs a user without rights; the Windows tests run under wine, which grants them all")
+
+class UnprivilegedRun
+{
+public:
+    struct Result
+    {
+        int exitCode = -1;
+        QString output;
+    };
+    static bool inChild() { return false; }
+    static QString childFolder() { return {}; }
+    static bool asRoot() { return false; }
+    static bool giveAway(const QString&) { return false; }
+    static bool setMode(const QString&, int) { return false; }
+    static Result runInFreshFolder(const QString&) { return {}; }
+    static Result run(const QString&, const QString&) { return {}; }
+};
+#else
+#define QUILLMERE_NEEDS_UNPRIVILEGED_RUN()                                                         \
+    do {                                                                                           \
+    } while (false)
 
 // Runs one test function of the running test program again as the unprivileged user "nobody",
 // so that permission failures show although the suite runs as root. The parent prepares a folder
@@ -106,3 +137,4 @@ public:
         return result;
     }
 };
+#endif

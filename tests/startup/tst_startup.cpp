@@ -82,8 +82,10 @@ private:
     std::unique_ptr<TestServices> m_fakes;
     std::unique_ptr<Form1> m_form;
 
-    QString programFolder() const { return m_root->filePath(QStringLiteral("program")); }
-    QString desktop() const { return m_root->filePath(QStringLiteral("Desktop")); }
+    // In the system's own spelling, as the environment names them.
+    QString programFolder() const { return native(m_root->filePath(QStringLiteral("program"))); }
+    QString desktop() const { return native(m_root->filePath(QStringLiteral("Desktop"))); }
+    static QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 
     void addSamples(const QStringList& names)
     {
@@ -132,8 +134,9 @@ private slots:
         QVERIFY(!m_fakes->settings.value("Snapshot").value_or(QString()).isEmpty());
         QCOMPARE(form.fileList()->count(), 0);
 
-        QCOMPARE(form.Text1()->text(), desktop() + "/");
-        QCOMPARE(m_fakes->settings.value("Text1"), std::optional<QString>(desktop() + "/"));
+        QCOMPARE(form.Text1()->text(), desktop() + QDir::separator());
+        QCOMPARE(m_fakes->settings.value("Text1"),
+                 std::optional<QString>(desktop() + QDir::separator()));
 
         QCOMPARE(form.fileList()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(),
                  QStringLiteral("AMR File(s)"));
@@ -280,6 +283,7 @@ private slots:
     // every line that reads it; the window still reaches its first-start state.
     void settingsFileThatCannotBeReadIsNamedInTheReport()
     {
+        QUILLMERE_NEEDS_UNPRIVILEGED_RUN();
         if (UnprivilegedRun::inChild())
             return settingsFileThatCannotBeReadAsUnprivilegedUser(UnprivilegedRun::childFolder());
 
@@ -394,7 +398,7 @@ private slots:
         QCOMPARE(boxTexts().size(), 2);
         QVERIFY(boxTexts().at(0).contains("Form_Load at line 108"));
         QVERIFY(boxTexts().at(1).contains("Form_Load at line 126"));
-        QCOMPARE(form.Text1()->text(), desktop() + "/");
+        QCOMPARE(form.Text1()->text(), desktop() + QDir::separator());
         QCOMPARE(form.Combo1()->currentText(), QStringLiteral("128 kbps"));
         QVERIFY(form.Option1()->isChecked());
     }

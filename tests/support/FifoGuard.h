@@ -8,9 +8,12 @@
 #include <QFile>
 #include <QString>
 #include <thread>
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
-// Watches over a call that must not block on a FIFO. Should the call still run after a few
+// Watches over a call that must not block on a FIFO (Windows has none; there the guard only
+// tells whether the call outlasted its patience). Should the call still run after a few
 // seconds, the guard opens the FIFO from its own end again and again, so a call stuck waiting
 // for a writer or a reader comes back and the test fails instead of hanging.
 class FifoGuard
@@ -43,6 +46,7 @@ private:
         if (m_wake.wait_for(lock, patience, [this] { return m_done; }))
             return;
         m_rescued = true;
+#ifndef Q_OS_WIN
         while (!m_done) {
             // Read and write at once: frees an opener of either end, then shows it the end.
             const int fd = ::open(m_path.constData(), O_RDWR | O_NONBLOCK);
@@ -50,6 +54,7 @@ private:
                 ::close(fd);
             m_wake.wait_for(lock, std::chrono::milliseconds(100), [this] { return m_done; });
         }
+#endif
     }
 
     QByteArray m_path;

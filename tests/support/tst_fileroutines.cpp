@@ -26,10 +26,12 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_fx.file("in/memo.amr");
         m_fx.folder("in/sub");
+#ifndef Q_OS_WIN
         m_fx.fifo("in/pipe.amr");
         m_fx.link("in/link.amr", m_fx.path("in/memo.amr"));
         m_fx.link("in/subLink", m_fx.path("in/sub"));
         m_fx.link("in/dangling.amr", m_fx.path("in/gone.amr"));
+#endif
     }
 
     void folderExists_data()
@@ -38,9 +40,11 @@ private slots:
         QTest::addColumn<bool>("expected");
         QTest::newRow("folder") << m_fx.path("in") << true;
         QTest::newRow("folder with separator") << m_fx.path("in/") << true;
-        QTest::newRow("link to a folder") << m_fx.path("in/subLink") << true;
         QTest::newRow("file") << m_fx.path("in/memo.amr") << false;
-        QTest::newRow("FIFO") << m_fx.path("in/pipe.amr") << false;
+        if (FileFixture::HasPosixSpecials) {
+            QTest::newRow("link to a folder") << m_fx.path("in/subLink") << true;
+            QTest::newRow("FIFO") << m_fx.path("in/pipe.amr") << false;
+        }
         QTest::newRow("missing") << m_fx.path("in/none") << false;
         QTest::newRow("below a file") << m_fx.path("in/memo.amr/x") << false;
         QTest::newRow("empty") << QString() << false;
@@ -58,10 +62,12 @@ private slots:
         QTest::addColumn<bool>("exists");
         QTest::addColumn<bool>("opens");
         QTest::newRow("file") << m_fx.path("in/memo.amr") << true << true;
-        QTest::newRow("link to a file") << m_fx.path("in/link.amr") << true << true;
-        QTest::newRow("FIFO") << m_fx.path("in/pipe.amr") << true << true;
         QTest::newRow("folder") << m_fx.path("in/sub") << true << false;
-        QTest::newRow("dangling link") << m_fx.path("in/dangling.amr") << false << false;
+        if (FileFixture::HasPosixSpecials) {
+            QTest::newRow("link to a file") << m_fx.path("in/link.amr") << true << true;
+            QTest::newRow("FIFO") << m_fx.path("in/pipe.amr") << true << true;
+            QTest::newRow("dangling link") << m_fx.path("in/dangling.amr") << false << false;
+        }
         QTest::newRow("missing") << m_fx.path("in/none.amr") << false << false;
         QTest::newRow("empty") << QString() << false << false;
     }
@@ -80,6 +86,9 @@ private slots:
 
     void nameThatIsNotUtf8()
     {
+#ifdef Q_OS_WIN
+        QSKIP("a Windows name is UTF-16 text, never a byte string that fails to decode");
+#else
         QTemporaryDir dir;
         FileFixture fx(dir.path());
         const QString decoded = fx.fileWithRawName("bad\xff\xfe.amr");
@@ -89,6 +98,7 @@ private slots:
         QFile file(decoded);
         QVERIFY(!file.open(QIODevice::ReadOnly));
         QVERIFY(ListFolderFiles(dir.path(), QStringLiteral("*.*")).isEmpty());
+#endif
     }
 
     void routinesLetWaitingEventsRun_data()
@@ -132,16 +142,20 @@ private slots:
         QVERIFY(FileFixture::setMode(fx.path("folder"), 0555));
         DeleteFileQuiet(fx.path("folder"));
         QVERIFY(QFileInfo(fx.path("folder")).isDir());
+#ifndef Q_OS_WIN
         QCOMPARE(FileFixture::mode(fx.path("folder")), mode_t(0555));
+#endif
         QVERIFY(FileFixture::setMode(fx.path("folder"), 0755));
         QVERIFY(QFileInfo::exists(inner));
 
+#ifndef Q_OS_WIN
         // A link goes, the file it leads to stays.
         const QString target = fx.file("target.amr");
         const QString link = fx.link("link.amr", target);
         DeleteFileQuiet(link);
         QVERIFY(!QFileInfo(link).isSymLink());
         QVERIFY(QFileInfo::exists(target));
+#endif
     }
 
     void writeBytesIfAbsent()
@@ -162,11 +176,13 @@ private slots:
         QVERIFY(QFileInfo(fx.path("empty")).isFile());
         QCOMPARE(QFileInfo(fx.path("empty")).size(), 0);
 
+#ifndef Q_OS_WIN
         const QString fifo = fx.fifo("pipe");
         FifoGuard guard(fifo);
         WriteBytesIfAbsent(bytes, fifo);
         QVERIFY2(!guard.finish(), "blocked on the FIFO");
         QVERIFY(FileFixture::isFifo(fifo));
+#endif
 
         try {
             WriteBytesIfAbsent(bytes, fx.path("missing/conv"));
@@ -181,6 +197,7 @@ private slots:
     // or write right. The quiet routines stay quiet; the others fail with "permission denied".
     void refusedAccess()
     {
+        QUILLMERE_NEEDS_UNPRIVILEGED_RUN();
         if (UnprivilegedRun::inChild())
             return refusedAccessAsUnprivilegedUser(FileFixture(UnprivilegedRun::childFolder()));
 

@@ -86,11 +86,13 @@ private slots:
     {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QStringList>("expected");
+        const QStringList links =
+            FileFixture::HasPosixSpecials ? QStringList{"link.amr"} : QStringList();
         QTest::newRow("*.amr") << "*.amr"
-                               << QStringList{".hidden.amr", "link.amr", "plain.amr", "ünï.amr"};
+                               << QStringList{".hidden.amr", "plain.amr", "ünï.amr"} + links;
         QTest::newRow("*.*") << "*.*"
-                             << QStringList{".hidden.amr", "README", "link.amr", "plain.amr",
-                                            "ünï.amr"};
+                             << QStringList{".hidden.amr", "README", "plain.amr", "ünï.amr"} +
+                                    links;
         QTest::newRow("no match") << "*.wav" << QStringList();
     }
     // Hidden files count; folders, FIFOs, dangling links, links to anything but a file, and names
@@ -102,16 +104,18 @@ private slots:
         QTemporaryDir dir;
         FileFixture fx(dir.path());
         fx.file(QStringLiteral("plain.amr"));
-        fx.file(QStringLiteral(".hidden.amr"));
+        QVERIFY(FileFixture::hide(fx.file(QStringLiteral(".hidden.amr"))));
         fx.file(QStringLiteral("README"));
         fx.file(QStringLiteral("ünï.amr"));
-        fx.link(QStringLiteral("link.amr"), fx.path(QStringLiteral("plain.amr")));
         fx.folder(QStringLiteral("sub.amr"));
+#ifndef Q_OS_WIN
+        fx.link(QStringLiteral("link.amr"), fx.path(QStringLiteral("plain.amr")));
         fx.link(QStringLiteral("subLink.amr"), fx.path(QStringLiteral("sub.amr")));
         fx.fifo(QStringLiteral("pipe.amr"));
         fx.link(QStringLiteral("pipeLink.amr"), fx.path(QStringLiteral("pipe.amr")));
         fx.link(QStringLiteral("dangling.amr"), fx.path(QStringLiteral("gone.amr")));
         fx.fileWithRawName("bad\xff\xfe.amr");
+#endif
 
         QStringList names = ListFolderFiles(dir.path(), pattern);
         names.sort();

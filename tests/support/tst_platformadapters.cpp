@@ -4,12 +4,15 @@
 #include "QtFileOpenDialog.h"
 #include "QtProcessStarter.h"
 #include "SystemEnvironment.h"
+#include "SystemPath.h"
 #include "UnprivilegedRun.h"
-#include <pwd.h>
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#ifndef Q_OS_WIN
+#include <pwd.h>
+#endif
 
 // The real adapters against the real system: the file dialog's classic answer, processes, and
 // the environment.
@@ -55,6 +58,12 @@ private:
         bool m_wasSet;
     };
 
+    // A path as Qt's own dialog hands it over: "/" on every system, on Windows after a drive.
+    static QString qtPath(const QString& posix)
+    {
+        return QDir::fromNativeSeparators(systemPath(posix));
+    }
+
 private slots:
     void classicAnswer_data()
     {
@@ -62,13 +71,14 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QChar nul(0);
         QTest::newRow("nothing") << QStringList() << QString();
-        QTest::newRow("one file") << QStringList{"/in/memo.amr"} << "/in/memo.amr";
+        QTest::newRow("one file") << QStringList{qtPath("/in/memo.amr")}
+                                  << systemPath("/in/memo.amr");
         QTest::newRow("three files")
-            << QStringList{"/in/a.amr", "/in/b b.amr", "/in/c.amr"}
-            << QStringLiteral("/in") + nul + "a.amr" + nul + "b b.amr" + nul + "c.amr";
+            << QStringList{qtPath("/in/a.amr"), qtPath("/in/b b.amr"), qtPath("/in/c.amr")}
+            << systemPath("/in") + nul + "a.amr" + nul + "b b.amr" + nul + "c.amr";
         QTest::newRow("three files at the root")
-            << QStringList{"/a.amr", "/b.amr", "/c.amr"}
-            << QStringLiteral("/") + nul + "a.amr" + nul + "b.amr" + nul + "c.amr";
+            << QStringList{qtPath("/a.amr"), qtPath("/b.amr"), qtPath("/c.amr")}
+            << systemPath("/") + nul + "a.amr" + nul + "b.amr" + nul + "c.amr";
     }
     void classicAnswer()
     {
@@ -81,8 +91,8 @@ private slots:
     // The answer and its closing NUL must fit; one character more is a buffer too small.
     void classicAnswerThatDoesNotFit()
     {
-        const QStringList selected{"/in/a.amr", "/in/b.amr", "/in/c.amr"};
-        const qsizetype needed = QString("/in|a.amr|b.amr|c.amr").size() + 1;
+        const QStringList selected{qtPath("/in/a.amr"), qtPath("/in/b.amr"), qtPath("/in/c.amr")};
+        const qsizetype needed = QString(systemPath("/in") + "|a.amr|b.amr|c.amr").size() + 1;
         QCOMPARE(QtFileOpenDialog::classicAnswer(selected, needed).size(), needed - 1);
         try {
             QtFileOpenDialog::classicAnswer(selected, needed - 1);
@@ -90,28 +100,32 @@ private slots:
         } catch (const PlatformError& e) {
             QCOMPARE(e.number(), 20476);
         }
-        QVERIFY_THROWS_EXCEPTION(PlatformError,
-                                 QtFileOpenDialog::classicAnswer({"/in/long-name.amr"}, 10));
+        QVERIFY_THROWS_EXCEPTION(
+            PlatformError, QtFileOpenDialog::classicAnswer({qtPath("/in/long-name.amr")}, 10));
     }
 
     void bufferAdmitsThousandsOfPaths()
     {
         QStringList selected;
         for (int i = 0; i < 5000; ++i)
-            selected
-                << QStringLiteral("/home/user/Recordings/2021/voice memo number %1.amr").arg(i);
+            selected << qtPath("/home/user/Recordings/2021/voice memo number %1.amr").arg(i);
         QVERIFY(QtFileOpenDialog::classicAnswer(selected, QtFileOpenDialog::BufferCapacity)
-                    .startsWith(QLatin1String("/home/user/Recordings/2021")));
+                    .startsWith(systemPath("/home/user/Recordings/2021")));
     }
 
     void processExitCode_data()
     {
         QTest::addColumn<QString>("commandLine");
         QTest::addColumn<int>("exitCode");
+#ifdef Q_OS_WIN
+        QTest::newRow("exit 0") << "cmd /c exit 0" << 0;
+        QTest::newRow("exit 3") << "cmd /c exit 3" << 3;
+#else
         QTest::newRow("exit 0") << "/bin/sh -c \"exit 0\"" << 0;
         QTest::newRow("exit 3") << "/bin/sh -c \"exit 3\"" << 3;
         // A shell in between would run "exit 9" after the first command.
         QTest::newRow("no shell between") << "/bin/sh -c \"exit 4\" ; exit 9" << 4;
+#endif
     }
     void processExitCode()
     {
@@ -124,23 +138,34 @@ private slots:
     {
         QTemporaryDir dir;
         FileFixture fx(dir.path());
+#ifdef Q_OS_WIN
+        const QString script =
+            fx.file(QStringLiteral("my tools/report args.cmd"), "@echo off\r\n"
+                                                                "echo %~1> \"%~dp0args.txt\"\r\n"
+                                                                "echo %~2>> \"%~dp0args.txt\"\r\n"
+                                                                "exit /b 5\r\n");
+        const QByteArray lineEnd("\r\n");
+#else
         const QString script = fx.file(QStringLiteral("my tools/report args.sh"),
                                        "#!/bin/sh\n"
                                        "printf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args.txt\"\n"
                                        "exit 5\n");
         QVERIFY(FileFixture::setMode(script, 0755));
+        const QByteArray lineEnd("\n");
+#endif
         QCOMPARE(runToEnd("\"" + script + "\" \"first arg\" second"), 5);
         QCOMPARE(FileFixture::read(fx.path(QStringLiteral("my tools/args.txt"))),
-                 QByteArray("first arg\nsecond\n"));
+                 "first arg" + lineEnd + "second" + lineEnd);
     }
 
     void programThatCannotStartFails_data()
     {
         QTest::addColumn<QString>("commandLine");
-        QTest::newRow("missing program") << "/nonexistent/quillmere-converter -i x";
+        QTest::newRow("missing program")
+            << systemPath("/nonexistent/quillmere-converter") + " -i x";
         QTest::newRow("missing in PATH") << "quillmere-no-such-program";
         QTest::newRow("empty") << "";
-        QTest::newRow("a folder") << "/tmp";
+        QTest::newRow("a folder") << QDir::toNativeSeparators(QDir::tempPath());
     }
     void programThatCannotStartFails()
     {
@@ -157,7 +182,12 @@ private slots:
     void killedProcessEnds()
     {
         QtProcessStarter starter;
+#ifdef Q_OS_WIN
+        // A command prompt waits on its input, which stays open.
+        std::unique_ptr<ChildProcess> child = starter.start(QStringLiteral("cmd"));
+#else
         std::unique_ptr<ChildProcess> child = starter.start(QStringLiteral("/bin/sleep 30"));
+#endif
         QSignalSpy ended(child.get(), &ChildProcess::ended);
         QVERIFY(child->isRunning());
         child->kill();
@@ -179,27 +209,39 @@ private slots:
     {
         QTest::addColumn<QByteArray>("tmpdir");
         QTest::addColumn<QString>("expected");
+#ifdef Q_OS_WIN
+        // Windows asks TMP first; the Linux spelling for "/" would not do here.
+        QTest::newRow("TMP set") << QByteArray("C:\\own temp") << "C:\\own temp";
+#else
         QTest::newRow("TMPDIR set") << QByteArray("/var/tmp/own") << "/var/tmp/own";
         QTest::newRow("TMPDIR unset") << QByteArray() << "/tmp";
+#endif
     }
     void systemTempFolder()
     {
         QFETCH(QByteArray, tmpdir);
         QFETCH(QString, expected);
+#ifdef Q_OS_WIN
+        const ScopedVariable variable("TMP", tmpdir);
+#else
         const ScopedVariable variable("TMPDIR", tmpdir);
+#endif
         QCOMPARE(SystemEnvironment().systemTempFolder(), expected);
     }
 
     void programFolder()
     {
         const QString folder = SystemEnvironment().programFolder();
-        QCOMPARE(folder, QCoreApplication::applicationDirPath());
-        QVERIFY(!folder.endsWith(QLatin1Char('/')));
+        QCOMPARE(folder, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+        QVERIFY(!folder.endsWith(QDir::separator()));
     }
 
     // The desktop folder, or home when there is none.
     void desktopFolder()
     {
+#ifdef Q_OS_WIN
+        QSKIP("HOME and the XDG folders are Linux's; Windows names the desktop a known folder");
+#endif
         QTemporaryDir home;
         const ScopedVariable homeVariable("HOME", QFile::encodeName(home.path()));
         const ScopedVariable config("XDG_CONFIG_HOME",
@@ -215,6 +257,9 @@ private slots:
     // is "/nonexistent".
     void desktopFolderWithoutHome()
     {
+#ifdef Q_OS_WIN
+        QSKIP("the password list and its home folders are Linux's");
+#else
         const ScopedVariable homeVariable("HOME", QByteArray());
         const passwd* entry = ::getpwuid(::geteuid());
         QString home = entry && entry->pw_dir ? QFile::decodeName(entry->pw_dir) : QString();
@@ -240,6 +285,7 @@ private slots:
         const passwd* nobody = ::getpwuid(UnprivilegedRun::userId());
         QVERIFY2(!nobody || !QFileInfo(QFile::decodeName(nobody->pw_dir)).isDir(),
                  "the unprivileged user was meant to have no home");
+#endif
     }
 };
 

@@ -6,6 +6,7 @@
 #include "PlatformError.h"
 #include "ProductInfo.h"
 #include "ShellRoutines.h"
+#include "SystemPath.h"
 #include "UnprivilegedRun.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -86,23 +87,21 @@ private slots:
 
     void programFolderIsTheEnvironments()
     {
-        m_environment.programPath = QStringLiteral("/opt/quillmere");
-        QCOMPARE(routines().ProgramFolder(), QStringLiteral("/opt/quillmere"));
-        QCOMPARE(routines().skinPath(), QStringLiteral("/opt/quillmere/x/o.cjs"));
+        m_environment.programPath = systemPath("/opt/quillmere");
+        QCOMPARE(routines().ProgramFolder(), systemPath("/opt/quillmere"));
+        QCOMPARE(routines().skinPath(), systemPath("/opt/quillmere/x/o.cjs"));
     }
 
     void desktopFolder_data()
     {
         QTest::addColumn<QString>("desktop");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "/home/user/Desktop"
-                               << "/home/user/Desktop/";
-        QTest::newRow("with separator") << "/home/user/Desktop/"
-                                        << "/home/user/Desktop/";
-        QTest::newRow("home instead") << "/home/user"
-                                      << "/home/user/";
-        QTest::newRow("root") << "/"
-                              << "/";
+        QTest::newRow("plain") << systemPath("/home/user/Desktop")
+                               << systemPath("/home/user/Desktop/");
+        QTest::newRow("with separator")
+            << systemPath("/home/user/Desktop/") << systemPath("/home/user/Desktop/");
+        QTest::newRow("home instead") << systemPath("/home/user") << systemPath("/home/user/");
+        QTest::newRow("root") << systemPath("/") << systemPath("/");
     }
     void desktopFolder()
     {
@@ -128,9 +127,8 @@ private slots:
     {
         QTest::addColumn<QString>("temp");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("TEMP set") << "/var/tmp/mine"
-                                  << "/var/tmp/mine";
-        QTest::newRow("TEMP unset") << QString() << "/tmp/platform";
+        QTest::newRow("TEMP set") << systemPath("/var/tmp/mine") << systemPath("/var/tmp/mine");
+        QTest::newRow("TEMP unset") << QString() << systemPath("/tmp/platform");
     }
     void tempFolder()
     {
@@ -139,7 +137,7 @@ private slots:
         m_environment.variables.clear();
         if (!temp.isNull())
             m_environment.variables.insert(QStringLiteral("TEMP"), temp);
-        m_environment.tempPath = QStringLiteral("/tmp/platform");
+        m_environment.tempPath = systemPath("/tmp/platform");
         QCOMPARE(routines().TempFolder(), expected);
     }
 
@@ -249,6 +247,9 @@ private slots:
     // A FIFO is no skin file, and looking at it must not wait for a writer.
     void fifoNamedLikeTheSkin()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no FIFOs");
+#else
         QTemporaryDir dir;
         FileFixture fx(dir.path());
         programFolderWith(QString(), fx);
@@ -263,11 +264,13 @@ private slots:
         QVERIFY2(!guard.finish(), "blocked on the FIFO");
         QVERIFY(target.window.styleSheet().isEmpty());
         QCOMPARE(background(&target.window), QColor(Qt::white));
+#endif
     }
 
     // A skin file that cannot be read fails after the colours changed; they stay changed.
     void unreadableSkin()
     {
+        QUILLMERE_NEEDS_UNPRIVILEGED_RUN();
         if (UnprivilegedRun::inChild()) {
             QVERIFY(!UnprivilegedRun::asRoot());
             m_environment.programPath = UnprivilegedRun::childFolder() + QStringLiteral("/program");
