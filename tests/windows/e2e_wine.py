@@ -43,7 +43,9 @@ class WineProgram:
         # The desktop's opener only notes what it was asked to open (the maker's home page,
         # which the program opens on about one start in a hundred).
         self.tools = make_stand_in_opener(self.root, os.path.join(self.root, "opened.log"))
-        self.wine("wineboot", "--init", timeout=WINE_TIMEOUT)
+        subprocess.run([os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-wineprefix"),
+                        self.prefix], env=self.env(), stdin=subprocess.DEVNULL,
+                       timeout=WINE_TIMEOUT, check=True)
 
     def env(self):
         return self.session.env(WINEPREFIX=self.prefix, WINEDEBUG="-all",
@@ -52,7 +54,7 @@ class WineProgram:
 
     def wine(self, *command, timeout=STEP_TIMEOUT):
         with open(self.log_file, "a", encoding="utf-8") as log:
-            return subprocess.run(["wine", *command] if command[0] != "wineboot" else command,
+            return subprocess.run(["wine", *command],
                                   env=self.env(), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                   stderr=log, text=True, encoding="utf-8", errors="replace",
                                   timeout=timeout, check=True).stdout
