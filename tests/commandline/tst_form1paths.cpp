@@ -63,12 +63,19 @@ private slots:
         tree.file("Calls/notes.txt");
         tree.file("Calls/~lock.tmp");
         tree.file("Calls/.hidden.amr");
+#ifdef Q_OS_WIN
+        // Linux hides the name with a dot; Windows hides by the attribute.
+        QVERIFY(tree.addAttributes("Calls/.hidden.amr", FileSystem::Hidden));
+#endif
         tree.file("Calls/Old/b.amr");
         tree.file("Calls/Old/c.wav");
         tree.file("single.amr");
         tree.folder("Empty");
         const QString programFolder = tree.folder("program");
 
+        // Typed as the system spells paths, as a shell or a file manager hands them over.
+        for (QString& argument : arguments)
+            argument = QDir::toNativeSeparators(argument);
         const CommandLine line = CommandLine::parse(arguments, tree.root());
         QCOMPARE(line.mode(), CommandLine::Mode::Window);
         Window given(programFolder);

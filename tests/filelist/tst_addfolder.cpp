@@ -131,7 +131,8 @@ private slots:
         AddFolderCommand command = fx.command(disk);
 
         command.PushButton_Click();
-        const QStringList once{voice + "/a.amr", voice + "/b.AMR", voice + "/Old/d.amr"};
+        const QStringList once{tree.path("Voice/a.amr"), tree.path("Voice/b.AMR"),
+                               tree.path("Voice/Old/d.amr")};
         QCOMPARE(fx.list.items(), once);
         command.PushButton_Click();
         QCOMPARE(fx.list.items(), once + once);
@@ -151,16 +152,20 @@ private slots:
         tree.file("sysHidden.dat");
         tree.file("sysArchived.dat");
         tree.file("Sub/deeper.wav");
+#ifdef Q_OS_WIN
+        // Linux hides the name with a dot; Windows hides by the attribute.
+        QVERIFY(tree.addAttributes(".hidden.amr", FileSystem::Hidden));
+#endif
         DiskWithSystemFiles disk;
         disk.attributeOverrides = {{"sys.dat", 4}, {"sysHidden.dat", 6}, {"sysArchived.dat", 36}};
         Fixture fx;
         fx.answer("*", tree.root());
         fx.command(disk).PushButton_Click();
 
-        const QString root = tree.root() + QLatin1Char('/');
-        QCOMPARE(fx.list.items(), QStringList({root + ".hidden.amr", root + "notes.txt",
-                                               root + "README", root + "sysArchived.dat",
-                                               root + "sysHidden.dat", root + "Sub/deeper.wav"}));
+        QCOMPARE(fx.list.items(),
+                 QStringList({tree.path(".hidden.amr"), tree.path("notes.txt"), tree.path("README"),
+                              tree.path("sysArchived.dat"), tree.path("sysHidden.dat"),
+                              tree.path("Sub/deeper.wav")}));
     }
 
     // Every file ("*") of a tree that links to the kernel's tables and the device nodes: the
@@ -174,6 +179,9 @@ private slots:
     void kernelTablesLeftOut()
     {
         QFETCH(bool, chooseProc);
+#ifdef Q_OS_WIN
+        QSKIP("The kernel's tables in /proc, /sys and /dev have no Windows counterpart");
+#endif
         RealTree tree;
         const QString own = tree.file("Voice/memo.amr");
         QVERIFY(tree.link("Voice/kernel", "/proc"));

@@ -5,13 +5,16 @@
 #include "FileListModel.h"
 #include "NativeDiskAccess.h"
 #include "RealTree.h"
-#include "UnprivilegedRun.h"
 #include <memory>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#ifndef Q_OS_WIN
+#include "UnprivilegedRun.h"
+#endif
 
 namespace {
 
@@ -107,13 +110,44 @@ private slots:
         const QString single = tree.file("single.amr");
         Fixture fx;
 
-        fx.drop.drop(filesData({first, single, second + "/"}).get());
-        const QStringList firstFiles{first + "/a.amr", first + "/notes.txt", first + "/Sub/b.wav"};
-        const QStringList expected = firstFiles + QStringList{single, second + "/c.amr"};
+        fx.drop.drop(filesData({first, single, second + QDir::separator()}).get());
+        const QStringList firstFiles{tree.path("First/a.amr"), tree.path("First/notes.txt"),
+                                     tree.path("First/Sub/b.wav")};
+        const QStringList expected = firstFiles + QStringList{single, tree.path("Second/c.amr")};
         QCOMPARE(fx.list.items(), expected);
 
         fx.drop.drop(filesData({first}).get());
         QCOMPARE(fx.list.items(), expected + firstFiles);
+        QVERIFY(fx.messages.shown.isEmpty());
+    }
+
+    // A dropped folder brings its hidden files and folders too. On Windows a folder that is hidden
+    // and system together, as the system keeps its own, stays out with everything in it.
+    void hiddenAndSystem()
+    {
+        RealTree tree;
+        const QString dropped = tree.folder("Dropped");
+        QStringList expected{tree.file("Dropped/.hidden.amr"), tree.file("Dropped/a.amr"),
+                             tree.file("Dropped/.Hidden folder/b.amr")};
+#ifdef Q_OS_WIN
+        // Linux hides the name with a dot; Windows hides by the attribute.
+        QVERIFY(tree.addAttributes("Dropped/.hidden.amr", FileSystem::Hidden));
+        QVERIFY(tree.addAttributes("Dropped/.Hidden folder", FileSystem::Hidden));
+        tree.file("Dropped/$RECYCLE.BIN/c.amr");
+        QVERIFY(
+            tree.addAttributes("Dropped/$RECYCLE.BIN", FileSystem::Hidden | FileSystem::System));
+        expected << tree.file("Dropped/system alone/d.amr");
+        QVERIFY(tree.addAttributes("Dropped/system alone", FileSystem::System));
+#endif
+        Fixture fx;
+        fx.drop.drop(filesData({dropped}).get());
+
+        // The folder's own files come first, sorted; its subfolders in the listing's order.
+        const QStringList items = fx.list.items();
+        QCOMPARE(items.mid(0, 2), expected.mid(0, 2));
+        QCOMPARE(QSet<QString>(items.begin(), items.end()),
+                 QSet<QString>(expected.begin(), expected.end()));
+        QCOMPARE(items.size(), expected.size());
         QVERIFY(fx.messages.shown.isEmpty());
     }
 
@@ -139,6 +173,9 @@ private slots:
     // what else was dropped goes in, and no box interrupts the drop.
     void folderThatCannotBeRead()
     {
+#ifdef Q_OS_WIN
+        QSKIP("POSIX modes and a run as another user (setpriv) have no Windows counterpart here");
+#else
         if (UnprivilegedRun::inChild())
             return folderThatCannotBeReadAsUnprivilegedUser(UnprivilegedRun::childFolder());
 
@@ -154,6 +191,7 @@ private slots:
         const auto result = UnprivilegedRun::run("folderThatCannotBeRead", dir.path());
         QVERIFY(UnprivilegedRun::setMode(locked, 0755));
         QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+#endif
     }
 
     // The same on a disk that fails where a Linux disk cannot be made to: a folder whose
@@ -188,6 +226,7 @@ private slots:
     }
 
 private:
+#ifndef Q_OS_WIN
     void folderThatCannotBeReadAsUnprivilegedUser(const QString& folder)
     {
         QVERIFY(!UnprivilegedRun::asRoot());
@@ -198,6 +237,7 @@ private:
         QCOMPARE(fx.list.items(), QStringList({folder + "/Open/a.amr", folder + "/single.amr"}));
         QVERIFY(fx.messages.shown.isEmpty());
     }
+#endif
 };
 
 QTEST_GUILESS_MAIN(TestFileDrop)

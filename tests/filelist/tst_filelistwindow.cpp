@@ -6,6 +6,7 @@
 #include "TestServices.h"
 #include <memory>
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFontMetrics>
@@ -47,12 +48,18 @@ QByteArray contentOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(gone)");
 }
 
+// A path as the list holds it: in the system's own spelling.
+QString native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
 QString longPath()
 {
     QString path = QStringLiteral("/home/ann/Recordings");
     for (int i = 0; i < 12; ++i)
         path += QStringLiteral("/meetings of the year %1").arg(2000 + i);
-    return path + QStringLiteral("/memo of the board 07.amr");
+    return native(path + QStringLiteral("/memo of the board 07.amr"));
 }
 
 } // namespace
@@ -141,12 +148,12 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("widthInNames"); // the width, in widths of the path's file name
         QTest::addColumn<QString>("kept");     // what the elided text must end with
-        QTest::newRow("fits") << "/home/ann/memo.amr" << 20 << "/home/ann/memo.amr";
-        QTest::newRow("deep folders") << longPath() << 3 << "/memo of the board 07.amr";
+        QTest::newRow("fits") << native("/home/ann/memo.amr") << 20 << native("/home/ann/memo.amr");
+        QTest::newRow("deep folders") << longPath() << 3 << native("/memo of the board 07.amr");
         QTest::newRow("folders barely fit")
-            << "/home/ann/long folder name/memo.amr" << 2 << "/memo.amr";
+            << native("/home/ann/long folder name/memo.amr") << 2 << native("/memo.amr");
         QTest::newRow("name alone too long")
-            << "/home/ann/" + QString(60, QLatin1Char('n')) + "x.amr" << 0 << ".amr";
+            << native("/home/ann/" + QString(60, QLatin1Char('n')) + "x.amr") << 0 << ".amr";
         QTest::newRow("a name and no folder")
             << QString(90, QLatin1Char('z')) + ".amr" << 0 << ".amr";
     }
@@ -156,7 +163,7 @@ private slots:
         QFETCH(int, widthInNames);
         QFETCH(QString, kept);
         const QFontMetrics metrics(QApplication::font());
-        const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+        const QString name = path.mid(path.lastIndexOf(QDir::separator()) + 1);
         // Zero stands for half the name: too narrow for the name itself.
         const int width = widthInNames > 0 ? widthInNames * metrics.horizontalAdvance(name)
                                            : metrics.horizontalAdvance(name) / 2;
@@ -186,7 +193,8 @@ private slots:
         const QString path = longPath();
         window.form->fileList()->AddSourceFile(path);
         for (int i = 0; i < 40; ++i)
-            window.form->fileList()->AddSourceFile(QStringLiteral("/home/ann/memo %1.amr").arg(i));
+            window.form->fileList()->AddSourceFile(
+                native(QStringLiteral("/home/ann/memo %1.amr").arg(i)));
         QTRY_VERIFY(list.verticalScrollBar()->isVisible());
         QTRY_COMPARE(list.header()->sectionSize(0), list.viewport()->width());
         QVERIFY(!list.horizontalScrollBar()->isVisible());
@@ -218,7 +226,8 @@ private slots:
         window.form->PushButton5()->click();
 
         const QString folder = window.program.path("Samples");
-        QCOMPARE(window.fakes.desktop.opened, QList<QUrl>{QUrl::fromLocalFile(folder + "/")});
+        QCOMPARE(window.fakes.desktop.opened,
+                 QList<QUrl>{QUrl::fromLocalFile(folder + QDir::separator())});
         QCOMPARE(window.fakes.messages.shown.size(), opens ? 1 : 2);
         if (opens)
             return;

@@ -7,11 +7,13 @@
 #include "RealTree.h"
 #include "ReportedFailures.h"
 #include "SystemFileSystems.h"
-#include "UnprivilegedRun.h"
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#ifndef Q_OS_WIN
+#include "UnprivilegedRun.h"
 #include <sys/sysmacros.h>
+#endif
 
 namespace {
 
@@ -27,9 +29,18 @@ QStringList scanReal(const QString& seed, FakeMessageBoxes& messages)
 {
     NativeDiskAccess disk;
     ErrorReport report(messages);
-    QStringList folders{seed + QLatin1Char('/')};
+    QStringList folders{seed + QDir::separator()};
     FolderScan(disk, report).GetSubDirectories2016(folders, true);
     return folders;
+}
+
+// The scan's entries for folders of a tree, named relative to its root ("" for the root).
+QSet<QString> entries(const RealTree& tree, const QStringList& relatives)
+{
+    QSet<QString> result;
+    for (const QString& relative : relatives)
+        result << (relative.isEmpty() ? tree.root() : tree.path(relative)) + QDir::separator();
+    return result;
 }
 
 // How deep below `seed` each entry lies; a level-by-level result never goes back up.
@@ -37,7 +48,7 @@ QList<int> depths(const QStringList& folders, const QString& seed)
 {
     QList<int> result;
     for (const QString& folder : folders)
-        result << int(folder.mid(seed.size()).count(QLatin1Char('/')));
+        result << int(folder.mid(seed.size()).count(QDir::separator()));
     return result;
 }
 
@@ -68,7 +79,12 @@ private slots:
         QTest::newRow("delete (127)") << "x" + QString(QChar(127)) << true;
         QTest::newRow("code 128") << QString(QChar(128)) << true;
         QTest::newRow("code 159") << "ok" + QString(QChar(159)) + "ok" << true;
+        QTest::newRow("replacement character")
+            << QStringLiteral("bad") + QChar(QChar::ReplacementCharacter) << true;
+#ifndef Q_OS_WIN
+        // Windows names are UTF-16: every one of them decodes.
         QTest::newRow("unreadable bytes") << QFile::decodeName("bad\xff") << true;
+#endif
     }
     void unsafeCharacters()
     {
@@ -294,11 +310,19 @@ private slots:
     }
 
     // The real kernel tables, device nodes and control files, against ordinary folders. Asked
-    // both straight away and after the look a scan takes at each folder.
+    // both straight away and after the look a scan takes at each folder. Windows keeps no such
+    // tables among its folders: there every folder is an ordinary one.
     void realVirtualFileSystems_data()
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<bool>("virtualFileSystem");
+#ifdef Q_OS_WIN
+        QTest::newRow("the drive's root") << QDir::toNativeSeparators(QDir::rootPath()) << false;
+        QTest::newRow("the Windows folder")
+            << QDir::toNativeSeparators(qEnvironmentVariable("SystemRoot")) << false;
+        QTest::newRow("the temporary folder")
+            << QDir::toNativeSeparators(QDir::tempPath()) << false;
+#else
         QTest::newRow("/proc") << "/proc" << true;
         QTest::newRow("/proc/self") << "/proc/self" << true;
         QTest::newRow("/sys") << "/sys" << true;
@@ -309,6 +333,7 @@ private slots:
         QTest::newRow("/") << "/" << false;
         QTest::newRow("/usr") << "/usr" << false;
         QTest::newRow("the temporary folder") << QDir::tempPath() << false;
+#endif
     }
     void realVirtualFileSystems()
     {
@@ -328,6 +353,9 @@ private slots:
     // /proc or /dev chosen as the folder give nothing.
     void realLinksToVirtualFileSystems()
     {
+#ifdef Q_OS_WIN
+        QSKIP("The kernel's tables in /proc, /sys and /dev have no Windows counterpart");
+#endif
         RealTree tree;
         tree.folder("A/A1");
         QVERIFY(tree.link("kernel", "/proc"));
@@ -336,9 +364,7 @@ private slots:
         QVERIFY(tree.link("A/A1/terminals", "/dev/pts"));
         FakeMessageBoxes messages;
 
-        const QString seed = tree.root() + QLatin1Char('/');
-        QCOMPARE(asSet(scanReal(tree.root(), messages)),
-                 asSet({seed, seed + "A/", seed + "A/A1/"}));
+        QCOMPARE(asSet(scanReal(tree.root(), messages)), entries(tree, {"", "A", "A/A1"}));
         QCOMPARE(scanReal("/proc", messages), QStringList());
         QCOMPARE(scanReal("/dev", messages), QStringList());
         QVERIFY(messages.shown.isEmpty());
@@ -364,6 +390,9 @@ private slots:
     }
     void mountTable()
     {
+#ifdef Q_OS_WIN
+        QSKIP("The mount table and its device numbers are Linux's; Windows has no counterpart");
+#else
         QFETCH(int, minor);
         QFETCH(bool, system);
         const QByteArray table =
@@ -380,8 +409,11 @@ private slots:
             "30 1 0:30 / /home rw - ext4 /dev/vdb rw\n"
             "31 1 0:40 / /dev/cut rw\n";
         QCOMPARE(SystemFileSystems::systemMount(table, makedev(0, minor)), system);
+#endif
     }
 
+    // Every folder of the tree, level by level; hidden ones too. On Windows a folder that is
+    // hidden and system together, as the system keeps its own, stays out with all below it.
     void realTree()
     {
         RealTree tree;
@@ -391,13 +423,23 @@ private slots:
         tree.folder(".hidden/inside");
         tree.file("A/file.amr");
         tree.file("not a folder.amr");
+        QStringList expected{"", "A", "B", ".hidden", "A/A1", ".hidden/inside", "A/A1/A11"};
+#ifdef Q_OS_WIN
+        // Linux hides the name with a dot; Windows hides by the attribute.
+        QVERIFY(tree.addAttributes(".hidden", FileSystem::Hidden));
+        tree.folder("System Volume Information/inside");
+        QVERIFY(tree.addAttributes("System Volume Information",
+                                   FileSystem::Hidden | FileSystem::System));
+        tree.folder("system alone/inside");
+        QVERIFY(tree.addAttributes("system alone", FileSystem::System));
+        expected << "system alone"
+                 << "system alone/inside";
+#endif
         FakeMessageBoxes messages;
 
-        const QString seed = tree.root() + QLatin1Char('/');
+        const QString seed = tree.root() + QDir::separator();
         const QStringList folders = scanReal(tree.root(), messages);
-        QCOMPARE(asSet(folders),
-                 asSet({seed, seed + "A/", seed + "B/", seed + ".hidden/", seed + "A/A1/",
-                        seed + ".hidden/inside/", seed + "A/A1/A11/"}));
+        QCOMPARE(asSet(folders), entries(tree, expected));
         QCOMPARE(folders.first(), seed);
         const QList<int> levels = depths(folders, seed);
         QVERIFY2(std::is_sorted(levels.begin(), levels.end()), qPrintable(folders.join(", ")));
@@ -405,26 +447,33 @@ private slots:
     }
 
     // A name that is unsafe (or unreadable in the locale's encoding) is skipped with everything
-    // below it; names in any script are kept.
+    // below it; names in any script are kept. Windows names hold no undecodable bytes, no "?"
+    // and no character below 32: there the unsafe names are those it allows.
     void realNames()
     {
         RealTree tree;
+#ifdef Q_OS_WIN
+        const QStringList unsafe{QStringLiteral("del\x7f"), QStringLiteral("c1 ") + QChar(0x85),
+                                 QStringLiteral("c1 ") + QChar(0x9f) + QStringLiteral(" end")};
+        for (const QString& name : unsafe)
+            QVERIFY(QFileInfo(tree.folder(name + "/below")).isDir());
+#else
         const QList<QByteArray> unsafe{"bad\xff\xfe", "what?",       "tab\tname",
                                        "del\x7f",     "c1 \xc2\x85", "ctl\x01"};
         for (const QByteArray& name : unsafe) {
             QVERIFY(tree.rawFolder(name));
             QVERIFY(tree.rawFolder(name + "/below"));
         }
+#endif
         const QStringList safe{"Café", "€uro", "Запись", "録音"};
-        for (const QString& name : safe)
+        QStringList expected{""};
+        for (const QString& name : safe) {
             tree.folder(name + "/below");
+            expected << name << name + "/below";
+        }
         FakeMessageBoxes messages;
 
-        const QString seed = tree.root() + QLatin1Char('/');
-        QSet<QString> expected{seed};
-        for (const QString& name : safe)
-            expected << seed + name + "/" << seed + name + "/below/";
-        QCOMPARE(asSet(scanReal(tree.root(), messages)), expected);
+        QCOMPARE(asSet(scanReal(tree.root(), messages)), entries(tree, expected));
     }
 
     // Links back up the tree, to the folder itself and to a sibling never make the scan go
@@ -436,7 +485,13 @@ private slots:
         elsewhere.folder("Outside/Deeper");
         tree.folder("A/A1");
         tree.folder("B");
+#ifdef Q_OS_WIN
+        // Folder links take a privilege on Windows (or its developer mode); wine makes none.
+        if (!tree.link("A/up", tree.root()))
+            QSKIP("This system makes no folder links here");
+#else
         QVERIFY(tree.link("A/up", tree.root()));
+#endif
         QVERIFY(tree.link("A/A1/upTwo", "../.."));
         QVERIFY(tree.link("A/self", "."));
         QVERIFY(tree.link("B/toSibling", tree.path("A")));
@@ -444,16 +499,17 @@ private slots:
         QVERIFY(tree.link("A/A1/outAgain", elsewhere.path("Outside")));
         FakeMessageBoxes messages;
 
-        const QString seed = tree.root() + QLatin1Char('/');
         const QStringList folders = scanReal(tree.root(), messages);
         QCOMPARE(folders.size(), asSet(folders).size());
-        QCOMPARE(asSet(folders), asSet({seed, seed + "A/", seed + "B/", seed + "A/A1/",
-                                        seed + "B/out/", seed + "B/out/Deeper/"}));
+        QCOMPARE(asSet(folders), entries(tree, {"", "A", "B", "A/A1", "B/out", "B/out/Deeper"}));
     }
 
     // Run as an ordinary user, a folder without rights drops out while its siblings stay.
     void unreadableFolder()
     {
+#ifdef Q_OS_WIN
+        QSKIP("POSIX modes and a run as another user (setpriv) have no Windows counterpart here");
+#else
         if (UnprivilegedRun::inChild()) {
             QVERIFY(!UnprivilegedRun::asRoot());
             const QString root = UnprivilegedRun::childFolder();
@@ -474,6 +530,7 @@ private slots:
         const auto result = UnprivilegedRun::run(QStringLiteral("unreadableFolder"), tree.root());
         RealTree::setMode(tree.path("Locked"), 0755);
         QVERIFY2(result.exitCode == 0, qPrintable(result.output));
+#endif
     }
 };
 

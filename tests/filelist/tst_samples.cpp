@@ -121,6 +121,9 @@ private slots:
     // line in the log, and the others are recorded and loaded as usual.
     void sampleNamedWithTheSeparator()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows names cannot hold \"|\"");
+#endif
         Fixture fx;
         const QString a = fx.program.file("Samples/a.amr");
         const QString piped = fx.program.file("Samples/b|c.amr");
@@ -207,7 +210,7 @@ private slots:
         fx.fakes.messages.answers << true;
         fx.samples.PushButton5_Click();
         QCOMPARE(fx.fakes.desktop.opened,
-                 QList<QUrl>{QUrl::fromLocalFile(fx.program.root() + "/Samples/")});
+                 QList<QUrl>{QUrl::fromLocalFile(fx.program.path("Samples/"))});
     }
 
     void loadFailure()

@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -117,7 +118,11 @@ private:
         bool frame1Enabled;
     };
 
-    QString path(const QString& relative) const { return m_root->filePath(relative); }
+    // In the system's own spelling, as dialogs and drops hand paths to the window.
+    QString path(const QString& relative) const
+    {
+        return QDir::toNativeSeparators(m_root->filePath(relative));
+    }
     QString in(const QString& name) const { return path("in/" + name); }
 
     static void writeFile(const QString& file, const QByteArray& bytes = "#!AMR\n")
@@ -128,12 +133,23 @@ private:
         out.write(bytes);
     }
 
-    QString expand(QString text) const
+    // "{in}/sub/c.amr" and its like become the path itself, in the system's own spelling.
+    QString expand(const QString& text) const
     {
-        return text.replace("{in}", path("in"))
-            .replace("{out}", path("out"))
-            .replace("{samples}", path("program/Samples"))
-            .replace("{desktop}", path("Desktop"));
+        static const QRegularExpression placeholder(
+            QStringLiteral("\\{(in|out|samples|desktop)\\}([^ |]*)"));
+        QString expanded;
+        qsizetype done = 0;
+        for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) {
+            expanded += text.mid(done, match.capturedStart() - done);
+            const QString folder = match.captured(1) == "samples"
+                                       ? QStringLiteral("program/Samples")
+                                   : match.captured(1) == "desktop" ? QStringLiteral("Desktop")
+                                                                    : match.captured(1);
+            expanded += path(folder + match.captured(2));
+            done = match.capturedEnd();
+        }
+        return expanded + text.mid(done);
     }
 
     Mark mark() const

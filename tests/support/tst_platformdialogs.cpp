@@ -3,6 +3,7 @@
 #include <functional>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -21,7 +22,11 @@ class TestPlatformDialogs : public QObject
 private:
     QTemporaryDir m_dir;
 
-    QString path(const QString& name) const { return m_dir.filePath(name); }
+    // In the system's own spelling: what the adapters answer, and what a user types.
+    QString path(const QString& name) const
+    {
+        return QDir::toNativeSeparators(m_dir.filePath(name));
+    }
 
     // Runs `user` on the open dialog; a dialog still open after a while is cancelled, so a
     // gesture that fails to close it shows as a wrong answer, not a hang.
@@ -120,7 +125,7 @@ private slots:
         });
         const QChar nul(0);
         QCOMPARE(answer({QStringLiteral("t"), QStringLiteral("AMR Files (*.amr)|*.amr|"), true}),
-                 m_dir.path() + nul + "a.amr" + nul + "b.amr");
+                 QDir::toNativeSeparators(m_dir.path()) + nul + "a.amr" + nul + "b.amr");
     }
 
     void cancelledFileDialogAnswersNothing()
@@ -150,7 +155,7 @@ private slots:
                 const QPoint foldersTop = folders->mapTo(&dialog, QPoint(0, 0));
                 above = labelBottom.y() <= foldersTop.y();
             }
-            openedAt = folders->directory().absolutePath();
+            openedAt = QDir::toNativeSeparators(folders->directory().absolutePath());
             QLineEdit* name = nameField(*folders);
             QVERIFY(name);
             name->setText(path("Voice/Inner"));
