@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -233,14 +235,26 @@ private slots:
 
 private:
     // The colour painted at a spot where only the background shows: left of the controls for
-    // the window, above the frame line for a frame, right of the caption for an option.
+    // the window, above the frame line for a frame, between the round mark and the caption for
+    // an option. Right of the caption is no such spot: where "Arial" is missing, a wider font
+    // stands in and the caption runs to the button's edge.
     static QColor shownBackground(QWidget* widget)
     {
         const QImage image = widget->grab().toImage();
         if (qobject_cast<QGroupBox*>(widget))
             return image.pixelColor(widget->width() / 2, 1);
-        if (qobject_cast<QRadioButton*>(widget))
-            return image.pixelColor(widget->width() - 3, widget->height() / 2);
+        if (const auto* option = qobject_cast<QRadioButton*>(widget)) {
+            QStyleOptionButton style;
+            style.initFrom(option);
+            style.text = option->text();
+            const QRect mark =
+                option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option);
+            const QRect caption =
+                option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+            if (caption.left() - mark.right() < 3)
+                return QColor(); // no gap between them: nothing to look at, and the check fails
+            return image.pixelColor((mark.right() + caption.left()) / 2, mark.center().y());
+        }
         return image.pixelColor(3, 250);
     }
 };
