@@ -7,6 +7,7 @@
 #include "ProcedurePaths.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
+#include "SystemEnvironment.h"
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -70,11 +71,13 @@ QString OutputDestination::folderText() const
 
 QString OutputDestination::expandHome(const QString& folder)
 {
-    // Qt spells the home with "/"; the rest of the program works with the system's separator.
+    // The rest of the program works with the system's separator. On Windows either separator
+    // may follow the "~", as PowerShell takes it.
     if (folder == QLatin1String("~"))
-        return QDir::toNativeSeparators(QDir::homePath());
-    if (folder.startsWith(QLatin1String("~/")))
-        return QDir::toNativeSeparators(QDir::homePath() + folder.mid(1));
+        return SystemEnvironment::tildeFolder();
+    if (folder.startsWith(QLatin1String("~/")) ||
+        folder.startsWith(QLatin1Char('~') + PathRoutines().separator()))
+        return SystemEnvironment::tildeFolder() + QDir::toNativeSeparators(folder.mid(1));
     return folder;
 }
 

@@ -39,6 +39,16 @@ QString SystemEnvironment::homeFolder()
     return QDir::toNativeSeparators(QDir::cleanPath(home));
 }
 
+QString SystemEnvironment::tildeFolder()
+{
+#ifdef Q_OS_WIN
+    const QString profile = qEnvironmentVariable("USERPROFILE");
+    if (!profile.isEmpty() && QFileInfo(profile).isDir())
+        return QDir::toNativeSeparators(QDir::cleanPath(profile));
+#endif
+    return QDir::toNativeSeparators(QDir::homePath());
+}
+
 QString SystemEnvironment::desktopFolder() const
 {
 #ifndef Q_OS_WIN

@@ -13,4 +13,9 @@ public:
     // The user's home folder: HOME, else the user's entry in the password database; empty when
     // neither names a folder that is there.
     static QString homeFolder();
+
+    // The folder a leading "~" of a typed path stands for, in the system's spelling: the home Qt
+    // reads from HOME on Linux; on Windows USERPROFILE, what PowerShell's "~" stands for, else
+    // the profile folder the system keeps for the user.
+    static QString tildeFolder();
 };
