@@ -41,11 +41,25 @@ bool ResultNames::taken(const QString& key) const
     return m_claimed.contains(key) || m_items.contains(key);
 }
 
+bool ResultNames::anEarlierResult(const QString& target)
+{
+    // Each result is put in place before the next one is claimed, so whatever an earlier claim
+    // left is on disk by now, and known by its identity however its name is spelled.
+    for (const QString& path : std::as_const(m_unresolved)) {
+        if (const auto identity = fileIdentity(path))
+            m_resultFiles.insert(*identity);
+    }
+    m_unresolved.clear();
+    const auto identity = fileIdentity(target);
+    return identity && m_resultFiles.contains(*identity);
+}
+
 ResultNames::Claim ResultNames::claim(const QString& target)
 {
     QString key = samePlaceKey(target);
-    if (!taken(key)) {
+    if (!taken(key) && !anEarlierResult(target)) {
         m_claimed.insert(key);
+        m_unresolved << target;
         return {target, false};
     }
     const QFileInfo info(target);
@@ -57,6 +71,7 @@ ResultNames::Claim ResultNames::claim(const QString& target)
         key = samePlaceKey(candidate);
         if (!taken(key) && !QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink()) {
             m_claimed.insert(key);
+            m_unresolved << candidate;
             return {candidate, true};
         }
     }

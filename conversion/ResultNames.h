@@ -30,8 +30,13 @@ public:
 
 private:
     bool taken(const QString& key) const;
+    // Whether `target` is a result of this run already, under another spelling of its name: a
+    // file system that ignores case (Windows', a FAT stick) takes "Memo.mp3" for "memo.mp3".
+    bool anEarlierResult(const QString& target);
 
     QSet<QString> m_items;
     QSet<std::pair<quint64, quint64>> m_itemFiles;
     QSet<QString> m_claimed;
+    QStringList m_unresolved; // claimed, their files not looked at yet
+    QSet<std::pair<quint64, quint64>> m_resultFiles;
 };
