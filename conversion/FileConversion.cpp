@@ -173,7 +173,12 @@ QString FileConversion::deliver(const QString& target, bool mayReplace)
     }
     if (!part.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return part.errorString();
-    auto discard = qScopeGuard([&] { part.remove(); });
+    auto discard = qScopeGuard([&] {
+        // It may have taken the rights of a read-only result already, and Windows deletes no
+        // read-only file.
+        if (!part.remove() && FileSystem::makeWritable(part.fileName()))
+            part.remove();
+    });
     QString failure = copyAll(in, part);
     if (!failure.isEmpty())
         return failure;
@@ -182,7 +187,11 @@ QString FileConversion::deliver(const QString& target, bool mayReplace)
         failure = SafeFiles::syncToDisk(part);
         if (!failure.isEmpty())
             return failure;
-        part.setPermissions(QFile::permissions(target));
+        // The owner's, group's and others' rights only: the "user" ones tell what this process
+        // may do, and root may write anything, so they would make a read-only file writable.
+        part.setPermissions(
+            QFile::permissions(target) &
+            ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser));
     }
     part.close();
     failure = SafeFiles::moveIntoPlace(part.fileName(), target, mayReplace);

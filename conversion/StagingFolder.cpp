@@ -2,6 +2,7 @@
 
 #include "Environment.h"
 #include "FileRoutines.h"
+#include "FileSystem.h"
 #include "PlatformError.h"
 #include "SafeFiles.h"
 #include <QCoreApplication>
@@ -169,10 +170,11 @@ QString StagingFolder::noteHiddenFileBeside(const QString& target)
                          QString::number(QRandomGenerator::global()->generate(), 36) +
                          QStringLiteral(".part");
     QFile journal(inside(journalName));
-    // Noted on disk before the file exists, so a kill at any moment leaves it findable.
+    // Noted on disk before the file exists, so a kill at any moment leaves it findable. In UTF-8,
+    // which keeps every name: Windows' 8-bit code page would lose what it has no letter for.
     QString failure;
     if (!journal.open(QIODevice::WriteOnly | QIODevice::Append) ||
-        journal.write(QFile::encodeName(name).toPercentEncoding("/") + '\n') < 0)
+        journal.write(name.toUtf8().toPercentEncoding("/") + '\n') < 0)
         failure = journal.errorString();
     else
         failure = SafeFiles::syncToDisk(journal);
@@ -214,13 +216,20 @@ void StagingFolder::clearLeftovers(const QStringList& places)
                     if (line.endsWith('\n'))
                         line.chop(1);
                     // One line a path, encoded: a folder's name may hold a line break.
-                    const QString hidden = QFile::decodeName(QByteArray::fromPercentEncoding(line));
+                    const QString hidden = QString::fromUtf8(QByteArray::fromPercentEncoding(line));
                     const QFileInfo info(hidden);
                     // Only what this run itself named: a hidden file of the dead process's own.
-                    if (info.fileName().startsWith(prefix) && info.fileName().endsWith(".part") &&
-                        !info.isSymLink() && info.isFile() && SafeFiles::ownedByCurrentUser(hidden))
+                    if (!info.fileName().startsWith(prefix) || !info.fileName().endsWith(".part") ||
+                        info.isSymLink() || !info.isFile() ||
+                        !SafeFiles::ownedByCurrentUser(hidden))
+                        continue;
+                    // It may have taken the rights of a read-only result, and Windows deletes no
+                    // read-only file.
+                    if (!QFile::remove(hidden) && FileSystem::makeWritable(hidden))
                         QFile::remove(hidden);
                 }
+                // Closed before its folder goes: Windows removes no file that is still open.
+                journal.close();
             }
             QDir(path).removeRecursively();
         }

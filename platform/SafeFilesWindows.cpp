@@ -85,9 +85,26 @@ QString moveIntoPlace(const QString& from, const QString& to, bool mayReplace)
 {
     // Write-through: the rename is on disk before the call returns, like the data before it.
     const DWORD flags = MOVEFILE_WRITE_THROUGH | (mayReplace ? MOVEFILE_REPLACE_EXISTING : 0);
-    if (::MoveFileExW(wide(from).c_str(), wide(to).c_str(), flags))
+    const std::wstring source = wide(from);
+    const std::wstring target = wide(to);
+    if (::MoveFileExW(source.c_str(), target.c_str(), flags))
         return {};
-    return lastError();
+    DWORD error = ::GetLastError();
+    // Windows renames over no read-only file, where Linux replaces a file whatever its rights
+    // (the new one brings them along): the attribute is lifted for the move, and put back when
+    // the move fails all the same.
+    const DWORD attributes = mayReplace && error == ERROR_ACCESS_DENIED
+                                 ? ::GetFileAttributesW(target.c_str())
+                                 : INVALID_FILE_ATTRIBUTES;
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+        !(attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+        ::SetFileAttributesW(target.c_str(), attributes & ~DWORD(FILE_ATTRIBUTE_READONLY))) {
+        if (::MoveFileExW(source.c_str(), target.c_str(), flags))
+            return {};
+        error = ::GetLastError();
+        ::SetFileAttributesW(target.c_str(), attributes);
+    }
+    return qt_error_string(int(error));
 }
 
 QString syncToDisk(QFile& file)
