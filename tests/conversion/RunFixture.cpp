@@ -74,7 +74,7 @@ QStringList RunFixture::tempLeftovers() const
     QDirIterator it(tempFolder(),
                     QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (it.hasNext())
-        left << it.next();
+        left << native(it.next());
     return left;
 }
 

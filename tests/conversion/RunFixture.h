@@ -60,6 +60,11 @@ public:
     QString rootFolder() const { return native(m_root.path()); }
     static QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 
+    // Why the cases built on symbolic links are left out on Windows.
+    static constexpr const char* noLinksHere =
+        "a symbolic link needs a privilege on Windows (and wine makes none); QFile::link makes a "
+        "shortcut there, a file of its own";
+
     // Copies a recording under a new name into the source folder (or `folder`) and lists it.
     QString addCopy(const QString& recording, const QString& name, const QString& folder = {});
     void addPath(const QString& path);
@@ -68,7 +73,7 @@ public:
 
     void start() { commands->startConverting(); }
     QStringList boxTexts() const { return fakes.messages.texts(); }
-    // Whatever is left in TEMP: a run leaves nothing there.
+    // Whatever is left in TEMP, in the system's spelling: a run leaves nothing there.
     QStringList tempLeftovers() const;
 
     static QString sample(const QString& name);  // the program's own sample recordings

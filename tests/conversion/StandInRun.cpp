@@ -30,7 +30,7 @@ StandInRun::StandInRun(int converters)
 
 QString StandInRun::addStub(const QString& name, const QByteArray& bytes, const QString& folder)
 {
-    const QString path = QDir(folder.isEmpty() ? inFolder() : folder).filePath(name);
+    const QString path = native(QDir(folder.isEmpty() ? inFolder() : folder).filePath(name));
     writeFile(path, bytes.isEmpty() ? stubBytes(name) : bytes);
     addPath(path);
     return path;

@@ -18,7 +18,7 @@ public:
     explicit StandInRun(int converters = 1);
 
     // Writes a stub (by default "#!AMR\n" and its name) into the source folder (or `folder`)
-    // and lists it.
+    // and lists it; gives its path as the list holds it.
     QString addStub(const QString& name, const QByteArray& bytes = {}, const QString& folder = {});
     static QByteArray stubBytes(const QString& name) { return "#!AMR\n" + name.toUtf8(); }
 

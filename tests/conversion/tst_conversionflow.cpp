@@ -23,20 +23,20 @@ private slots:
     void refusalsBeforeAnythingStarts_data()
     {
         QTest::addColumn<int>("files");
-        QTest::addColumn<QString>("folder"); // "-" : neither option selected
-        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("folder");    // "-" : neither option selected
+        QTest::addColumn<QStringList>("boxes"); // {folder}: the folder text
         QTest::newRow("empty list") << 0 << "out" << QStringList{ConversionRun::noFilesText};
         QTest::newRow("folder does not exist, not made")
             << 1 << "no such folder"
-            << QStringList{"Folder {root}/no such folder does not exist. Create it?",
+            << QStringList{"Folder {folder} does not exist. Create it?",
                            "Folder does not exist. Please select another folder."};
         QTest::newRow("folder text empty") << 1 << "" << QStringList{ConversionRun::noFolderText};
         QTest::newRow("folder text names a file")
             << 1 << "in/a.amr"
-            << QStringList{"{root}/in/a.amr is not a folder. Please select another folder."};
+            << QStringList{"{folder} is not a folder. Please select another folder."};
         QTest::newRow("folder text names a link that leads nowhere")
             << 1 << "dangling"
-            << QStringList{"{root}/dangling is not a folder. Please select another folder."};
+            << QStringList{"{folder} is not a folder. Please select another folder."};
         QTest::newRow("neither option") << 1 << "-" << QStringList{ConversionRun::noOptionText};
         QTest::newRow("empty list, neither option") << 0 << "-" << QStringList{"No files added."};
     }
@@ -46,21 +46,27 @@ private slots:
         QFETCH(int, files);
         QFETCH(QString, folder);
         QFETCH(QStringList, boxes);
+#ifdef Q_OS_WIN
+        if (folder == "dangling")
+            QSKIP(RunFixture::noLinksHere);
+#endif
         StandInRun run;
         for (int i = 0; i < files; ++i)
             run.addStub(QStringLiteral("a.amr"));
         QVERIFY(QFile::link(run.rootFolder() + "/nowhere", run.rootFolder() + "/dangling"));
+        const QString typed = folder.isEmpty()
+                                  ? QString()
+                                  : RunFixture::native(QDir(run.rootFolder()).filePath(folder));
         if (folder == "-") {
             run.option1->setAutoExclusive(false);
             run.option1->setChecked(false);
         } else {
-            run.selectFolderMode(folder.isEmpty() ? QString()
-                                                  : QDir(run.rootFolder()).filePath(folder));
+            run.selectFolderMode(typed);
         }
 
         run.start();
 
-        QCOMPARE(run.boxTexts(), boxes.replaceInStrings("{root}", run.rootFolder()));
+        QCOMPARE(run.boxTexts(), boxes.replaceInStrings("{folder}", typed));
         for (const FakeMessageBoxes::Shown& box : run.fakes.messages.shown)
             QCOMPARE(box.title, QStringLiteral("Quillmere"));
         QCOMPARE(run.fakes.messages.shown.last().kind, FakeMessageBoxes::Kind::Information);
@@ -75,7 +81,8 @@ private slots:
         QCOMPARE(run.bar->barText(), QStringLiteral("Progress Bar"));
     }
 
-    // "~" is the home folder; a missing folder that the user agrees to have made is made.
+    // "~" is the home folder the environment names (HOME on Linux, USERPROFILE on Windows); a
+    // missing folder that the user agrees to have made is made.
     void theOutputFolderAsTyped_data()
     {
         QTest::addColumn<QString>("typed");
@@ -89,6 +96,10 @@ private slots:
                                               << "x" << false;
         QTest::newRow("~/new/deeper, missing") << "~/new/deeper"
                                                << "new/deeper" << true;
+#ifdef Q_OS_WIN
+        QTest::newRow("~\\x, the system's separator") << R"(~\x)"
+                                                      << "x" << false;
+#endif
     }
 
     void theOutputFolderAsTyped()
@@ -97,11 +108,16 @@ private slots:
         QFETCH(QString, under);
         QFETCH(bool, missing);
         StandInRun run;
-        const QString home = run.rootFolder() + "/home";
-        const QByteArray homeBefore = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(home));
-        const auto restore = qScopeGuard([&] { qputenv("HOME", homeBefore); });
-        const QString results = QDir::cleanPath(home + "/" + under);
+#ifdef Q_OS_WIN
+        const char* homeVariable = "USERPROFILE";
+#else
+        const char* homeVariable = "HOME";
+#endif
+        const QString home = RunFixture::native(run.rootFolder() + "/home");
+        const QByteArray homeBefore = qgetenv(homeVariable);
+        qputenv(homeVariable, QFile::encodeName(home));
+        const auto restore = qScopeGuard([&] { qputenv(homeVariable, homeBefore); });
+        const QString results = RunFixture::native(QDir::cleanPath(home + "/" + under));
         QVERIFY(QDir().mkpath(missing ? home : results));
         run.fakes.messages.answers << true;
         run.addStub("a.amr");
@@ -113,7 +129,7 @@ private slots:
         if (missing)
             boxes.prepend("Folder " + results + " does not exist. Create it?");
         QCOMPARE(run.boxTexts(), boxes);
-        QCOMPARE(RunFixture::readFile(results + "/a.mp3"),
+        QCOMPARE(RunFixture::readFile(QDir(results).filePath("a.mp3")),
                  StandInRun::resultFor(StandInRun::stubBytes("a.amr")));
         QCOMPARE(run.outputs(), QStringList());
     }
@@ -386,7 +402,11 @@ private slots:
         StandInRun run;
         run.addStub("a.amr");
         const QString b = run.addStub("b.amr");
-        const QString gone = QDir(run.rootFolder()).filePath("gone");
+        const QString gone = RunFixture::native(QDir(run.rootFolder()).filePath("gone"));
+        // The system's own words for a folder that is not there, as the program gets them.
+        QFile intoGone(QDir(gone).filePath("a.mp3"));
+        QVERIFY(!intoGone.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+        const QString reason = intoGone.errorString();
         run.hook().beforeStart = [&](int number, const QString&) {
             if (number == 1)
                 run.text1->setText(gone);
@@ -394,7 +414,7 @@ private slots:
         run.start();
         QCOMPARE(run.boxTexts(), QStringList{"Done.\r\n\r\n1 file converted, 1 not.\r\n\r\n"
                                              "Not converted:\r\n" +
-                                             b + ": No such file or directory"});
+                                             b + ": " + reason});
         QCOMPARE(run.outputs(), QStringList{"a.mp3"});
         QVERIFY(!QFileInfo::exists(gone));
     }

@@ -2,6 +2,7 @@
 #include "AudioInspection.h"
 #include "EmbeddedConverter.h"
 #include "RunFixture.h"
+#include "SafeFiles.h"
 #include <cstdio>
 #include <QCryptographicHash>
 #include <QDir>
@@ -36,9 +37,19 @@ void checkMp3(const QString& mp3, const QString& recording, int kbps)
                             .arg(amr.seconds())));
 }
 
-const QString stageTemplate =
-    QStringLiteral("\"%1/ffmpeg\" -i \"%1/tempAMR.amr\" -f mp3 -ab %2k -vn -progress "
-                   "\"%1/progress.txt\" \"%1/tempMP3.mp3\"");
+#ifdef Q_OS_WIN
+const QString converterName = QStringLiteral("ffmpeg.exe");
+#else
+const QString converterName = QStringLiteral("ffmpeg");
+#endif
+
+// The converter's command line, with every path in the run's private folder `stage`.
+QString stageLine(const QString& stage, const QString& kbps)
+{
+    return QStringLiteral("\"%1%2\" -i \"%1tempAMR.amr\" -f mp3 -ab %3k -vn -progress "
+                          "\"%1progress.txt\" \"%1tempMP3.mp3\"")
+        .arg(stage + QDir::separator(), converterName, kbps);
+}
 
 const QString crlf = QStringLiteral("\r\n");
 
@@ -177,24 +188,33 @@ private slots:
         RunFixture run;
         run.addCopy(RunFixture::sample("Welcome to Quillmere.amr"), "memo.amr");
         run.combo->setCurrentText("64 kbps");
-        // Something that calls itself the converter, lying in the shared folder, is never run.
-        const QString planted = QDir(run.tempFolder()).filePath("ffmpeg");
+        // Something that calls itself the converter, lying in the shared folder, is never run. (On
+        // Windows it is no program at all: a run that used it would convert nothing.)
+        const QString planted = RunFixture::native(QDir(run.tempFolder()).filePath(converterName));
         const QString marker = QDir(run.rootFolder()).filePath("planted-ran");
         RunFixture::writeFile(planted, "#!/bin/sh\ntouch '" + marker.toUtf8() + "'\nexit 0\n");
         QFile(planted).setPermissions(QFile(planted).permissions() | QFileDevice::ExeOwner);
         QString stage;
         run.hook().beforeStart = [&](int, const QString& line) {
-            stage = QFileInfo(QProcess::splitCommand(line).constFirst()).absolutePath();
-            QCOMPARE(QFileInfo(stage).absolutePath(), run.tempFolder());
+            stage = RunFixture::native(
+                QFileInfo(QProcess::splitCommand(line).constFirst()).absolutePath());
+            QCOMPARE(RunFixture::native(QFileInfo(stage).absolutePath()), run.tempFolder());
             QVERIFY2(QFileInfo(stage).fileName().startsWith("quillmere-"), qPrintable(stage));
+#ifndef Q_OS_WIN
+            // POSIX modes. On Windows the folder's privacy is its access list, which Qt's
+            // temporary folder makes the user's own; Qt reads rights from such a list only
+            // through calls that wine does not carry out.
             QCOMPARE(QFileInfo(stage).permissions() & (privateRights | othersRights),
                      QFileDevice::Permissions(privateRights));
-            QCOMPARE(line, stageTemplate.arg(stage, "64"));
-            const QString converter = stage + "/ffmpeg";
+#endif
+            QCOMPARE(line, stageLine(stage, "64"));
+            const QString converter = QDir(stage).filePath(converterName);
             QVERIFY(RunFixture::readFile(converter) == embeddedConverterBytes());
             QVERIFY(QFileInfo(converter).permissions() & QFileDevice::ExeOwner);
+#ifndef Q_OS_WIN
             QCOMPARE(QFileInfo(converter).permissions() & othersRights, QFileDevice::Permissions());
-            QCOMPARE(digest(stage + "/tempAMR.amr"),
+#endif
+            QCOMPARE(digest(QDir(stage).filePath("tempAMR.amr")),
                      digest(RunFixture::sample("Welcome to Quillmere.amr")));
         };
 
@@ -224,7 +244,8 @@ private slots:
         QFETCH(QString, temp);
         QFETCH(QString, systemTemp);
         RunFixture run;
-        const QString used = QDir(run.rootFolder()).filePath(temp.isEmpty() ? systemTemp : temp);
+        const QString used =
+            RunFixture::native(QDir(run.rootFolder()).filePath(temp.isEmpty() ? systemTemp : temp));
         QVERIFY(QDir().mkpath(used));
         if (temp.isEmpty())
             run.fakes.environment.variables.remove("TEMP");
@@ -239,7 +260,7 @@ private slots:
 
         run.start();
 
-        QCOMPARE(QFileInfo(stage).absolutePath(), used);
+        QCOMPARE(RunFixture::native(QFileInfo(stage).absolutePath()), used);
         QCOMPARE(QDir(used).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList());
         QCOMPARE(run.boxTexts(), QStringList{"Done."});
@@ -269,7 +290,8 @@ private slots:
         if (sourceFolderMode)
             run.selectSourceFolderMode();
         else
-            run.selectFolderMode(run.outFolder() + (trailingSeparator ? "/" : ""));
+            run.selectFolderMode(run.outFolder() +
+                                 (trailingSeparator ? QString(QDir::separator()) : QString()));
 
         run.start();
 
@@ -282,31 +304,100 @@ private slots:
             QVERIFY(QDir(run.outFolder()).isEmpty());
     }
 
+    // The earlier MP3 of a file that converts is replaced by the new one, keeping its rights; that
+    // of a file that does not is kept as it was.
+    void anExistingOutputIsReplacedOnlyByACompleteNewOne_data()
+    {
+        QTest::addColumn<QFileDevice::Permissions>("rights"); // of the earlier good.mp3
+        QTest::newRow("the owner's and the group's")
+            << (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+        QTest::newRow("read-only")
+            << (QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
+
     void anExistingOutputIsReplacedOnlyByACompleteNewOne()
     {
+        QFETCH(QFileDevice::Permissions, rights);
         RunFixture run;
         const QString good = run.addCopy(RunFixture::sample("Wideband sample.amr"), "good.amr");
-        const QString bad = QDir(run.inFolder()).filePath("bad.amr");
+        const QString bad = RunFixture::native(QDir(run.inFolder()).filePath("bad.amr"));
         RunFixture::writeFile(bad, QByteArray(3000, 'x'));
         run.addPath(bad);
         const QString goodOut = QDir(run.outFolder()).filePath("good.mp3");
         const QString badOut = QDir(run.outFolder()).filePath("bad.mp3");
         RunFixture::writeFile(goodOut, "old good");
         RunFixture::writeFile(badOut, "old bad");
-        const auto rights =
-            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
         QVERIFY(QFile::setPermissions(goodOut, rights));
+        const auto writable = qScopeGuard([&] {
+            QFile::setPermissions(goodOut, QFile::permissions(goodOut) | QFileDevice::WriteOwner);
+        });
 
         run.start();
 
         checkMp3(goodOut, good, 128);
-        QCOMPARE(QFile::permissions(goodOut) & (privateRights | othersRights), rights);
+#ifdef Q_OS_WIN
+        // Of these rights a Windows file keeps only whether it may be written: its read-only
+        // attribute.
+        const QFileDevice::Permissions kept = QFileDevice::WriteOwner;
+#else
+        const QFileDevice::Permissions kept = privateRights | othersRights;
+#endif
+        QCOMPARE(QFile::permissions(goodOut) & kept, rights & kept);
         QCOMPARE(RunFixture::readFile(badOut), QByteArray("old bad"));
         QCOMPARE(run.boxTexts(),
                  QStringList{someFailed(1, {bad + ": it is not a recording the converter can "
                                                   "read; the earlier MP3 was kept"})});
         QCOMPARE(QDir(run.outFolder()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{"bad.mp3", "good.mp3"}));
+    }
+
+    // A player holds the earlier MP3 open. Linux replaces it all the same; Windows lets no
+    // file in use be replaced, so there it is kept and the box gives the system's reason. Either
+    // way nothing of the new one is left beside it.
+    void anOutputInUse_data()
+    {
+        QTest::addColumn<QFileDevice::Permissions>("rights"); // of the earlier MP3
+        QTest::newRow("writable") << (QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QTest::newRow("read-only") << (QFileDevice::ReadOwner | QFileDevice::ReadOther);
+    }
+
+    void anOutputInUse()
+    {
+        QFETCH(QFileDevice::Permissions, rights);
+        RunFixture run;
+        const QString good = run.addCopy(RunFixture::sample("Wideband sample.amr"), "good.amr");
+        const QString goodOut = RunFixture::native(QDir(run.outFolder()).filePath("good.mp3"));
+        RunFixture::writeFile(goodOut, "old good");
+        QVERIFY(QFile::setPermissions(goodOut, rights));
+        const auto writable = qScopeGuard([&] {
+            QFile::setPermissions(goodOut, QFile::permissions(goodOut) | QFileDevice::WriteOwner);
+        });
+        QFile player(goodOut);
+        QVERIFY(player.open(QIODevice::ReadOnly));
+#ifdef Q_OS_WIN
+        // The system's own words for it, as the program gets them: a rename over the file.
+        const QString scratch = RunFixture::native(QDir(run.rootFolder()).filePath("scratch"));
+        RunFixture::writeFile(scratch, "scratch");
+        const QString reason = SafeFiles::moveIntoPlace(scratch, goodOut, true);
+        QVERIFY(!reason.isEmpty());
+#endif
+
+        run.start();
+        player.close();
+
+#ifdef Q_OS_WIN
+        QCOMPARE(run.boxTexts(),
+                 QStringList{someFailed(0, {good + ": " + reason + "; the earlier MP3 was kept"})});
+        QCOMPARE(RunFixture::readFile(goodOut), QByteArray("old good"));
+#else
+        QCOMPARE(run.boxTexts(), QStringList{"Done."});
+        checkMp3(goodOut, good, 128);
+#endif
+        QCOMPARE(QFile::permissions(goodOut) & QFileDevice::WriteOwner,
+                 rights & QFileDevice::WriteOwner);
+        QCOMPARE(QDir(run.outFolder()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"good.mp3"});
+        QCOMPARE(run.tempLeftovers(), QStringList());
     }
 
     void damagedSources_data()
@@ -333,7 +424,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         RunFixture run;
-        const QString source = QDir(run.inFolder()).filePath("damaged.amr");
+        const QString source = RunFixture::native(QDir(run.inFolder()).filePath("damaged.amr"));
         RunFixture::writeFile(source, bytes);
         run.addPath(source);
         const QString output = QDir(run.outFolder()).filePath("damaged.mp3");
@@ -371,6 +462,11 @@ private slots:
         QFETCH(QString, listed);
         QFETCH(bool, renameBox);
         QFETCH(QString, reason);
+#ifdef Q_OS_WIN
+        if (!nameBytes.isEmpty())
+            QSKIP("POSIX names of raw bytes that mean no text have no Windows counterpart: names "
+                  "there are UTF-16 text");
+#endif
         RunFixture run;
         const QByteArray rawPath = QFile::encodeName(run.inFolder()) + "/" + nameBytes;
         // The fixture's clean-up goes by names and cannot reach this one.
@@ -384,7 +480,7 @@ private slots:
             std::fputs("#!AMR\n", raw);
             std::fclose(raw);
         }
-        const QString unreachable = QDir(run.inFolder()).filePath(listed);
+        const QString unreachable = RunFixture::native(QDir(run.inFolder()).filePath(listed));
         run.addPath(unreachable);
         const QString fine =
             run.addCopy(RunFixture::sample("Welcome to Quillmere.amr"), "fine.amr");
@@ -422,6 +518,9 @@ private slots:
         } else if (way == 1) {
             run.selectFolderMode(run.inFolder());
         } else {
+#ifdef Q_OS_WIN
+            QSKIP(RunFixture::noLinksHere);
+#endif
             const QString link = QDir(run.rootFolder()).filePath("link to in");
             QVERIFY(QFile::link(run.inFolder(), link));
             run.selectFolderMode(link);
@@ -446,7 +545,7 @@ private slots:
         const QString later = run.addCopy(RunFixture::sample("Wideband sample.amr"), "x.amr",
                                           QDir(run.inFolder()).filePath("b"));
         run.start();
-        const QString renamed = QDir(run.outFolder()).filePath("x (2).mp3");
+        const QString renamed = RunFixture::native(QDir(run.outFolder()).filePath("x (2).mp3"));
         QCOMPARE(run.boxTexts(),
                  QStringList{"Done.\r\n\r\nSaved under another name, since an earlier file of "
                              "this run had taken the name:\r\n" +

@@ -4,6 +4,8 @@
 #include "MemorySettingsStore.h"
 #include "OutputDestination.h"
 #include "Settings.h"
+#include "SystemPath.h"
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -12,6 +14,12 @@
 using Mode = OutputDestination::Mode;
 Q_DECLARE_METATYPE(OutputDestination::Mode)
 Q_DECLARE_METATYPE(PathStyle)
+
+namespace {
+
+const QString memo = systemPath("/in/memo.amr");
+
+} // namespace
 
 class OutputDestinationTest : public QObject
 {
@@ -59,7 +67,8 @@ private slots:
         QFETCH(QString, option1);
         QFETCH(QString, option2);
         QFETCH(bool, frameEnabled);
-        m_text1->setText("/kept/as/it/is/");
+        const QString kept = systemPath("/kept/as/it/is/");
+        m_text1->setText(kept);
         m_option2->click(); // from folder mode first, so both rows see a change
         m_store->writes.clear();
         (clickSecond ? m_option2 : m_option1)->click();
@@ -68,7 +77,7 @@ private slots:
                                                          {"Option2", option2}};
         QCOMPARE(m_store->writes, expected);
         QCOMPARE(m_frame1->isEnabled(), frameEnabled);
-        QCOMPARE(m_text1->text(), QStringLiteral("/kept/as/it/is/"));
+        QCOMPARE(m_text1->text(), kept);
         QCOMPARE(m_destination->mode(), clickSecond ? Mode::SourceFolder : Mode::Folder);
     }
 
@@ -79,7 +88,7 @@ private slots:
         m_destination->updateFrame();
         QCOMPARE(m_destination->mode(), Mode::None);
         QVERIFY(!m_frame1->isEnabled());
-        QCOMPARE(m_destination->outputPathFor("/in/memo.amr"), QString());
+        QCOMPARE(m_destination->outputPathFor(memo), QString());
     }
 
     void aStoreThatCannotBeWrittenKeepsTheWindowsState()
@@ -88,15 +97,16 @@ private slots:
         m_option2->click();
         QVERIFY(m_option2->isChecked());
         QVERIFY(!m_frame1->isEnabled());
-        m_text1->setText("/typed");
-        QCOMPARE(m_text1->text(), QStringLiteral("/typed"));
+        const QString typed = systemPath("/typed");
+        m_text1->setText(typed);
+        QCOMPARE(m_text1->text(), typed);
         QVERIFY(m_messages.shown.isEmpty());
     }
 
     void everyChangeOfTheFolderTextIsStoredWhole_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("a folder") << "/home/me/Music/";
+        QTest::newRow("a folder") << systemPath("/home/me/Music/");
         QTest::newRow("no path at all") << "  not a path ";
         QTest::newRow("emptied") << "";
     }
@@ -115,22 +125,15 @@ private slots:
         QTest::addColumn<QString>("picked");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("storedLast");
-        QTest::newRow("a folder gains a separator") << ""
-                                                    << "/home/me/Music"
-                                                    << "/home/me/Music/"
-                                                    << "/home/me/Music";
-        QTest::newRow("the root keeps its one") << "/home"
-                                                << "/"
-                                                << "/"
-                                                << "/";
-        QTest::newRow("opens where it was left") << "/srv/voice"
-                                                 << "/srv/voice/2021"
-                                                 << "/srv/voice/2021/"
-                                                 << "/srv/voice/2021";
-        QTest::newRow("cancel changes nothing") << "/srv/voice"
-                                                << ""
-                                                << "/before/"
-                                                << "/srv/voice";
+        const QString music = systemPath("/home/me/Music");
+        const QString root = systemPath("/");
+        const QString voice = systemPath("/srv/voice");
+        const QString year = systemPath("/srv/voice/2021");
+        const QString separator = QDir::separator();
+        QTest::newRow("a folder gains a separator") << "" << music << music + separator << music;
+        QTest::newRow("the root keeps its one") << systemPath("/home") << root << root << root;
+        QTest::newRow("opens where it was left") << voice << year << year + separator << year;
+        QTest::newRow("cancel changes nothing") << voice << "" << before() << voice;
     }
 
     void browsing()
@@ -139,7 +142,7 @@ private slots:
         QFETCH(QString, picked);
         QFETCH(QString, text);
         QFETCH(QString, storedLast);
-        m_text1->setText("/before/");
+        m_text1->setText(before());
         if (!lastFolder.isEmpty())
             m_store->set("LastFolderDot", lastFolder);
         m_picker.answers << picked;
@@ -157,14 +160,14 @@ private slots:
     void browsingWithAStoreThatCannotBeWrittenReportsAndGoesOn()
     {
         m_store->failWrites = true;
-        m_picker.answers << "/picked";
+        m_picker.answers << systemPath("/picked");
         m_destination->browse();
         QCOMPARE(m_messages.shown.size(), 1);
         QCOMPARE(m_messages.shown[0].title, QStringLiteral("Application Error"));
         QVERIFY2(m_messages.shown[0].text.contains(
                      "in Quillmere2021/08/31.Form1.PushButton7_Click at line 104\r\r"),
                  qPrintable(m_messages.shown[0].text));
-        QCOMPARE(m_text1->text(), QStringLiteral("/picked/"));
+        QCOMPARE(m_text1->text(), systemPath("/picked/"));
     }
 
     void outputPaths_data()
@@ -256,15 +259,17 @@ private slots:
 
     void outputPathForReadsTheGroupAsItIsNow()
     {
-        m_text1->setText("/first");
-        QCOMPARE(m_destination->outputPathFor("/in/memo.amr"), QStringLiteral("/first/memo.mp3"));
-        m_text1->setText("/second/");
-        QCOMPARE(m_destination->outputPathFor("/in/memo.amr"), QStringLiteral("/second/memo.mp3"));
+        m_text1->setText(systemPath("/first"));
+        QCOMPARE(m_destination->outputPathFor(memo), systemPath("/first/memo.mp3"));
+        m_text1->setText(systemPath("/second/"));
+        QCOMPARE(m_destination->outputPathFor(memo), systemPath("/second/memo.mp3"));
         m_option2->click();
-        QCOMPARE(m_destination->outputPathFor("/in/memo.amr"), QStringLiteral("/in/memo.mp3"));
+        QCOMPARE(m_destination->outputPathFor(memo), systemPath("/in/memo.mp3"));
     }
 
 private:
+    static QString before() { return systemPath("/before/"); }
+
     std::unique_ptr<MemorySettingsStore> m_store;
     std::unique_ptr<Settings> m_settings;
     FakeMessageBoxes m_messages;

@@ -94,7 +94,8 @@ private slots:
         QCOMPARE(run.boxTexts(),
                  QStringList{"Done.\r\n\r\nSaved under another name, since an earlier file of this "
                              "run had taken the name:\r\n" +
-                             y + " -> " + run.outFolder() + "/memo (2).mp3"});
+                             y + " -> " +
+                             RunFixture::native(QDir(run.outFolder()).filePath("memo (2).mp3"))});
     }
 
     // The box for a name the system cannot use comes in its place in the list: after the
@@ -103,8 +104,10 @@ private slots:
     {
         StandInRun run(2);
         run.addStub("a.amr");
-        const QString odd1 = run.inFolder() + "/" + QString::fromUtf8("odd 1 \xff.amr");
-        const QString odd2 = run.inFolder() + "/" + QString::fromUtf8("odd 2 \xfe.amr");
+        const QString odd1 =
+            RunFixture::native(QDir(run.inFolder()).filePath(QString::fromUtf8("odd 1 \xff.amr")));
+        const QString odd2 =
+            RunFixture::native(QDir(run.inFolder()).filePath(QString::fromUtf8("odd 2 \xfe.amr")));
         run.addPath(odd1);
         run.addStub("c.amr");
         run.addPath(odd2);

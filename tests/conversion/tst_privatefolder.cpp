@@ -2,6 +2,7 @@
 // a killed run left is cleared later without touching anything else.
 #include "AudioInspection.h"
 #include "PlatformError.h"
+#include "SafeFiles.h"
 #include "ScratchMount.h"
 #include "StagingFolder.h"
 #include "StandInRun.h"
@@ -29,7 +30,11 @@ public:
 qint64 deadPid()
 {
     QProcess process;
+#ifdef Q_OS_WIN
+    process.start(QStringLiteral("cmd"), {QStringLiteral("/c"), QStringLiteral("exit")});
+#else
     process.start(QStringLiteral("true"), QStringList());
+#endif
     process.waitForStarted();
     const qint64 pid = process.processId();
     process.waitForFinished();
@@ -37,14 +42,14 @@ qint64 deadPid()
 }
 
 // What a run of process `pid` leaves when it is killed: its folder in `place`, with a staged
-// copy and the list naming `hidden`.
+// copy and the list naming `hidden` as the run writes it.
 QString plantRunFolder(const QString& place, qint64 pid, const QStringList& hidden)
 {
     const QString folder = QDir(place).filePath(QStringLiteral("quillmere-%1-Ab3xYz").arg(pid));
     RunFixture::writeFile(folder + "/tempAMR.amr", "#!AMR\n");
     QByteArray list;
     for (const QString& path : hidden)
-        list += QFile::encodeName(path).toPercentEncoding("/") + '\n';
+        list += path.toUtf8().toPercentEncoding("/") + '\n';
     RunFixture::writeFile(folder + "/" + StagingFolder::journalName, list);
     return folder;
 }
@@ -79,12 +84,9 @@ private slots:
     {
         QTest::addColumn<QString>("temp");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("TEMP missing") << "missing"
-                                      << "No such file or directory";
-        QTest::newRow("TEMP a file") << "file"
-                                     << "Not a directory";
-        QTest::newRow("TEMP read-only") << "read-only"
-                                        << "Read-only file system";
+        QTest::newRow("TEMP missing") << "missing" << SafeFiles::reasonText(ENOENT);
+        QTest::newRow("TEMP a file") << "file" << SafeFiles::reasonText(ENOTDIR);
+        QTest::newRow("TEMP read-only") << "read-only" << SafeFiles::reasonText(EROFS);
         QTest::newRow("TEMP forbids programs, no other place") << "noexec"
                                                                << "programs may not run from there";
     }
@@ -98,9 +100,9 @@ private slots:
         QString tempPath = run.tempFolder();
         std::unique_ptr<ScratchMount> mount;
         if (temp == "missing") {
-            tempPath = run.rootFolder() + "/missing";
+            tempPath = RunFixture::native(run.rootFolder() + "/missing");
         } else if (temp == "file") {
-            tempPath = run.rootFolder() + "/file";
+            tempPath = RunFixture::native(run.rootFolder() + "/file");
             RunFixture::writeFile(tempPath, "a file");
         } else {
             mount = std::make_unique<ScratchMount>(tempPath, "size=1m",
@@ -137,12 +139,12 @@ private slots:
         QVERIFY(QFile::remove(run.outFolder() + "/a.mp3"));
         run.fakes.messages.shown.clear();
         run.hook().commandLines.clear();
-        const QString gone = run.rootFolder() + "/gone";
+        const QString gone = RunFixture::native(run.rootFolder() + "/gone");
         run.fakes.environment.variables["TEMP"] = gone;
 
         run.start();
 
-        checkNothingWritten(run, gone, "No such file or directory");
+        checkNothingWritten(run, gone, SafeFiles::reasonText(ENOENT));
         QVERIFY(!QFileInfo::exists(earlierStage));
         QVERIFY(!QFileInfo::exists(gone));
     }
@@ -150,6 +152,7 @@ private slots:
     // Run again as an unprivileged user, for whom a folder without the write right is closed.
     void aTempFolderTheUserCannotWriteIn()
     {
+        QUILLMERE_NEEDS_UNPRIVILEGED_RUN();
         if (!UnprivilegedRun::inChild()) {
             const auto child = UnprivilegedRun::runInFreshFolder(QTest::currentTestFunction());
             QVERIFY2(child.exitCode == 0, qPrintable(child.output));
@@ -160,7 +163,7 @@ private slots:
         QVERIFY(UnprivilegedRun::setMode(run.tempFolder(), 0555));
         run.start();
         QVERIFY(UnprivilegedRun::setMode(run.tempFolder(), 0755));
-        checkNothingWritten(run, run.tempFolder(), "Permission denied");
+        checkNothingWritten(run, run.tempFolder(), SafeFiles::reasonText(EACCES));
         QCOMPARE(run.tempLeftovers(), QStringList());
     }
 
@@ -241,24 +244,34 @@ private slots:
             << "ended" << false << true << true << "";
         QTest::newRow("a folder named with a line break and %")
             << "ended" << false << false << true << "two\nlines 100%";
+        QTest::newRow("a folder named in another script")
+            << "ended" << false << false << true << QString::fromUtf8("Память 100%");
         QTest::newRow("this process") << "this" << false << false << false << "";
         QTest::newRow("a process that runs") << "running" << false << false << false << "";
         QTest::newRow("another user's") << "ended" << true << false << false << "";
     }
 
-    // The list of hidden files keeps any name whole, line breaks included.
+    // The list of hidden files keeps any name whole, line breaks and any script included.
+    void theListOfHiddenFilesKeepsOddNames_data()
+    {
+        QTest::addColumn<QString>("folder"); // the result's
+        QTest::newRow("a line break and %") << "two\nlines 100%";
+        QTest::newRow("another script") << QString::fromUtf8("Память 100%");
+    }
+
     void theListOfHiddenFilesKeepsOddNames()
     {
+        QFETCH(QString, folder);
         StandInRun run;
         StagingFolder stage;
         stage.create({run.tempFolder()}, "converter", "ffmpeg");
-        const QString target = run.outFolder() + "/two\nlines 100%/memo.mp3";
+        const QString target = run.outFolder() + "/" + folder + "/memo.mp3";
         const QString hidden = stage.noteHiddenFileBeside(target);
         QCOMPARE(QFileInfo(hidden).absolutePath(), QFileInfo(target).absolutePath());
         const QList<QByteArray> lines =
             RunFixture::readFile(stage.path() + "/" + StagingFolder::journalName).split('\n');
         QCOMPARE(lines.size(), 2); // one line and the end
-        QCOMPARE(QFile::decodeName(QByteArray::fromPercentEncoding(lines[0])), hidden);
+        QCOMPARE(QString::fromUtf8(QByteArray::fromPercentEncoding(lines[0])), hidden);
     }
 
     void leftoversGoOnlyWhenTheirRunIsGone()
@@ -268,13 +281,25 @@ private slots:
         QFETCH(bool, inTheSecondPlace);
         QFETCH(bool, removed);
         QFETCH(QString, resultFolder);
+#ifdef Q_OS_WIN
+        if (resultFolder.contains('\n'))
+            QSKIP("a line break is no part of a Windows name");
+        if (anotherUsers)
+            QSKIP("another user's folder: wine, which runs the Windows tests, keeps no owner but "
+                  "its one user");
+#endif
         if (anotherUsers && !UnprivilegedRun::asRoot())
             QSKIP("only root can give a folder to another user");
         StandInRun run;
         QProcess sleeper;
         qint64 pid = owner == "this" ? QCoreApplication::applicationPid() : deadPid();
         if (owner == "running") {
+#ifdef Q_OS_WIN
+            // A command prompt waits on its input, which stays open.
+            sleeper.start(QStringLiteral("cmd"), QStringList());
+#else
             sleeper.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+#endif
             QVERIFY(sleeper.waitForStarted());
             pid = sleeper.processId();
         }
@@ -310,6 +335,7 @@ private slots:
         QTest::addColumn<bool>("removed");
         QTest::newRow("its hidden file") << "hidden" << true << true;
         QTest::newRow("its hidden file, not listed") << "hidden" << false << false;
+        QTest::newRow("its hidden file, read-only") << "read-only" << true << true;
         QTest::newRow("another user's hidden file") << "other user" << true << false;
         QTest::newRow("a file of the user's") << "user file" << true << false;
         QTest::newRow("another process's hidden file") << "other process" << true << false;
@@ -322,6 +348,13 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(bool, listed);
         QFETCH(bool, removed);
+#ifdef Q_OS_WIN
+        if (entry == "other user")
+            QSKIP("another user's file: wine, which runs the Windows tests, keeps no owner but its "
+                  "one user");
+        if (entry == "link")
+            QSKIP(RunFixture::noLinksHere);
+#endif
         if (entry == "other user" && !UnprivilegedRun::asRoot())
             QSKIP("only root can give a file to another user");
         StandInRun run;
@@ -342,6 +375,10 @@ private slots:
             RunFixture::writeFile(path, "half an MP3");
             if (entry == "other user")
                 QVERIFY(UnprivilegedRun::giveAway(path));
+            // As a part that took the rights of a read-only result is left.
+            if (entry == "read-only")
+                QVERIFY(
+                    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadOther));
         }
         const QString folder =
             plantRunFolder(run.tempFolder(), pid, listed ? QStringList{path} : QStringList{});

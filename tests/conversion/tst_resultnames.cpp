@@ -62,7 +62,7 @@ private slots:
         QVERIFY(QDir().mkpath(root.filePath("other")));
 #ifdef Q_OS_WIN
         if (way.endsWith(QLatin1String("link")) && way != QLatin1String("hard link"))
-            QSKIP("QFile::link makes a shortcut on Windows, a file of its own, not a link");
+            QSKIP(RunFixture::noLinksHere);
 #endif
         if (way == "file link") {
             RunFixture::writeFile(root.filePath("other/b.mp3"), own);
@@ -82,9 +82,12 @@ private slots:
 
         run.start();
 
-        QCOMPARE(run.boxTexts(), QStringList{"Done." + rn + rn + "1 file converted, 2 not." + rn +
-                                             rn + "Not converted (2):" + rn +
-                                             lines.join(rn).replace("{root}", run.rootFolder())});
+        // The lines name files in the system's spelling; no separator is part of their words.
+        QCOMPARE(
+            run.boxTexts(),
+            QStringList{"Done." + rn + rn + "1 file converted, 2 not." + rn + rn +
+                        "Not converted (2):" + rn +
+                        RunFixture::native(lines.join(rn).replace("{root}", run.rootFolder()))});
         QCOMPARE(RunFixture::readFile(root.filePath("in/a.mp3")), own);
         QCOMPARE(RunFixture::readFile(root.filePath("other/b.mp3")),
                  way == "plain" || way == "folder link" ? QByteArray() : own);
@@ -122,6 +125,12 @@ private slots:
         QTest::newRow("three, two converters")
             << 2 << false << QStringList{"x/memo.amr", "y/memo.amr", "z/memo.amr"}
             << QStringList{"memo.mp3"} << QStringList{"memo.mp3", "memo (2).mp3", "memo (3).mp3"};
+#ifdef Q_OS_WIN
+        // Names that differ only in case name one file there.
+        QTest::newRow("x/Memo.amr and y/memo.amr into one folder")
+            << 1 << false << QStringList{"x/Memo.amr", "y/memo.amr"} << QStringList{}
+            << QStringList{"Memo.mp3", "memo (2).mp3"};
+#endif
         QTest::newRow("memo (2).amr comes later")
             << 1 << true << QStringList{"memo.amr", "memo.wav", "memo (2).amr"} << QStringList{}
             << QStringList{"memo.mp3", "memo (2).mp3", "memo (2) (2).mp3"};
@@ -143,7 +152,7 @@ private slots:
             RunFixture::writeFile(QDir(folder).filePath(name), earlier);
         QStringList listed;
         for (const QString& source : sources) {
-            const QString path = QDir(run.inFolder()).filePath(source);
+            const QString path = RunFixture::native(QDir(run.inFolder()).filePath(source));
             RunFixture::writeFile(path, StandInRun::stubBytes(source));
             run.addPath(path);
             listed << path;
@@ -153,7 +162,7 @@ private slots:
 
         QStringList renamed;
         for (int i = 0; i < sources.size(); ++i) {
-            const QString result = QDir(folder).filePath(results[i]);
+            const QString result = RunFixture::native(QDir(folder).filePath(results[i]));
             QCOMPARE(StandInRun::sourceOf(result), StandInRun::stubBytes(sources[i]));
             if (i > 0)
                 renamed << listed[i] + " -> " + result;

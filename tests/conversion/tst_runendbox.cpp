@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -65,6 +67,10 @@ private slots:
             << "None of the 3 files could be converted." + rn + rn + "Not converted (3):" + rn +
                    "{in}/a.amr: it no longer exists" + rn + "{in}/b.amr: it is a folder" + rn +
                    "{in}/c.amr: it is not a regular file";
+        QTest::newRow("none of two")
+            << 1 << "128 kbps" << QStringList{"a.amr:gone", "b.amr:folder"}
+            << "None of the 2 files could be converted." + rn + rn + "Not converted (2):" + rn +
+                   "{in}/a.amr: it no longer exists" + rn + "{in}/b.amr: it is a folder";
         QTest::newRow("a link that leads nowhere")
             << 1 << "128 kbps" << QStringList{"a.amr:dangling", "b.amr:ok"}
             << "Done." + rn + rn + "1 file converted, 1 not." + rn + rn + "Not converted:" + rn +
@@ -100,7 +106,13 @@ private slots:
         QString deleted;
         QMap<QString, QByteArray> olderMp3s;
         for (const Item& item : parse(items)) {
-            const QString path = QDir(run.inFolder()).filePath(item.name);
+#ifdef Q_OS_WIN
+            if (item.kind == "fifo")
+                QSKIP("POSIX FIFOs have no Windows counterpart in the file system");
+            if (item.kind == "dangling")
+                QSKIP(RunFixture::noLinksHere);
+#endif
+            const QString path = RunFixture::native(QDir(run.inFolder()).filePath(item.name));
             if (item.kind == "ok") {
                 run.addStub(item.name);
                 converted << QFileInfo(item.name).completeBaseName() + ".mp3";
@@ -114,7 +126,9 @@ private slots:
                 QVERIFY(QDir().mkpath(path));
                 run.addPath(path);
             } else if (item.kind == "fifo") {
+#ifndef Q_OS_WIN
                 QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
                 run.addPath(path);
             } else if (item.kind == "dangling") {
                 QVERIFY(QFile::link(run.inFolder() + "/nowhere.amr", path));
@@ -136,7 +150,9 @@ private slots:
 
         run.start();
 
-        QCOMPARE(run.boxTexts(), QStringList{QString(box).replace("{in}", run.inFolder())});
+        // The box names files in the system's spelling; no separator is part of its words.
+        QCOMPARE(run.boxTexts(),
+                 QStringList{RunFixture::native(QString(box).replace("{in}", run.inFolder()))});
         QCOMPARE(run.fakes.messages.shown[0].details, QString());
         QStringList expected = converted + olderMp3s.keys();
         expected.sort();
@@ -152,7 +168,8 @@ private slots:
     void aNameTheSystemCannotUseHasItsOwnBox()
     {
         StandInRun run;
-        const QString odd = QDir(run.inFolder()).filePath(QString::fromUtf8("odd-\xff.amr"));
+        const QString odd =
+            RunFixture::native(QDir(run.inFolder()).filePath(QString::fromUtf8("odd-\xff.amr")));
         QVERIFY(odd.contains(QChar::ReplacementCharacter));
         run.addStub("a.amr");
         run.addPath(odd);
@@ -185,8 +202,9 @@ private slots:
                             QDir(run.inFolder()).filePath(QString::number(i)));
             if (i > 0)
                 renamed << source + " -> " +
-                               QDir(run.outFolder())
-                                   .filePath(QStringLiteral("memo (%1).mp3").arg(i + 1));
+                               RunFixture::native(
+                                   QDir(run.outFolder())
+                                       .filePath(QStringLiteral("memo (%1).mp3").arg(i + 1)));
         }
         run.start();
         QCOMPARE(run.boxTexts(),

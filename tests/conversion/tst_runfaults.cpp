@@ -3,15 +3,14 @@
 // end box names each file with the reason.
 #include "LongRecording.h"
 #include "ProcessTable.h"
+#include "SafeFiles.h"
 #include "ScratchMount.h"
 #include "StandInRun.h"
 #include "UnprivilegedRun.h"
-#include <csignal>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/statvfs.h>
 
 namespace {
 
@@ -38,6 +37,7 @@ private slots:
     {
         QTest::addColumn<bool>("realConverter");
         QTest::newRow("stand-in") << false;
+        // Linux: kill -9; Windows: ended as a crash ends it.
         QTest::newRow("the real converter, kill -9") << true;
     }
 
@@ -48,7 +48,7 @@ private slots:
         QString dying;
         if (realConverter) {
             run.useStarter(run.realConverter);
-            dying = makeLongRecording(run.inFolder() + "/long.amr", 30);
+            dying = makeLongRecording(RunFixture::native(run.inFolder() + "/long.amr"), 30);
             run.addPath(dying);
             run.addCopy(RunFixture::sample("Wideband sample.amr"), "next.amr");
         } else {
@@ -70,7 +70,7 @@ private slots:
                 const QStringList which = programAndInput(line);
                 killed = ProcessTable::running(which[0], which[1]);
                 for (const qint64 pid : killed)
-                    ::kill(pid_t(pid), SIGKILL);
+                    ProcessTable::kill(pid);
             });
         };
 
@@ -164,14 +164,13 @@ private slots:
         const QString b = run.addCopy(RunFixture::sample("Meeting notes (wideband).amr"), "b.amr");
         RunFixture::writeFile(run.outFolder() + "/a.mp3", olderMp3);
         // Room for a few kilobytes only, far less than either MP3 needs.
-        struct statvfs disk;
-        QCOMPARE(::statvfs(QFile::encodeName(run.outFolder()).constData(), &disk), 0);
-        const qint64 free = qint64(disk.f_bavail) * qint64(disk.f_frsize);
+        const qint64 free = small.bytesFree();
+        QVERIFY(free >= 0);
         RunFixture::writeFile(run.outFolder() + "/filler", QByteArray(free - 8192, 'f'));
 
         run.start();
 
-        const QString full = ": No space left on device";
+        const QString full = ": " + SafeFiles::reasonText(ENOSPC);
         QCOMPARE(run.boxTexts(), QStringList{"None of the 2 files could be converted." + rn + rn +
                                              "Not converted (2):" + rn + a + full +
                                              "; the earlier MP3 was kept" + rn + b + full});
@@ -188,9 +187,9 @@ private slots:
         ScratchMount readOnly(run.outFolder(), "size=64k", MS_RDONLY);
         QUILLMERE_MOUNT_OR_SKIP(readOnly);
         run.start();
-        QCOMPARE(run.boxTexts(), QStringList{"The folder " + run.outFolder() +
-                                             " cannot be written to: Read-only file system. "
-                                             "Please select another folder."});
+        QCOMPARE(run.boxTexts(),
+                 QStringList{"The folder " + run.outFolder() + " cannot be written to: " +
+                             SafeFiles::reasonText(EROFS) + ". Please select another folder."});
         QVERIFY(run.hook().commandLines.isEmpty());
         QCOMPARE(run.tempLeftovers(), QStringList());
         QCOMPARE(run.pointerKinds, QList<int>());
@@ -200,6 +199,7 @@ private slots:
     // file whose folder that user cannot write in.
     void foldersTheUserCannotWriteIn()
     {
+        QUILLMERE_NEEDS_UNPRIVILEGED_RUN();
         if (!UnprivilegedRun::inChild()) {
             const auto child = UnprivilegedRun::runInFreshFolder(QTest::currentTestFunction());
             QVERIFY2(child.exitCode == 0, qPrintable(child.output));
@@ -213,17 +213,18 @@ private slots:
         QVERIFY(UnprivilegedRun::setMode(run.inFolder() + "/closed", 0555));
 
         run.start();
-        QCOMPARE(run.boxTexts(), QStringList{"The folder " + run.outFolder() +
-                                             " cannot be written to: Permission denied. Please "
-                                             "select another folder."});
+        const QString denied = SafeFiles::reasonText(EACCES);
+        QCOMPARE(run.boxTexts(),
+                 QStringList{"The folder " + run.outFolder() + " cannot be written to: " + denied +
+                             ". Please select another folder."});
         QVERIFY(run.hook().commandLines.isEmpty());
 
         run.fakes.messages.shown.clear();
         run.selectSourceFolderMode();
         run.start();
         QCOMPARE(run.boxTexts(), QStringList{"Done." + rn + rn + "1 file converted, 1 not." + rn +
-                                             rn + "Not converted:" + rn + b +
-                                             ": Permission denied; the earlier MP3 was kept"});
+                                             rn + "Not converted:" + rn + b + ": " + denied +
+                                             "; the earlier MP3 was kept"});
         QCOMPARE(RunFixture::readFile(run.inFolder() + "/closed/b.mp3"), olderMp3);
         QCOMPARE(StandInRun::entries(run.inFolder() + "/closed"), (QStringList{"b.amr", "b.mp3"}));
         QVERIFY(QFileInfo::exists(run.inFolder() + "/a.mp3"));

@@ -28,7 +28,11 @@ private:
     std::unique_ptr<Services> m_services;
     std::unique_ptr<Form1> m_form;
 
-    QString path(const QString& relative) const { return m_root->filePath(relative); }
+    // In the system's own spelling, as dialogs, drops and the environment give paths.
+    QString path(const QString& relative) const
+    {
+        return RunFixture::native(m_root->filePath(relative));
+    }
 
     // Lists stubs of these names; the stand-in converter makes an MP3 of each, unless its name
     // says "bad".
