@@ -1,6 +1,10 @@
 #!/usr/bin/env python3
-"""quillmere --convert as a script uses it: what it converts, what it prints, how it ends."""
+"""quillmere --convert as a script uses it: what it converts, what it prints, how it ends.
+
+With --wine-prefix the program is the Windows one, run under wine in that (fresh) prefix: paths go
+to it and come back in its spelling, through wine's drive Z:, which is the Linux root."""
 import argparse
+import glob
 import os
 import pty
 import shutil
@@ -13,13 +17,15 @@ import unittest
 
 PROGRAM = None
 RECORDINGS = None
+WINE_PREFIX = None
 
 
 def amr_frames(path):
     """Frames in an AMR storage-format file, counted from their headers."""
     nb = [12, 13, 15, 17, 19, 20, 26, 31, 5, 6, 5, 5, 0, 0, 0, 0]
     wb = [17, 23, 32, 36, 40, 46, 50, 58, 60, 5, 0, 0, 0, 0, 0, 0]
-    data = open(path, "rb").read()
+    with open(path, "rb") as f:
+        data = f.read()
     if data.startswith(b"#!AMR-WB\n"):
         sizes, at = wb, 9
     else:
@@ -33,7 +39,8 @@ def amr_frames(path):
 
 
 def first_frame_kbps(path):
-    data = open(path, "rb").read()
+    with open(path, "rb") as f:
+        data = f.read()
     at = 0
     if data.startswith(b"ID3"):
         size = 0
@@ -50,6 +57,7 @@ def first_frame_kbps(path):
 class BatchConversionTest(unittest.TestCase):
     def setUp(self):
         self.work = tempfile.mkdtemp(prefix="quillmere-batch-")
+        self.addCleanup(shutil.rmtree, self.work, ignore_errors=True)
         self.temp = os.path.join(self.work, "temp")
         self.config = os.path.join(self.work, "config")
         os.makedirs(self.temp)
@@ -58,9 +66,18 @@ class BatchConversionTest(unittest.TestCase):
         self.env.pop("DISPLAY", None)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("XDG_RUNTIME_DIR", None)
+        if WINE_PREFIX:
+            self.env.update(WINEPREFIX=WINE_PREFIX, WINEDEBUG="-all",
+                            WINEDLLOVERRIDES="mscoree,mshtml=")
 
-    def tearDown(self):
-        shutil.rmtree(self.work, ignore_errors=True)
+    @staticmethod
+    def shown(path):
+        """A path as the program names it."""
+        return "Z:" + path.replace("/", "\\") if WINE_PREFIX else path
+
+    def linux_only(self, why):
+        if WINE_PREFIX:
+            self.skipTest(why)
 
     def path(self, *parts):
         return os.path.join(self.work, *parts)
@@ -72,10 +89,23 @@ class BatchConversionTest(unittest.TestCase):
         return target
 
     def run_batch(self, *arguments, timeout=300):
-        return subprocess.run([PROGRAM, "--convert", *arguments], env=self.env,
-                              capture_output=True, text=True, timeout=timeout)
+        command = [PROGRAM, "--convert", *(self.shown(a) if a.startswith("/") else a
+                                           for a in arguments)]
+        if WINE_PREFIX:
+            command.insert(0, "wine")
+        return subprocess.run(command, env=self.env, capture_output=True, text=True,
+                              encoding="utf-8", timeout=timeout)
 
     def assertNothingLeft(self):
+        if WINE_PREFIX:
+            # Wine gives its programs the TEMP of the prefix's user, whatever Linux's says.
+            left = glob.glob(os.path.join(WINE_PREFIX, "drive_c", "users", "*", "Temp",
+                                          "quillmere-*"))
+            self.assertEqual(left, [])
+            query = subprocess.run(["wine", "reg", "query", "HKCU\\Software\\Pellwick"],
+                                   env=self.env, capture_output=True, timeout=300)
+            self.assertNotEqual(query.returncode, 0, "the window's settings were written")
+            return
         self.assertEqual([n for n in os.listdir(self.temp) if n.startswith("quillmere-")], [])
         self.assertFalse(os.path.exists(self.config), "the window's settings were written")
 
@@ -86,7 +116,7 @@ class BatchConversionTest(unittest.TestCase):
             (["--jobs", "0", recording], "--jobs"),
             (["--bitrate", "fast", recording], "--bitrate"),
             (["--output-folder", self.path("no such folder"), recording], "no such folder"),
-            ([self.path("missing.amr")], "missing.amr"),
+            ([self.path("missing.amr")], self.path("missing.amr")),
             ([], "no file or folder"),
             (["--extension"], "--extension"),
         ]
@@ -94,7 +124,7 @@ class BatchConversionTest(unittest.TestCase):
             with self.subTest(arguments=arguments):
                 run = self.run_batch(*arguments)
                 self.assertEqual(run.returncode, 2, run.stderr)
-                self.assertIn(named, run.stderr)
+                self.assertIn(self.shown(named) if named.startswith("/") else named, run.stderr)
                 self.assertEqual(run.stdout, "")
         self.assertFalse(os.path.exists(self.path("in", "a.mp3")))
 
@@ -104,9 +134,10 @@ class BatchConversionTest(unittest.TestCase):
         self.place(RECORDINGS[0], "tree", "notes.txt")
         run = self.run_batch(self.path("tree"))
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        shown = self.shown
         self.assertEqual(run.stdout.splitlines(), [
-            f"converted {first} -> {first[:-4]}.mp3",
-            f"converted {second} -> {second[:-4]}.mp3",
+            f"converted {shown(first)} -> {shown(first[:-4])}.mp3",
+            f"converted {shown(second)} -> {shown(second[:-4])}.mp3",
             "2 converted, 0 failed",
         ])
         self.assertNotIn("\r", run.stderr, "progress goes to a terminal only")
@@ -121,8 +152,9 @@ class BatchConversionTest(unittest.TestCase):
         run = self.run_batch("--extension", "*", self.path("tree"))
         self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
         lines = run.stdout.splitlines()
-        self.assertIn(f"converted {good} -> {good[:-4]}.mp3", lines)
-        self.assertIn(f"failed {text}: it is not a recording the converter can read", lines)
+        shown = self.shown
+        self.assertIn(f"converted {shown(good)} -> {shown(good[:-4])}.mp3", lines)
+        self.assertIn(f"failed {shown(text)}: it is not a recording the converter can read", lines)
         self.assertEqual(lines[-1], "1 converted, 1 failed")
         self.assertNothingLeft()
 
@@ -134,11 +166,25 @@ class BatchConversionTest(unittest.TestCase):
         run = self.run_batch("--output-folder", out, "--bitrate", "32", "--jobs", "1", x, y)
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
         self.assertEqual(sorted(os.listdir(out)), ["memo (2).mp3", "memo.mp3"])
-        self.assertIn(f"converted {y} -> {os.path.join(out, 'memo (2).mp3')}",
-                      run.stdout.splitlines())
+        second = self.shown(os.path.join(out, "memo (2).mp3"))
+        self.assertIn(f"converted {self.shown(y)} -> {second}", run.stdout.splitlines())
         self.assertEqual(first_frame_kbps(os.path.join(out, "memo.mp3")), 32)
 
+    def test_names_that_differ_in_case_alone_keep_both_results_where_case_is_ignored(self):
+        # Windows takes "Memo.mp3" and "memo.mp3" for one file; Linux for two.
+        out = self.path("out")
+        os.makedirs(out)
+        x = self.place(RECORDINGS[0], "x", "Memo.amr")
+        y = self.place(RECORDINGS[1 % len(RECORDINGS)], "y", "memo.amr")
+        run = self.run_batch("--output-folder", out, "--jobs", "2", x, y)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        expected = ["Memo.mp3", "memo (2).mp3"] if WINE_PREFIX else ["Memo.mp3", "memo.mp3"]
+        self.assertEqual(sorted(os.listdir(out)), expected)
+        for name in expected:
+            self.assertGreater(os.path.getsize(os.path.join(out, name)), 0)
+
     def test_progress_shows_on_a_terminal(self):
+        self.linux_only("wine gives a Windows program no console for a Linux terminal")
         source = self.place(RECORDINGS[0], "in", "a.amr")
         controller, terminal = pty.openpty()
         run = subprocess.Popen([PROGRAM, "--convert", source], env=self.env,
@@ -160,6 +206,7 @@ class BatchConversionTest(unittest.TestCase):
         self.assertIn(b"a.amr", shown)
 
     def test_ctrl_c_ends_every_converter_and_keeps_the_older_mp3(self):
+        self.linux_only("wine turns no Linux signal into a console's Ctrl-C")
         header, frames = amr_frames(RECORDINGS[0])
         long_memo = self.path("in", "long.amr")
         os.makedirs(os.path.dirname(long_memo))
@@ -193,12 +240,19 @@ class BatchConversionTest(unittest.TestCase):
 
 
 def main():
-    global PROGRAM, RECORDINGS
+    global PROGRAM, RECORDINGS, WINE_PREFIX
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--recordings", nargs="+", required=True)
+    parser.add_argument("--wine-prefix", help="run the Windows program under wine, in a fresh "
+                        "prefix made here")
     args, rest = parser.parse_known_args()
     PROGRAM, RECORDINGS = args.program, args.recordings
+    if args.wine_prefix:
+        WINE_PREFIX = os.path.abspath(args.wine_prefix)
+        shutil.rmtree(WINE_PREFIX, ignore_errors=True)
+        subprocess.run([os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "windows",
+                                     "make-wineprefix"), WINE_PREFIX], check=True, timeout=600)
     unittest.main(argv=[sys.argv[0], "-v", *rest])
 
 
