@@ -173,11 +173,10 @@ QString FileConversion::deliver(const QString& target, bool mayReplace)
     }
     if (!part.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return part.errorString();
+    // It may have taken the rights of a read-only result already.
     auto discard = qScopeGuard([&] {
-        // It may have taken the rights of a read-only result already, and Windows deletes no
-        // read-only file.
-        if (!part.remove() && FileSystem::makeWritable(part.fileName()))
-            part.remove();
+        part.close();
+        FileSystem::removeFileEvenReadOnly(part.fileName());
     });
     QString failure = copyAll(in, part);
     if (!failure.isEmpty())

@@ -223,10 +223,8 @@ void StagingFolder::clearLeftovers(const QStringList& places)
                         info.isSymLink() || !info.isFile() ||
                         !SafeFiles::ownedByCurrentUser(hidden))
                         continue;
-                    // It may have taken the rights of a read-only result, and Windows deletes no
-                    // read-only file.
-                    if (!QFile::remove(hidden) && FileSystem::makeWritable(hidden))
-                        QFile::remove(hidden);
+                    // It may have taken the rights of a read-only result.
+                    FileSystem::removeFileEvenReadOnly(hidden);
                 }
                 // Closed before its folder goes: Windows removes no file that is still open.
                 journal.close();

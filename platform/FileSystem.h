@@ -61,4 +61,11 @@ bool sameFile(const QString& a, const QString& b);
 bool removeFile(const QString& path);
 bool makeWritable(const QString& path);
 
+// Removes a file that may be read-only: Windows deletes no read-only file until it is made
+// writable. Only for a path known to be a file, since a folder would lose its read-only mark.
+inline bool removeFileEvenReadOnly(const QString& path)
+{
+    return removeFile(path) || (makeWritable(path) && removeFile(path));
+}
+
 } // namespace FileSystem
