@@ -171,8 +171,12 @@ QString FileConversion::deliver(const QString& target, bool mayReplace)
     } catch (const PlatformError& e) {
         return e.description();
     }
+    // Said of the MP3, or the system's bare words would read as being about the recording.
+    const auto notWritten = [](const QString& why) {
+        return QStringLiteral("the MP3 cannot be written: ") + why;
+    };
     if (!part.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return part.errorString();
+        return notWritten(part.errorString());
     // It may have taken the rights of a read-only result already.
     auto discard = qScopeGuard([&] {
         part.close();
@@ -180,12 +184,12 @@ QString FileConversion::deliver(const QString& target, bool mayReplace)
     });
     QString failure = copyAll(in, part);
     if (!failure.isEmpty())
-        return failure;
+        return notWritten(failure);
     if (replacing) {
         // The old file goes only once the new one is on disk, and keeps its rights.
         failure = SafeFiles::syncToDisk(part);
         if (!failure.isEmpty())
-            return failure;
+            return notWritten(failure);
         // The owner's, group's and others' rights only: the "user" ones tell what this process
         // may do, and root may write anything, so they would make a read-only file writable.
         part.setPermissions(
@@ -195,7 +199,7 @@ QString FileConversion::deliver(const QString& target, bool mayReplace)
     part.close();
     failure = SafeFiles::moveIntoPlace(part.fileName(), target, mayReplace);
     if (!failure.isEmpty())
-        return failure;
+        return notWritten(failure);
     discard.dismiss();
     return {};
 }

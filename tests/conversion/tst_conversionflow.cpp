@@ -414,7 +414,7 @@ private slots:
         run.start();
         QCOMPARE(run.boxTexts(), QStringList{"Done.\r\n\r\n1 file converted, 1 not.\r\n\r\n"
                                              "Not converted:\r\n" +
-                                             b + ": " + reason});
+                                             b + ": the MP3 cannot be written: " + reason});
         QCOMPARE(run.outputs(), QStringList{"a.mp3"});
         QVERIFY(!QFileInfo::exists(gone));
     }

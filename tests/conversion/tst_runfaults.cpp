@@ -170,7 +170,7 @@ private slots:
 
         run.start();
 
-        const QString full = ": " + SafeFiles::reasonText(ENOSPC);
+        const QString full = ": the MP3 cannot be written: " + SafeFiles::reasonText(ENOSPC);
         QCOMPARE(run.boxTexts(), QStringList{"None of the 2 files could be converted." + rn + rn +
                                              "Not converted (2):" + rn + a + full +
                                              "; the earlier MP3 was kept" + rn + b + full});
@@ -222,9 +222,10 @@ private slots:
         run.fakes.messages.shown.clear();
         run.selectSourceFolderMode();
         run.start();
-        QCOMPARE(run.boxTexts(), QStringList{"Done." + rn + rn + "1 file converted, 1 not." + rn +
-                                             rn + "Not converted:" + rn + b + ": " + denied +
-                                             "; the earlier MP3 was kept"});
+        QCOMPARE(run.boxTexts(),
+                 QStringList{"Done." + rn + rn + "1 file converted, 1 not." + rn + rn +
+                             "Not converted:" + rn + b + ": the MP3 cannot be written: " + denied +
+                             "; the earlier MP3 was kept"});
         QCOMPARE(RunFixture::readFile(run.inFolder() + "/closed/b.mp3"), olderMp3);
         QCOMPARE(StandInRun::entries(run.inFolder() + "/closed"), (QStringList{"b.amr", "b.mp3"}));
         QVERIFY(QFileInfo::exists(run.inFolder() + "/a.mp3"));
