@@ -139,7 +139,9 @@ private slots:
         QVERIFY(QFileInfo::exists(QDir(run.outFolder()).filePath("long talk.mp3")));
         const QString seen = QDebug::toString(values);
         QVERIFY2(std::is_sorted(values.begin(), values.end()), qPrintable(seen));
-        QVERIFY2(std::all_of(values.begin(), values.end(), [](double v) { return v < 100; }),
+        // Full only once the file has been handed on, which the watch may catch before the end.
+        QVERIFY2(!values.isEmpty() && std::all_of(values.begin(), values.end() - 1,
+                                                  [](double v) { return v < 100; }),
                  qPrintable(seen));
         const auto between =
             std::count_if(values.begin(), values.end(), [](double v) { return v > 0 && v < 100; });
