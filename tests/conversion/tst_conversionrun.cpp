@@ -387,7 +387,8 @@ private slots:
 
 #ifdef Q_OS_WIN
         QCOMPARE(run.boxTexts(),
-                 QStringList{someFailed(0, {good + ": " + reason + "; the earlier MP3 was kept"})});
+                 QStringList{someFailed(0, {good + ": the MP3 cannot be written: " + reason +
+                                            "; the earlier MP3 was kept"})});
         QCOMPARE(RunFixture::readFile(goodOut), QByteArray("old good"));
 #else
         QCOMPARE(run.boxTexts(), QStringList{"Done."});
