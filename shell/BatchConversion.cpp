@@ -1,27 +1,22 @@
 #include "BatchConversion.h"
 
-#include "BitrateChoice.h"
+#include "Bitrates.h"
 #include "ConsoleMessages.h"
-#include "EmbeddedConverter.h"
 #include "Environment.h"
 #include "ErrorReport.h"
-#include "FileListModel.h"
 #include "FileWalk.h"
 #include "FolderScan.h"
 #include "InterruptSignal.h"
 #include "NativeDiskAccess.h"
 #include "NumberedSteps.h"
-#include "OutputDestination.h"
-#include "PlatformError.h"
+#include "OutputPaths.h"
 #include "QtProcessStarter.h"
 #include "RunSummary.h"
-#include "SafeFiles.h"
-#include "StagingFolder.h"
 #include "SystemEnvironment.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QScopeGuard>
+#include <QEventLoop>
 
 namespace {
 
@@ -53,8 +48,15 @@ int BatchConversion::run(const QStringList& arguments)
 BatchConversion::BatchConversion(ProcessStarter& starter, Environment& environment,
                                  QTextStream& out, QTextStream& err, bool progressOnErr)
     : m_starter(starter), m_environment(environment), m_out(out), m_err(err),
-      m_progressOnErr(progressOnErr)
-{}
+      m_progressOnErr(progressOnErr), m_job(starter, environment, *this)
+{
+    QObject::connect(&m_job, &ConversionJob::itemFinished, &m_job,
+            [this](int, const ConversionJob::Outcome& outcome) { itemFinished(outcome); });
+    QObject::connect(&m_job, &ConversionJob::progressed, &m_job,
+            [this](int waitingFor, const QString& source, double done, int) {
+                progressed(waitingFor, source, done);
+            });
+}
 
 std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList& arguments,
                                                                QString& message)
@@ -95,15 +97,15 @@ std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList
             // As the window's box reads its text, with or without the unit.
             QString number = value;
             number.remove(QStringLiteral("kbps"), Qt::CaseInsensitive);
-            const double kbps = BitrateChoice::leadingNumber(number.trimmed());
+            const double kbps = Bitrates::leadingNumber(number.trimmed());
             if (kbps <= 0) {
                 message = QStringLiteral("--bitrate %1 is not a number of kilobits per second")
                               .arg(value);
                 return std::nullopt;
             }
-            options.bitrate = QLocale::c().toString(kbps, 'f', QLocale::FloatingPointShortest);
+            options.bitrate = Bitrates::asArgument(kbps);
         } else if (name == QLatin1String("--output-folder")) {
-            options.outputFolder = QDir::toNativeSeparators(OutputDestination::expandHome(value));
+            options.outputFolder = QDir::toNativeSeparators(OutputPaths::expandHome(value));
             if (!QFileInfo(options.outputFolder).isDir()) {
                 message = QStringLiteral("--output-folder %1 is not a folder").arg(value);
                 return std::nullopt;
@@ -143,11 +145,11 @@ QStringList BatchConversion::collectFiles(const Options& options)
     ConsoleMessages messages;
     ErrorReport report(messages);
     NativeDiskAccess disk;
-    FileListModel list;
     NumberedSteps steps = NumberedSteps::unreported(QStringLiteral("Collecting files"));
+    QStringList files;
     for (const QString& path : options.paths) {
         if (!QFileInfo(path).isDir()) {
-            list.AddSourceFile(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+            files << QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
             continue;
         }
         QString folder = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
@@ -155,9 +157,9 @@ QStringList BatchConversion::collectFiles(const Options& options)
             folder += QDir::separator();
         QStringList folders{folder};
         FolderScan(disk, report).GetSubDirectories2016(folders, true);
-        FileWalk(list, disk).run(folders, QLatin1String("*.") + options.extension, steps);
+        files += FileWalk(disk).collect(folders, QLatin1String("*.") + options.extension, steps);
     }
-    return list.items();
+    return files;
 }
 
 int BatchConversion::run(const Options& options)
@@ -168,42 +170,30 @@ int BatchConversion::run(const Options& options)
     if (m_interrupted)
         return Interrupted;
 
-    const QString temp = m_environment.variable(QStringLiteral("TEMP")).isEmpty()
-                             ? m_environment.systemTempFolder()
-                             : m_environment.variable(QStringLiteral("TEMP"));
-    const QStringList places = StagingFolder::places(temp, m_environment);
-    StagingFolder::clearLeftovers(places);
-
     if (!options.outputFolder.isEmpty()) {
-        QString reason;
-        if (!SafeFiles::folderWritable(options.outputFolder, &reason)) {
+        const ConversionJob::FolderCheck check =
+            ConversionJob::checkOutputFolder(options.outputFolder);
+        if (check.state == ConversionJob::FolderState::NotWritable) {
             m_err << "quillmere: the folder " << shown(options.outputFolder)
-                  << " cannot be written to: " << reason << ". Nothing was converted.\n";
+                  << " cannot be written to: " << check.reason << ". Nothing was converted.\n";
             m_err.flush();
             return SomeFailed;
         }
     }
 
-    StagingFolder stage;
-    try {
-        stage.create(places, embeddedConverterBytes(), embeddedConverterFileName());
-    } catch (const PlatformError& e) {
-        m_err << "quillmere: " << e.description() << ". Nothing was converted.\n";
+    m_job.setConverters(options.jobs);
+    const QString failure = m_job.start(m_files, m_steps);
+    if (!failure.isEmpty()) {
+        m_err << "quillmere: " << failure << ". Nothing was converted.\n";
         m_err.flush();
         return SomeFailed;
     }
-
-    QList<double> weights;
-    for (const QString& file : m_files)
-        weights << double(std::max<qint64>(QFileInfo(file).size(), 1));
-    NumberedSteps steps = NumberedSteps::unreported(QStringLiteral("Converting"));
-    ConversionQueue queue(m_starter, stage, steps, *this,
-                          options.jobs > 0 ? options.jobs : ConversionQueue::defaultConverters());
-    m_queue = &queue;
-    const auto forget = qScopeGuard([this] { m_queue = nullptr; });
-    if (!m_interrupted)
-        queue.run(m_files, weights);
-    stage.remove();
+    // The command line's whole life is this run: its loop is the program's.
+    QEventLoop loop;
+    QObject::connect(&m_job, &ConversionJob::finished, &loop, &QEventLoop::quit);
+    if (m_interrupted)
+        m_job.stop();
+    loop.exec();
 
     if (m_progressOnErr) {
         m_err << "\r\033[K";
@@ -226,30 +216,23 @@ int BatchConversion::run(const Options& options)
 void BatchConversion::interrupt()
 {
     m_interrupted = true;
-    if (m_queue)
-        m_queue->stop();
+    m_job.stop();
 }
 
-std::optional<ConversionQueue::Plan> BatchConversion::plan(int item)
+std::optional<ConversionJob::Plan> BatchConversion::plan(int item)
 {
-    ConversionQueue::Plan plan;
+    ConversionJob::Plan plan;
     plan.source = m_files.value(item);
-    plan.target = OutputDestination::outputPath(m_options.outputFolder.isEmpty()
-                                                    ? OutputDestination::Mode::SourceFolder
-                                                    : OutputDestination::Mode::Folder,
-                                                m_options.outputFolder, plan.source);
+    plan.target = m_options.outputFolder.isEmpty()
+                      ? OutputPaths::outputPathBeside(plan.source)
+                      : OutputPaths::outputPathIn(m_options.outputFolder, plan.source);
     plan.bitrate = m_options.bitrate;
     return plan;
 }
 
-bool BatchConversion::wanted(int)
+void BatchConversion::itemFinished(const ConversionJob::Outcome& outcome)
 {
-    return true;
-}
-
-void BatchConversion::finished(int, const ConversionQueue::Outcome& outcome)
-{
-    using Kind = ConversionQueue::Outcome::Kind;
+    using Kind = ConversionJob::Outcome::Kind;
     if (m_progressOnErr) {
         m_err << "\r\033[K";
         m_err.flush();
@@ -264,7 +247,7 @@ void BatchConversion::finished(int, const ConversionQueue::Outcome& outcome)
     m_out.flush();
 }
 
-void BatchConversion::progressed(int waitingFor, const QString& source, double done, int)
+void BatchConversion::progressed(int waitingFor, const QString& source, double done)
 {
     if (!m_progressOnErr)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ConversionQueue.h"
+#include "ConversionJob.h"
+#include "NumberedSteps.h"
 #include "RunSummary.h"
 #include <QStringList>
 #include <QTextStream>
@@ -11,7 +12,7 @@ class ProcessStarter;
 // "quillmere --convert": the window's conversion without the window, for scripts and machines
 // without a display. The same converter, private folder and rules for the results; none of the
 // window's settings are read or written.
-class BatchConversion : private ConversionQueue::Client
+class BatchConversion : private ConversionJob::Planner
 {
 public:
     struct Options
@@ -43,10 +44,9 @@ public:
 private:
     QStringList collectFiles(const Options& options);
 
-    std::optional<ConversionQueue::Plan> plan(int item) override;
-    bool wanted(int item) override;
-    void finished(int item, const ConversionQueue::Outcome& outcome) override;
-    void progressed(int waitingFor, const QString& source, double done, int ticks) override;
+    std::optional<ConversionJob::Plan> plan(int item) override;
+    void itemFinished(const ConversionJob::Outcome& outcome);
+    void progressed(int waitingFor, const QString& source, double done);
 
     ProcessStarter& m_starter;
     Environment& m_environment;
@@ -55,7 +55,8 @@ private:
     bool m_progressOnErr;
     Options m_options;
     QStringList m_files;
-    ConversionQueue* m_queue = nullptr;
+    NumberedSteps m_steps = NumberedSteps::unreported(QStringLiteral("Converting"));
+    ConversionJob m_job;
     bool m_interrupted = false;
     RunSummary m_summary;
 };

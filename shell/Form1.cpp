@@ -63,7 +63,7 @@ Form1::Form1(Services& services, QWidget* parent)
     m_conversionCommands = std::make_unique<ConversionCommands>(
         ConversionControls{*m_combo1, *m_option1, *m_option2, *m_frame1, *m_text1, *m_progressBar1,
                            *m_pushButton2},
-        *m_fileList, m_pointer, m_services, m_settings, m_shell, m_report);
+        *m_fileList, m_pointer, m_services, m_settings, m_report);
 
     connectHandlers();
     m_command1->setFocus();
@@ -217,7 +217,10 @@ void Form1::connectHandlers()
 
 void Form1::Form_Load()
 {
-    StartUp(*this).Form_Load();
+    StartUp({*this, m_settings, m_shell, m_report, *m_fileListCommands, *m_conversionCommands,
+             *m_fileList, *m_listView1, *m_combo1, *m_option1, *m_option2, *m_frame1, *m_text1,
+             *m_command1, [this](const QCursor& cursor) { setCustomPointerImage(cursor); }})
+        .Form_Load();
     // A run that was killed may have left its private folder and hidden files; their owner is
     // gone, so they go now.
     m_conversionCommands->clearLeftovers();

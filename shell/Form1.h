@@ -35,13 +35,11 @@ public:
     // Files and folders given on the command line join the list as a drop of them would.
     void addPaths(const QStringList& paths);
 
-    // Controls, by their design names.
+    // Controls, by their design names, for those who look at the window from outside.
     QPushButton* Command1() const { return m_command1; }
     FileListView* ListView1() const { return m_listView1; }
     FileListModel* fileList() const { return m_fileList; }
     TextProgressBar* ProgressBar1() const { return m_progressBar1; }
-    QPushButton* PushButton1() const { return m_pushButton1; }
-    QPushButton* PushButton() const { return m_pushButton; }
     QPushButton* PushButton2() const { return m_pushButton2; }
     QPushButton* PushButton4() const { return m_pushButton4; }
     QPushButton* PushButton5() const { return m_pushButton5; }
@@ -52,16 +50,12 @@ public:
     QRadioButton* Option1() const { return m_option1; }
     QGroupBox* Frame1() const { return m_frame1; }
     QLineEdit* Text1() const { return m_text1; }
-    QPushButton* PushButton7() const { return m_pushButton7; }
 
     PointerState& pointer() { return m_pointer; }
     void setCustomPointerImage(const QCursor& cursor) { m_customCursor = cursor; }
     bool hasCustomPointerImage() const { return m_customCursor.has_value(); }
 
-    Settings& settings() { return m_settings; }
-    ErrorReport& errorReport() { return m_report; }
     ShellRoutines& shell() { return m_shell; }
-    FileListCommands& fileListCommands() { return *m_fileListCommands; }
     ConversionCommands& conversionCommands() { return *m_conversionCommands; }
 
     // The window's handlers, named after control and event.

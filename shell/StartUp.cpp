@@ -1,19 +1,22 @@
 #include "StartUp.h"
 
+#include "Bitrates.h"
 #include "ConversionCommands.h"
 #include "FileListCommands.h"
 #include "FileListModel.h"
 #include "FileListView.h"
 #include "FileRoutines.h"
-#include "Form1.h"
 #include "NumberedSteps.h"
 #include "PathRoutines.h"
 #include "ProcedurePaths.h"
 #include "ProductInfo.h"
+#include "Settings.h"
 #include "SettingsKeys.h"
+#include "ShellRoutines.h"
 #include "Twips.h"
 #include <optional>
 #include <QComboBox>
+#include <QCursor>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -23,9 +26,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QWidget>
 #include <QtEndian>
 
-StartUp::StartUp(Form1& form) : m_form(form) {}
+StartUp::StartUp(StartUpParts parts) : m_parts(std::move(parts)) {}
 
 void StartUp::setOptionFromCode(QRadioButton& option, bool selected)
 {
@@ -42,16 +46,16 @@ void StartUp::setOptionFromCode(QRadioButton& option, bool selected)
 
 void StartUp::Form_Load()
 {
-    Form1& form = m_form;
-    Settings& settings = form.settings();
-    ShellRoutines& shell = form.shell();
-    NumberedSteps steps(form.errorReport(), ProcedurePaths::FormLoad);
+    StartUpParts& form = m_parts;
+    Settings& settings = form.settings;
+    ShellRoutines& shell = form.shell;
+    NumberedSteps steps(form.report, ProcedurePaths::FormLoad);
     const QChar separator = PathRoutines().separator();
 
-    steps.step(100, [&] { shell.ApplySkin(&form); });
+    steps.step(100, [&] { shell.ApplySkin(&form.window); });
     steps.step(102, [&] {
-        form.setWindowTitle(ProductInfo::Name);
-        form.setWindowIcon(QIcon(QStringLiteral(":/quillmere/quillmere.png")));
+        form.window.setWindowTitle(ProductInfo::Name);
+        form.window.setWindowIcon(QIcon(QStringLiteral(":/quillmere/quillmere.png")));
     });
 
     const QString pointerPath = shell.ProgramFolder() + separator + QLatin1String("HAND-M.CUR");
@@ -60,25 +64,25 @@ void StartUp::Form_Load()
 
     steps.step(108, [&] { shell.VisitHomePageAtRandom(); });
     if (steps.test(108, [&] { return settings.Read(SettingsKeys::Snapshot, {}).isEmpty(); }))
-        steps.step(108, [&] { form.fileListCommands().recordSamples(); });
+        steps.step(108, [&] { form.fileListCommands.recordSamples(); });
     if (steps.test(126, [&] { return settings.Read(SettingsKeys::Snapshot, {}).isEmpty(); }))
-        steps.step(126, [&] { form.fileListCommands().recordSamples(); });
+        steps.step(126, [&] { form.fileListCommands.recordSamples(); });
 
     steps.step(128, [&] {
         // The default is worked out first: without a desktop the box stays empty.
         const QString desktop = shell.GetDesktopFolder();
-        form.Text1()->setText(settings.Read(SettingsKeys::Text1, desktop));
+        form.Text1.setText(settings.Read(SettingsKeys::Text1, desktop));
     });
 
-    steps.step(130, [&] { form.fileList()->addColumn(QStringLiteral("AMR File(s)")); });
-    steps.step(132, [&] { form.ListView1()->setColumnWidth(0, twipsToPixels(7000)); });
+    steps.step(130, [&] { form.fileList.addColumn(QStringLiteral("AMR File(s)")); });
+    steps.step(132, [&] { form.ListView1.setColumnWidth(0, twipsToPixels(7000)); });
 
-    QComboBox* combo = form.Combo1();
+    QComboBox* combo = &form.Combo1;
     {
         // Filling the box is no choice of the user's: nothing to store until the restore.
         const QSignalBlocker quiet(combo);
         int line = 134;
-        for (const QString& entry : ConversionCommands::bitrateEntries()) {
+        for (const QString& entry : Bitrates::entries()) {
             steps.step(line, [&] { combo->addItem(entry); });
             line += 2;
         }
@@ -95,7 +99,7 @@ void StartUp::Form_Load()
             else
                 combo->setEditText(stored);
         }
-        form.Combo1_Change();
+        form.conversionCommands.bitrateChanged();
     });
 
     // Both stored choices are taken before either is shown: showing one counts as a click,
@@ -111,25 +115,25 @@ void StartUp::Form_Load()
     });
     if (option1) {
         steps.step(172, [&] {
-            setOptionFromCode(*form.Option1(), *option1);
+            setOptionFromCode(form.Option1, *option1);
             if (*option1)
-                form.Option1_Click();
+                form.conversionCommands.optionClicked();
         });
     }
     if (option2) {
         steps.step(174, [&] {
-            setOptionFromCode(*form.Option2(), *option2);
+            setOptionFromCode(form.Option2, *option2);
             if (*option2)
-                form.Option2_Click();
+                form.conversionCommands.optionClicked();
         });
     }
 
-    if (steps.test(176, [&] { return form.Option1()->isChecked(); }))
-        steps.step(178, [&] { form.Frame1()->setEnabled(true); });
+    if (steps.test(176, [&] { return form.Option1.isChecked(); }))
+        steps.step(178, [&] { form.Frame1.setEnabled(true); });
     else
-        steps.step(180, [&] { form.Frame1()->setEnabled(false); });
+        steps.step(180, [&] { form.Frame1.setEnabled(false); });
 
-    form.Command1()->setFocus();
+    form.Command1.setFocus();
 }
 
 // A cursor file names its hot spot where an icon file keeps planes and bit depth.
@@ -149,5 +153,5 @@ void StartUp::loadPointerImage(const QString& path)
             hotY = qFromLittleEndian<quint16>(header.constData() + 12);
         }
     }
-    m_form.setCustomPointerImage(QCursor(QPixmap::fromImage(image), hotX, hotY));
+    m_parts.setPointerImage(QCursor(QPixmap::fromImage(image), hotX, hotY));
 }

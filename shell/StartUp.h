@@ -1,14 +1,50 @@
 #pragma once
 
-class Form1;
+#include <functional>
+
+class ConversionCommands;
+class ErrorReport;
+class FileListCommands;
+class FileListModel;
+class FileListView;
+class QComboBox;
+class QCursor;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QString;
+class QWidget;
+class Settings;
+class ShellRoutines;
+
+// What start-up reads and sets up: the window, its controls by their design names, and the
+// commands whose handlers it runs.
+struct StartUpParts
+{
+    QWidget& window;
+    Settings& settings;
+    ShellRoutines& shell;
+    ErrorReport& report;
+    FileListCommands& fileListCommands;
+    ConversionCommands& conversionCommands;
+    FileListModel& fileList;
+    FileListView& ListView1;
+    QComboBox& Combo1;
+    QRadioButton& Option1;
+    QRadioButton& Option2;
+    QGroupBox& Frame1;
+    QLineEdit& Text1;
+    QPushButton& Command1;
+    // Takes the custom pointer image once it is loaded.
+    std::function<void(const QCursor&)> setPointerImage;
+};
 
 // Brings the main window into its working state before it is first shown.
 class StartUp
 {
 public:
-    explicit StartUp(Form1& form);
+    explicit StartUp(StartUpParts parts);
 
     void Form_Load();
 
@@ -19,5 +55,5 @@ public:
 private:
     void loadPointerImage(const QString& path);
 
-    Form1& m_form;
+    StartUpParts m_parts;
 };

@@ -1,5 +1,6 @@
 // 200 short memos through the real conversion run (headless, message boxes faked), against the
 // same embedded converter called in a shell loop and against Debian's ffmpeg in a shell loop.
+#include "Bitrates.h"
 #include "ConversionCommands.h"
 #include "ConversionRun.h"
 #include "EmbeddedConverter.h"
@@ -8,7 +9,6 @@
 #include "PointerState.h"
 #include "QtProcessStarter.h"
 #include "Settings.h"
-#include "ShellRoutines.h"
 #include "TestServices.h"
 #include "TextProgressBar.h"
 #include <algorithm>
@@ -18,6 +18,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -107,12 +108,11 @@ double timeRun(const QStringList& memos, const QString& outFolder, const QString
     fakes.environment.variables.insert("TEMP", tempFolder);
     Settings settings(fakes.settings);
     ErrorReport report(fakes.messages);
-    ShellRoutines shell(fakes.environment, fakes.random, fakes.desktop);
     PointerState pointer;
     QWidget window;
     auto* combo = new QComboBox(&window);
     combo->setEditable(true);
-    combo->addItems(ConversionCommands::bitrateEntries());
+    combo->addItems(Bitrates::entries());
     combo->setCurrentText(bitrate + " kbps");
     auto* frame3 = new QGroupBox(&window);
     auto* option1 = new QRadioButton(frame3);
@@ -126,11 +126,15 @@ double timeRun(const QStringList& memos, const QString& outFolder, const QString
     QStringListModel list(memos);
     ConversionCommands commands(
         ConversionControls{*combo, *option1, *option2, *frame1, *text1, *bar, *button}, list,
-        pointer, services, settings, shell, report);
+        pointer, services, settings, report);
 
     QElapsedTimer clock;
     clock.start();
     commands.startConverting();
+    QEventLoop loop;
+    QObject::connect(&commands.run(), &ConversionRun::ended, &loop, &QEventLoop::quit);
+    if (commands.converting())
+        loop.exec();
     const double seconds = clock.nsecsElapsed() / 1e9;
 
     if (!strict)

@@ -148,7 +148,8 @@ int scan(const QString& root, int runs)
         const double scanMs = timer.nsecsElapsed() / 1e6;
         timer.restart();
         NumberedSteps steps(window.report, ProcedurePaths::AddFolder);
-        FileWalk(window.list, disk).run(folders, QStringLiteral("*.amr"), steps);
+        FileWalk(disk).run(folders, QStringLiteral("*.amr"), steps,
+                           [&window](const QStringList& files) { window.list.appendMany(files); });
         Window::settle();
         std::printf("scan_folders=%lld\nscan_folder_part_ms=%.1f\nscan_walk_part_ms=%.1f\n",
                     static_cast<long long>(folders.size()), scanMs, timer.nsecsElapsed() / 1e6);

@@ -1,5 +1,6 @@
 #include "RunFixture.h"
 
+#include "Bitrates.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -10,8 +11,7 @@ RunFixture::RunFixture()
     : m_services{fakes.messages,     fakes.input,    fakes.fileOpen,
                  fakes.folderPicker, fakes.settings, fakes.desktop,
                  fakes.environment,  fakes.random,   m_hook},
-      m_settings(fakes.settings), m_report(fakes.messages),
-      m_shell(fakes.environment, fakes.random, fakes.desktop)
+      m_settings(fakes.settings), m_report(fakes.messages)
 {
     QDir root(m_root.path());
     root.mkpath(QStringLiteral("temp"));
@@ -23,7 +23,7 @@ RunFixture::RunFixture()
 
     combo = new QComboBox(&window);
     combo->setEditable(true);
-    combo->addItems(ConversionCommands::bitrateEntries());
+    combo->addItems(Bitrates::entries());
     combo->setCurrentText(QStringLiteral("128 kbps"));
     frame3 = new QGroupBox(&window);
     option1 = new QRadioButton(QStringLiteral("Save results to this folder:"), frame3);
@@ -38,7 +38,7 @@ RunFixture::RunFixture()
 
     commands = std::make_unique<ConversionCommands>(
         ConversionControls{*combo, *option1, *option2, *frame1, *text1, *bar, *button}, list,
-        pointer, m_services, m_settings, m_shell, m_report);
+        pointer, m_services, m_settings, m_report);
     selectFolderMode(outFolder());
 }
 
@@ -105,4 +105,16 @@ void RunFixture::writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void RunFixture::start()
+{
+    commands->startConverting();
+    waitForTheEnd();
+}
+
+void RunFixture::waitForTheEnd()
+{
+    // A run goes on from the event loop; the slowest recordings here take a minute or two.
+    QTRY_VERIFY_WITH_TIMEOUT(!commands->converting(), 10 * 60 * 1000);
 }

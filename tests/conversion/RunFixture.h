@@ -5,7 +5,6 @@
 #include "PointerState.h"
 #include "QtProcessStarter.h"
 #include "Settings.h"
-#include "ShellRoutines.h"
 #include "TestServices.h"
 #include "TextProgressBar.h"
 #include <chrono>
@@ -71,7 +70,9 @@ public:
     void selectFolderMode(const QString& folder);
     void selectSourceFolderMode();
 
-    void start() { commands->startConverting(); }
+    // Clicks "Start Converting" and waits for the run to end, its end box shown.
+    void start();
+    void waitForTheEnd();
     QStringList boxTexts() const { return fakes.messages.texts(); }
     // Whatever is left in TEMP, in the system's spelling: a run leaves nothing there.
     QStringList tempLeftovers() const;
@@ -100,7 +101,6 @@ private:
     Services m_services;
     Settings m_settings;
     ErrorReport m_report;
-    ShellRoutines m_shell;
 
 public:
     std::unique_ptr<ConversionCommands> commands;

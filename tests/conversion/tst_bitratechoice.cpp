@@ -1,3 +1,4 @@
+#include "Bitrates.h"
 #include "BitrateChoice.h"
 #include "ErrorReport.h"
 #include "FakeMessageBoxes.h"
@@ -17,7 +18,7 @@ private slots:
                                       "144 kbps", "128 kbps", "112 kbps", "96 kbps",  "80 kbps",
                                       "64 kbps",  "56 kbps",  "48 kbps",  "40 kbps",  "32 kbps",
                                       "24 kbps",  "16 kbps",  "8 kbps"};
-        QCOMPARE(BitrateChoice::entries(), expected);
+        QCOMPARE(Bitrates::entries(), expected);
     }
 
     void getBitrateReadsTheNumber_data()
@@ -122,7 +123,7 @@ private slots:
         m_messages.shown.clear();
         m_combo.setEditable(true);
         m_combo.clear();
-        m_combo.addItems(BitrateChoice::entries());
+        m_combo.addItems(Bitrates::entries());
     }
 
 private:

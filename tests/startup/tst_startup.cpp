@@ -1,3 +1,4 @@
+#include "Bitrates.h"
 #include "ConversionCommands.h"
 #include "FileListModel.h"
 #include "FileListView.h"
@@ -145,7 +146,7 @@ private slots:
         QStringList entries;
         for (int i = 0; i < form.Combo1()->count(); ++i)
             entries << form.Combo1()->itemText(i);
-        QCOMPARE(entries, ConversionCommands::bitrateEntries());
+        QCOMPARE(entries, Bitrates::entries());
         QCOMPARE(entries.size(), 18);
         QCOMPARE(entries.first(), QStringLiteral("320 kbps"));
         QCOMPARE(entries.last(), QStringLiteral("8 kbps"));

@@ -4,18 +4,12 @@
 
 ConversionCommands::ConversionCommands(ConversionControls controls, const QAbstractItemModel& list,
                                        PointerState& pointer, Services& services,
-                                       Settings& settings, ShellRoutines& shell,
-                                       ErrorReport& report)
+                                       Settings& settings, ErrorReport& report)
     : m_bitrate(controls.Combo1, settings, report),
       m_destination(controls.Option1, controls.Option2, controls.Frame1, controls.Text1, settings,
                     services.folderPicker, report),
-      m_run(controls, list, pointer, services, settings, shell, report, m_bitrate, m_destination)
+      m_run(controls, list, pointer, services, settings, report, m_bitrate, m_destination)
 {}
-
-QStringList ConversionCommands::bitrateEntries()
-{
-    return BitrateChoice::entries();
-}
 
 void ConversionCommands::startConverting()
 {

@@ -4,21 +4,21 @@
 #include "NumberedSteps.h"
 #include "StagingFolder.h"
 #include <algorithm>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QThread>
 
 using Kind = ConversionQueue::Outcome::Kind;
 
 ConversionQueue::ConversionQueue(ProcessStarter& starter, StagingFolder& stage,
-                                 NumberedSteps& steps, Client& client, int converters)
+                                 NumberedSteps& steps, Client& client, int converters,
+                                 int tickMilliseconds)
     : m_starter(starter), m_stage(stage), m_steps(steps), m_client(client),
       m_converters(std::max(1, converters)),
       // Finished results wait in the private folder for the ones before them; a few per
       // converter keep every core busy behind one long recording without filling the disk.
       m_ahead(m_converters == 1 ? 1 : 4 * m_converters)
 {
-    m_tick.setInterval(tickMilliseconds);
+    m_tick.setInterval(std::max(1, tickMilliseconds));
     connect(&m_tick, &QTimer::timeout, this, &ConversionQueue::tick);
 }
 
@@ -32,7 +32,7 @@ int ConversionQueue::defaultConverters()
     return std::max(1, QThread::idealThreadCount());
 }
 
-void ConversionQueue::run(const QStringList& sources, const QList<double>& weights)
+void ConversionQueue::start(const QStringList& sources, const QList<double>& weights)
 {
     m_names = std::make_unique<ResultNames>(sources);
     m_sources = sources;
@@ -48,32 +48,42 @@ void ConversionQueue::run(const QStringList& sources, const QList<double>& weigh
     for (int slot = m_ahead - 1; slot >= 0; --slot)
         m_freeSlots << slot;
 
-    QEventLoop loop;
-    m_loop = &loop;
+    m_active = true;
     m_tick.start();
     pump();
-    if (m_waiting < m_count && !m_stopped)
-        loop.exec();
-    m_tick.stop();
-    m_loop = nullptr;
-    m_work.clear();
 }
 
 void ConversionQueue::stop()
 {
+    if (!m_active || m_stopped)
+        return;
     m_stopped = true;
     for (auto& [item, work] : m_work) {
         if (work.conversion)
             work.conversion->stop();
     }
-    if (m_loop)
-        m_loop->quit();
+    endWhenDone();
+}
+
+void ConversionQueue::endWhenDone()
+{
+    if (!m_active || (m_waiting < m_count && !m_stopped))
+        return;
+    m_active = false;
+    m_tick.stop();
+    // The conversions go from the event loop: one of them may be the sender of the signal on
+    // the way here.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_work.clear();
+            m_client.queueEnded();
+        },
+        Qt::QueuedConnection);
 }
 
 void ConversionQueue::pump()
 {
-    // A message box shown for one item lets events run; whatever ends meanwhile is taken up by
-    // the loop below instead of overtaking the item on show.
     if (m_pumping) {
         m_again = true;
         return;
@@ -92,8 +102,7 @@ void ConversionQueue::pump()
     // Shown once the item waited for has begun, so the bar never names no file.
     if (m_waiting + m_next != atStart)
         tick();
-    if (m_loop && (m_waiting >= m_count || m_stopped))
-        m_loop->quit();
+    endWhenDone();
 }
 
 void ConversionQueue::beginMore()
@@ -195,7 +204,7 @@ void ConversionQueue::handOnInOrder()
         m_work.erase(found);
         ++m_waiting;
         m_ticks = 0;
-        m_client.finished(item, outcome);
+        m_client.handOn(item, outcome);
     }
 }
 
@@ -246,5 +255,5 @@ void ConversionQueue::tick()
         fraction = std::min(fraction, 0.999);
     m_done = std::max(m_done, allDone ? 1.0 : fraction);
     const int waitingFor = std::min(m_waiting, m_count - 1);
-    m_client.progressed(waitingFor, m_sources.value(waitingFor), m_done, m_ticks++);
+    m_client.advance(waitingFor, m_sources.value(waitingFor), m_done, m_ticks++);
 }

@@ -10,7 +10,6 @@ class ErrorReport;
 class QAbstractItemModel;
 class PointerState;
 class Settings;
-class ShellRoutines;
 struct Services;
 
 // The commands behind the bitrate box, the save options and "Start Converting".
@@ -19,9 +18,7 @@ class ConversionCommands
 public:
     ConversionCommands(ConversionControls controls, const QAbstractItemModel& list,
                        PointerState& pointer, Services& services, Settings& settings,
-                       ShellRoutines& shell, ErrorReport& report);
-
-    static QStringList bitrateEntries(); // the 18 entries, top to bottom
+                       ErrorReport& report);
 
     void startConverting(); // "Start Converting", or "Stop" while a run goes on
     void stopConverting();  // Escape
@@ -32,6 +29,7 @@ public:
     void browseOutputFolder();   // "..."
     void clearLeftovers() const; // what killed runs left, cleared at start
     void abandonRun();           // the window closes: stop the converter, tidy up
+    ConversionRun& run() { return m_run; }
 
 private:
     BitrateChoice m_bitrate;

@@ -1,5 +1,6 @@
 #include "AddFolderCommand.h"
 
+#include "FileListModel.h"
 #include "FileWalk.h"
 #include "FolderBrowser.h"
 #include "FolderScan.h"
@@ -48,6 +49,8 @@ void AddFolderCommand::PushButton_Click()
     steps.step(114, [&] { folders = QStringList{chosen + m_paths.separator()}; });
     steps.step(116,
                [&] { FolderScan(m_disk, m_report, m_paths).GetSubDirectories2016(folders, true); });
-    FileWalk(m_list, m_disk, m_paths).run(folders, QLatin1String("*.") + extension, steps);
+    FileWalk(m_disk, m_paths)
+        .run(folders, QLatin1String("*.") + extension, steps,
+             [this](const QStringList& files) { m_list.appendMany(files); });
     steps.step(14, [&] { m_pointer.setKind(PointerState::Arrow); });
 }

@@ -13,7 +13,6 @@
 class FileConversion;
 class NumberedSteps;
 class ProcessStarter;
-class QEventLoop;
 class StagingFolder;
 
 // Converts the items of one run with several converters at once, and hands each item's outcome
@@ -57,27 +56,32 @@ public:
         // Whether an item still is on the list, asked again before its result is delivered.
         virtual bool wanted(int item) = 0;
         // An item's outcome, in list order.
-        virtual void finished(int item, const Outcome& outcome) = 0;
+        virtual void handOn(int item, const Outcome& outcome) = 0;
         // The item the run waits for, how much of the whole run is done (0 to 1, never less
         // than before), and the ticks it has waited for that item so far.
-        virtual void progressed(int waitingFor, const QString& source, double done, int ticks) = 0;
+        virtual void advance(int waitingFor, const QString& source, double done, int ticks) = 0;
+        // Every item has been handed on, or the run was stopped: no converter runs any more.
+        virtual void queueEnded() = 0;
     };
 
     ConversionQueue(ProcessStarter& starter, StagingFolder& stage, NumberedSteps& steps,
-                    Client& client, int converters);
+                    Client& client, int converters, int tickMilliseconds = defaultTick);
     ~ConversionQueue() override;
 
-    // Converts items 0 to n-1 (n = sources.size(), each with the share of the whole work its
-    // weight gives) and returns once every item has been handed on, or the run was stopped.
-    // `sources` are the items as the run began: no result ever replaces one of them.
-    void run(const QStringList& sources, const QList<double>& weights);
+    // Begins converting items 0 to n-1 (n = sources.size(), each with the share of the whole
+    // work its weight gives) and returns at once; the client hears of each item, and of the
+    // end, from the event loop. `sources` are the items as the run began: no result ever
+    // replaces one of them.
+    void start(const QStringList& sources, const QList<double>& weights);
     // Ends every converter at once; no further item is begun or handed on.
     void stop();
     bool stopped() const { return m_stopped; }
+    bool active() const { return m_active; }
 
     // One converter per core.
     static int defaultConverters();
-    static constexpr int tickMilliseconds = 100;
+    // How often the bar hears how far the run has got, in milliseconds.
+    static constexpr int defaultTick = 100;
 
 private:
     struct Work
@@ -90,6 +94,7 @@ private:
     };
 
     void pump();
+    void endWhenDone();
     void beginMore();
     void begin(int item);
     void converterEnded(int item);
@@ -118,8 +123,10 @@ private:
     std::map<int, Work> m_work;
     QList<int> m_freeSlots;
     QTimer m_tick;
-    QEventLoop* m_loop = nullptr;
+    bool m_active = false;
     bool m_stopped = false;
+    // A step that fails shows the error box, which lets events run: a converter that ends
+    // meanwhile is taken up by the pump under way instead of overtaking the item it works on.
     bool m_pumping = false;
-    bool m_again = false; // something happened while the pump was busy
+    bool m_again = false;
 };

@@ -1,13 +1,12 @@
 #include "OutputDestination.h"
 
-#include <QDir>
-
 #include "FolderPicker.h"
 #include "NumberedSteps.h"
+#include "OutputPaths.h"
 #include "ProcedurePaths.h"
 #include "Settings.h"
 #include "SettingsKeys.h"
-#include "SystemEnvironment.h"
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -66,19 +65,7 @@ OutputDestination::Mode OutputDestination::mode() const
 
 QString OutputDestination::folderText() const
 {
-    return expandHome(m_text1.text());
-}
-
-QString OutputDestination::expandHome(const QString& folder)
-{
-    // The rest of the program works with the system's separator. On Windows either separator
-    // may follow the "~", as PowerShell takes it.
-    if (folder == QLatin1String("~"))
-        return SystemEnvironment::tildeFolder();
-    if (folder.startsWith(QLatin1String("~/")) ||
-        folder.startsWith(QLatin1Char('~') + PathRoutines().separator()))
-        return SystemEnvironment::tildeFolder() + QDir::toNativeSeparators(folder.mid(1));
-    return folder;
+    return OutputPaths::expandHome(m_text1.text());
 }
 
 QString OutputDestination::outputPathFor(const QString& source) const
@@ -86,29 +73,16 @@ QString OutputDestination::outputPathFor(const QString& source) const
     return outputPath(mode(), folderText(), source, m_paths);
 }
 
-QString OutputDestination::outputName(const QString& source, const PathRoutines& paths)
-{
-    return PathRoutines::StripExtension(paths.FileNameOf(source)) + QLatin1String(".mp3");
-}
-
 QString OutputDestination::outputPath(Mode mode, const QString& folderText, const QString& source,
                                       const PathRoutines& paths)
 {
-    // The separator in between makes a trailing one in the folder optional; the doubled one
-    // that then arises folds back to one.
-    // Without a folder the joined path would name the root (or a network share): no path then.
-    QString folder;
     switch (mode) {
     case Mode::Folder:
-        folder = folderText;
-        break;
+        return OutputPaths::outputPathIn(folderText, source, paths);
     case Mode::SourceFolder:
-        folder = paths.FolderOf(source);
-        break;
+        return OutputPaths::outputPathBeside(source, paths);
     case Mode::None:
         break;
     }
-    if (folder.trimmed().isEmpty())
-        return QString();
-    return paths.CollapseBackslashes(folder + paths.separator() + outputName(source, paths));
+    return QString();
 }

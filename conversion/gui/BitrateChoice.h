@@ -14,9 +14,6 @@ class BitrateChoice
 public:
     BitrateChoice(QComboBox& combo, Settings& settings, ErrorReport& report);
 
-    // The MPEG audio layer III bitrates, highest first.
-    static QStringList entries();
-
     // Stores the box's text as shown; a store that cannot be written leaves the box as it is.
     void saveChoice();
 
@@ -25,10 +22,6 @@ public:
     QString GetBitrate(const QString& text) const;
     // GetBitrate of the box's current text.
     QString currentBitrate() const;
-
-    // Reads a number the lenient way: leading digits with one optional ".", blanks between
-    // them skipped, stopping at anything else; no digits at all give 0.
-    static double leadingNumber(const QString& text);
 
 private:
     QComboBox& m_combo;

@@ -1,30 +1,30 @@
 #pragma once
 
 #include "ConversionControls.h"
-#include "ConversionQueue.h"
+#include "ConversionJob.h"
+#include "NumberedSteps.h"
 #include "PathRoutines.h"
 #include "RunSummary.h"
-#include "StagingFolder.h"
-#include <memory>
+#include <optional>
+#include <QElapsedTimer>
 #include <QList>
 #include <QPersistentModelIndex>
 #include <QStringList>
 
 class BitrateChoice;
 class ErrorReport;
-class NumberedSteps;
 class OutputDestination;
 class PointerState;
 class QAbstractItemModel;
 class Settings;
-class ShellRoutines;
 struct Services;
 
 // "Start Converting": every file of the list through the embedded converter, several at once,
-// each result delivered beside its source or into the chosen folder in list order. While it
-// runs the same button reads "Stop".
-class ConversionRun : private ConversionQueue::Client
+// each result delivered beside its source or into the chosen folder in list order. The click
+// starts a conversion job and returns; while the job runs the same button reads "Stop".
+class ConversionRun : public QObject, private ConversionJob::Planner
 {
+    Q_OBJECT
 public:
     static inline const QString noFilesText = QStringLiteral("No files added.");
     static inline const QString noFolderText =
@@ -39,11 +39,12 @@ public:
 
     ConversionRun(ConversionControls controls, const QAbstractItemModel& list,
                   PointerState& pointer, Services& services, Settings& settings,
-                  ShellRoutines& shell, ErrorReport& report, BitrateChoice& bitrate,
-                  OutputDestination& destination, PathRoutines paths = PathRoutines());
+                  ErrorReport& report, BitrateChoice& bitrate, OutputDestination& destination,
+                  PathRoutines paths = PathRoutines());
     ~ConversionRun() override;
 
-    // Starts a run, or stops the one going on.
+    // Starts a run, or stops the one going on: the second click of a double-click that started
+    // it does not count.
     void PushButton2_Click();
     bool Converting() const { return m_converting; }
     // Ends the run at once: every converter is ended, nothing more is delivered.
@@ -52,6 +53,8 @@ public:
     void clearLeftovers() const;
     // The window is closing: stop, take the private folder away, show nothing more.
     void abandon();
+    // How often the bar is brought up to date, in milliseconds.
+    void setTickMilliseconds(int milliseconds) { m_job.setTickMilliseconds(milliseconds); }
 
     // After this many ticks of waiting for one file the bar says so, counting on.
     static constexpr int busyFromTick = 50;
@@ -59,40 +62,40 @@ public:
     static QString cannotConvertText(const QString& source);
     static QString folderMissingQuestion(const QString& folder);
 
+signals:
+    // The run is over: its end box has been shown and closed.
+    void ended();
+
 private:
-    bool refusesToStart(NumberedSteps& steps);
-    bool outputFolderRefused(NumberedSteps& steps);
-    void prepare(NumberedSteps& steps);
-    void convertItems(NumberedSteps& steps);
-    void finish(NumberedSteps& steps);
+    bool refusesToStart();
+    bool outputFolderRefused();
+    bool begin();
+    void itemFinished(const ConversionJob::Outcome& outcome);
+    void progressed(const QString& source, double done, int ticks);
+    void finish();
+    void resetDisplay();
     void inform(const QString& text);
     int converters() const;
-    QStringList stagingPlaces() const;
 
-    // How the queue asks about the items.
-    std::optional<ConversionQueue::Plan> plan(int item) override;
+    std::optional<ConversionJob::Plan> plan(int item) override;
     bool wanted(int item) override;
-    void finished(int item, const ConversionQueue::Outcome& outcome) override;
-    void progressed(int waitingFor, const QString& source, double done, int ticks) override;
 
     ConversionControls m_controls;
     const QAbstractItemModel& m_list;
     PointerState& m_pointer;
     Services& m_services;
     Settings& m_settings;
-    ShellRoutines& m_shell;
     ErrorReport& m_report;
     BitrateChoice& m_bitrate;
     OutputDestination& m_destination;
     PathRoutines m_paths;
-    StagingFolder m_stage;
+    // The steps of the run under way: they report its failures, from the click to the end box.
+    std::optional<NumberedSteps> m_steps;
+    ConversionJob m_job;
 
     bool m_converting = false;
     bool m_abandoned = false;
-    bool m_stopped = false;
-    bool m_noPrivateFolder = false;
-    NumberedSteps* m_steps = nullptr;
-    ConversionQueue* m_queue = nullptr;
+    QElapsedTimer m_sinceStart;
     // The items the run started with; a removed item's index turns invalid, so nothing else
     // moves into its place.
     QList<QPersistentModelIndex> m_items;

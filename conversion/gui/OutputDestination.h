@@ -42,9 +42,6 @@ public:
     // without a folder to put it in.
     QString outputPathFor(const QString& source) const;
 
-    static QString expandHome(const QString& folder);
-    // The source's name without its extension, and ".mp3".
-    static QString outputName(const QString& source, const PathRoutines& paths = PathRoutines());
     static QString outputPath(Mode mode, const QString& folderText, const QString& source,
                               const PathRoutines& paths = PathRoutines());
 

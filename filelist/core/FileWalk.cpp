@@ -1,14 +1,20 @@
 #include "FileWalk.h"
 
-#include "FileListModel.h"
 #include "FileSystem.h"
 #include "NumberedSteps.h"
 
-FileWalk::FileWalk(FileListModel& list, const DiskAccess& disk, PathRoutines paths)
-    : m_list(list), m_disk(disk), m_paths(paths)
-{}
+FileWalk::FileWalk(const DiskAccess& disk, PathRoutines paths) : m_disk(disk), m_paths(paths) {}
 
-void FileWalk::run(const QStringList& folders, const QString& pattern, NumberedSteps& steps) const
+QStringList FileWalk::collect(const QStringList& folders, const QString& pattern,
+                              NumberedSteps& steps) const
+{
+    QStringList all;
+    run(folders, pattern, steps, [&all](const QStringList& files) { all += files; });
+    return all;
+}
+
+void FileWalk::run(const QStringList& folders, const QString& pattern, NumberedSteps& steps,
+                   const Sink& sink) const
 {
     const QChar separator = m_paths.separator();
     for (const QString& entry : folders) {
@@ -19,8 +25,8 @@ void FileWalk::run(const QStringList& folders, const QString& pattern, NumberedS
         QStringList names;
         steps.step(122, [&] { names = m_disk.listFiles(folder, pattern); });
 
-        // One folder's files reach the list together: nothing can run in between, and the view
-        // takes one insertion far faster than a hundred.
+        // One folder's files go together: a list view takes one insertion far faster than a
+        // hundred.
         QStringList found;
         found.reserve(names.size());
         const bool systemFiles = m_disk.hasSystemAttribute();
@@ -37,6 +43,6 @@ void FileWalk::run(const QStringList& folders, const QString& pattern, NumberedS
                 continue;
             steps.step(10, [&] { found << m_paths.CollapseBackslashes(path); });
         }
-        steps.step(12, [&] { m_list.appendMany(found); });
+        steps.step(12, [&] { sink(found); });
     }
 }

@@ -1,0 +1,139 @@
+#include "ConversionJob.h"
+
+#include "EmbeddedConverter.h"
+#include "Environment.h"
+#include "FileRoutines.h"
+#include "NumberedSteps.h"
+#include "PlatformError.h"
+#include "SafeFiles.h"
+#include <algorithm>
+#include <QFileInfo>
+
+ConversionJob::ConversionJob(ProcessStarter& starter, const Environment& environment,
+                             Planner& planner, PathRoutines paths)
+    : m_starter(starter), m_environment(environment), m_planner(planner), m_stage(paths)
+{
+    qRegisterMetaType<ConversionJob::Outcome>();
+}
+
+ConversionJob::~ConversionJob()
+{
+    abandon();
+}
+
+ConversionJob::FolderCheck ConversionJob::checkOutputFolder(const QString& folder)
+{
+    FolderCheck check;
+    if (FileRoutines::FolderExists(folder)) {
+        if (!SafeFiles::folderWritable(folder, &check.reason))
+            check.state = FolderState::NotWritable;
+        return check;
+    }
+    const QFileInfo info(folder);
+    check.state = folder.trimmed().isEmpty() || (!info.exists() && !info.isSymLink())
+                      ? FolderState::Missing
+                      : FolderState::NotAFolder;
+    return check;
+}
+
+QString ConversionJob::tempFolder(const Environment& environment)
+{
+    const QString temp = environment.variable(QStringLiteral("TEMP"));
+    return temp.isEmpty() ? environment.systemTempFolder() : temp;
+}
+
+QStringList ConversionJob::stagingPlaces() const
+{
+    return StagingFolder::places(tempFolder(m_environment), m_environment);
+}
+
+void ConversionJob::clearLeftovers() const
+{
+    StagingFolder::clearLeftovers(stagingPlaces());
+}
+
+QString ConversionJob::start(const QStringList& sources, NumberedSteps& steps)
+{
+    if (m_running)
+        return QString();
+    m_steps = &steps;
+    m_stopped = false;
+    QByteArray converter;
+    m_steps->step(112, [&] { converter = embeddedConverterBytes(); });
+    const QStringList places = stagingPlaces();
+    // What a killed run left goes before this run adds its own.
+    StagingFolder::clearLeftovers(places);
+    try {
+        m_stage.create(places, converter, embeddedConverterFileName());
+    } catch (const PlatformError& e) {
+        return e.description();
+    }
+
+    // The share of the work each file is: its size, a fair measure of its length.
+    QList<double> weights;
+    weights.reserve(sources.size());
+    for (const QString& source : sources)
+        weights << double(std::max<qint64>(QFileInfo(source).size(), 1));
+    ConversionQueue::Client& client = *this;
+    m_queue = std::make_unique<ConversionQueue>(
+        m_starter, m_stage, steps, client,
+        m_converters > 0 ? m_converters : ConversionQueue::defaultConverters(),
+        m_tickMilliseconds);
+    m_running = true;
+    m_queue->start(sources, weights);
+    return QString();
+}
+
+void ConversionJob::stop()
+{
+    if (!m_running)
+        return;
+    m_stopped = true;
+    m_queue->stop();
+}
+
+void ConversionJob::abandon()
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    m_stopped = true;
+    m_queue.reset();
+    m_stage.remove();
+}
+
+std::optional<ConversionJob::Plan> ConversionJob::plan(int item)
+{
+    if (m_stopped)
+        return std::nullopt;
+    return m_planner.plan(item);
+}
+
+bool ConversionJob::wanted(int item)
+{
+    return m_planner.wanted(item);
+}
+
+void ConversionJob::handOn(int item, const Outcome& outcome)
+{
+    emit itemFinished(item, outcome);
+}
+
+void ConversionJob::advance(int waitingFor, const QString& source, double done, int ticks)
+{
+    emit progressed(waitingFor, source, done, ticks);
+}
+
+void ConversionJob::queueEnded()
+{
+    m_running = false;
+    // The queue called here from its own deferred call; it goes once that has returned.
+    m_queue.release()->deleteLater();
+    m_steps->step(180, [&] {
+        if (!m_stage.remove())
+            throw PlatformError(
+                QStringLiteral("Cannot remove the private folder %1").arg(m_stage.path()));
+    });
+    m_steps = nullptr;
+    emit finished();
+}

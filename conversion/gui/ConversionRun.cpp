@@ -1,0 +1,275 @@
+#include "ConversionRun.h"
+
+#include "BitrateChoice.h"
+#include "MessageBoxes.h"
+#include "OutputDestination.h"
+#include "PointerState.h"
+#include "ProcedurePaths.h"
+#include "ProductInfo.h"
+#include "Services.h"
+#include "Settings.h"
+#include "TextProgressBar.h"
+#include <filesystem>
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QStyleHints>
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+} // namespace
+
+ConversionRun::ConversionRun(ConversionControls controls, const QAbstractItemModel& list,
+                             PointerState& pointer, Services& services, Settings& settings,
+                             ErrorReport& report, BitrateChoice& bitrate,
+                             OutputDestination& destination, PathRoutines paths)
+    : m_controls(controls), m_list(list), m_pointer(pointer), m_services(services),
+      m_settings(settings), m_report(report), m_bitrate(bitrate), m_destination(destination),
+      m_paths(paths), m_job(services.processes, services.environment, *this, paths)
+{
+    // Queued: a box shown for one file never holds up the job that reports the next.
+    connect(&m_job, &ConversionJob::itemFinished, this,
+            [this](int, const ConversionJob::Outcome& outcome) { itemFinished(outcome); },
+            Qt::QueuedConnection);
+    connect(&m_job, &ConversionJob::progressed, this,
+            [this](int, const QString& source, double done, int ticks) {
+                progressed(source, done, ticks);
+            },
+            Qt::QueuedConnection);
+    connect(&m_job, &ConversionJob::finished, this, &ConversionRun::finish, Qt::QueuedConnection);
+    // Emptying the list ends the run, even when new items come in after.
+    connect(&m_list, &QAbstractItemModel::modelReset, this, &ConversionRun::stop);
+}
+
+ConversionRun::~ConversionRun() = default;
+
+QString ConversionRun::cannotConvertText(const QString& source)
+{
+    return QStringLiteral("Cannot convert file ") + source + QLatin1Char('.') + crlf + crlf +
+           QStringLiteral("Please rename it using characters supported by your Region and "
+                          "Language settings or use simple 'abc' characters.");
+}
+
+QString ConversionRun::busyText(const QString& progressText, int ticks)
+{
+    QString text = progressText;
+    if (!text.isEmpty())
+        text += QLatin1String(", ");
+    return text + QLatin1String("Please wait.. ") + QString::number(ticks - busyFromTick);
+}
+
+QString ConversionRun::folderMissingQuestion(const QString& folder)
+{
+    return QStringLiteral("Folder %1 does not exist. Create it?").arg(folder);
+}
+
+void ConversionRun::inform(const QString& text)
+{
+    m_services.messages.inform(ProductInfo::Name, text);
+}
+
+int ConversionRun::converters() const
+{
+    bool ok = false;
+    const int stored = m_settings.Read(convertersKey, QString()).trimmed().toInt(&ok);
+    return ok && stored > 0 ? stored : 0;
+}
+
+void ConversionRun::clearLeftovers() const
+{
+    m_job.clearLeftovers();
+}
+
+void ConversionRun::PushButton2_Click()
+{
+    if (m_converting) {
+        // "Stop" takes a click of its own: not the second of the double-click that started.
+        const int doubleClick = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+        if (m_job.running() && m_sinceStart.isValid() && m_sinceStart.elapsed() > doubleClick)
+            stop();
+        return;
+    }
+    m_steps.emplace(m_report, ProcedurePaths::StartConverting);
+    m_steps->reach(100);
+    m_steps->reach(102);
+    m_converting = true;
+    m_abandoned = false;
+    m_summary = RunSummary();
+    if (refusesToStart() || !begin()) {
+        m_steps->reach(198);
+        m_steps.reset();
+        m_converting = false;
+        return;
+    }
+    m_steps->reach(116);
+}
+
+bool ConversionRun::refusesToStart()
+{
+    NumberedSteps& steps = *m_steps;
+    if (steps.test(106, [&] { return m_list.rowCount() == 0; })) {
+        steps.step(196, [&] { inform(noFilesText); });
+        return true;
+    }
+    // Without either option there is nowhere to put the results, not even the current folder.
+    if (steps.test(108, [&] { return m_destination.mode() == OutputDestination::Mode::None; })) {
+        steps.step(194, [&] { inform(noOptionText); });
+        return true;
+    }
+    return outputFolderRefused();
+}
+
+bool ConversionRun::outputFolderRefused()
+{
+    if (m_destination.mode() != OutputDestination::Mode::Folder)
+        return false;
+    NumberedSteps& steps = *m_steps;
+    const QString folder = m_destination.folderText();
+    const QString shown = QDir::toNativeSeparators(folder);
+    QString refusal;
+    steps.step(108, [&] {
+        const ConversionJob::FolderCheck check = ConversionJob::checkOutputFolder(folder);
+        switch (check.state) {
+        case ConversionJob::FolderState::Usable:
+            return;
+        case ConversionJob::FolderState::NotWritable:
+            refusal = QStringLiteral("The folder %1 cannot be written to: %2. Please select "
+                                     "another folder.")
+                          .arg(shown, check.reason);
+            return;
+        case ConversionJob::FolderState::NotAFolder:
+            refusal = QStringLiteral("%1 is not a folder. Please select another folder.").arg(shown);
+            return;
+        case ConversionJob::FolderState::Missing:
+            break;
+        }
+        // Offered only for a folder that is really missing; No keeps the classic answer.
+        refusal = noFolderText;
+        if (folder.trimmed().isEmpty() ||
+            !m_services.messages.askYesNo(ProductInfo::Name, folderMissingQuestion(shown)))
+            return;
+        std::error_code error;
+        std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
+        refusal = error ? QStringLiteral("The folder %1 could not be made: %2")
+                              .arg(shown, QString::fromStdString(error.message()))
+                        : QString();
+    });
+    if (refusal.isEmpty())
+        return false;
+    steps.step(194, [&] { inform(refusal); });
+    return true;
+}
+
+bool ConversionRun::begin()
+{
+    NumberedSteps& steps = *m_steps;
+    steps.step(110, [&] { m_pointer.setKind(PointerState::Hourglass); });
+    const int count = m_list.rowCount();
+    QStringList sources;
+    m_items.clear();
+    m_items.reserve(count);
+    for (int row = 0; row < count; ++row) {
+        const QModelIndex index = m_list.index(row, 0);
+        m_items << QPersistentModelIndex(index);
+        sources << index.data(Qt::DisplayRole).toString();
+    }
+    m_job.setConverters(converters());
+    const QString failure = m_job.start(sources, steps);
+    if (!failure.isEmpty()) {
+        // Said once, and nothing is converted: without its own folder the run writes nowhere.
+        steps.step(114, [&] { inform(failure + QStringLiteral(". Nothing was converted.")); });
+        resetDisplay();
+        m_items.clear();
+        return false;
+    }
+    m_sinceStart.start();
+    m_controls.PushButton2.setText(stopCaption);
+    return true;
+}
+
+std::optional<ConversionJob::Plan> ConversionRun::plan(int item)
+{
+    if (m_abandoned || !m_items.value(item).isValid())
+        return std::nullopt; // removed while the run went on
+    NumberedSteps& steps = *m_steps;
+    steps.step(120, [&] { m_pointer.setKind(PointerState::Hourglass); });
+    ConversionJob::Plan plan;
+    plan.source = m_items[item].data(Qt::DisplayRole).toString();
+    steps.step(132, [&] { plan.target = m_destination.outputPathFor(plan.source); });
+    steps.step(158, [&] { plan.bitrate = m_bitrate.currentBitrate(); });
+    return plan;
+}
+
+bool ConversionRun::wanted(int item)
+{
+    return m_items.value(item).isValid();
+}
+
+void ConversionRun::itemFinished(const ConversionJob::Outcome& outcome)
+{
+    if (m_abandoned || !m_steps)
+        return;
+    m_summary.add(outcome);
+    if (outcome.kind == ConversionJob::Outcome::Kind::NameNotHandled)
+        m_steps->step(176, [&] { inform(cannotConvertText(outcome.source)); });
+}
+
+void ConversionRun::progressed(const QString& source, double done, int ticks)
+{
+    if (m_abandoned || !m_steps || !m_job.running())
+        return;
+    TextProgressBar& bar = m_controls.ProgressBar1;
+    m_steps->step(122, [&] { bar.setBarValue(done * 100); });
+    const QString text = QStringLiteral("Processing: ") + m_paths.FileNameOf(source);
+    m_steps->step(126,
+                  [&] { bar.setBarText(ticks >= busyFromTick ? busyText(text, ticks) : text); });
+}
+
+void ConversionRun::resetDisplay()
+{
+    NumberedSteps& steps = *m_steps;
+    steps.step(182, [&] { m_pointer.setKind(PointerState::Arrow); });
+    steps.step(184, [&] { m_controls.ProgressBar1.setBarValue(0); });
+    steps.step(186, [&] { m_controls.ProgressBar1.setBarText(QStringLiteral("Progress Bar")); });
+    m_controls.PushButton2.setText(startCaption);
+}
+
+void ConversionRun::finish()
+{
+    if (m_abandoned || !m_steps)
+        return;
+    NumberedSteps& steps = *m_steps;
+    m_items.clear();
+    // The run is over while its box shows: the button says so already.
+    resetDisplay();
+    if (m_job.stopped())
+        m_summary.setStopped();
+    steps.step(192, [&] {
+        m_services.messages.informWithDetails(ProductInfo::Name, m_summary.text(),
+                                              m_summary.details());
+    });
+    steps.reach(198);
+    m_steps.reset();
+    m_converting = false;
+    emit ended();
+}
+
+void ConversionRun::stop()
+{
+    if (m_converting)
+        m_job.stop();
+}
+
+void ConversionRun::abandon()
+{
+    if (!m_converting)
+        return;
+    m_abandoned = true;
+    m_job.abandon();
+    m_converting = false;
+    m_steps.reset();
+}
