@@ -6,15 +6,24 @@ The waits are sized for a loaded two-core machine, where a build or another test
 beside the program: a window that takes a few seconds on an idle machine can take a minute
 there."""
 
+import configparser
 import ctypes
 import ctypes.util
+import io
+import json
 import math
 import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
+
+import psutil  # Debian's python3-psutil
+from PIL import Image  # Debian's python3-pil
+
+from audioformats import SECONDS_PER_FRAME, read_amr_frames
 
 # How long to wait, at most, for the program's main window after its start, for a window or a
 # setting that follows a click, for a single command of the X tools, and for a run of a few
@@ -79,6 +88,8 @@ class XSession:
         self.accessibility.session_address = self.bus_address
 
     def close(self):
+        if self.accessibility:
+            self.accessibility.close()
         self.xvfb.terminate()
         self.xvfb.wait(10)
         if self.bus:
@@ -264,18 +275,10 @@ class ProgramCopy:
 
     def settings(self):
         """The program's section of the settings file, as a dictionary."""
-        values, section = {}, None
-        if not os.path.exists(self.settings_file):
-            return values
-        with open(self.settings_file, encoding="utf-8", errors="replace") as file:
-            for line in file:
-                line = line.rstrip("\n")
-                if line.startswith("["):
-                    section = line.strip("[]")
-                elif section == "Quillmere" and "=" in line:
-                    key, value = line.split("=", 1)
-                    values[key] = value
-        return values
+        parser = configparser.ConfigParser(delimiters=("=",), interpolation=None, strict=False)
+        parser.optionxform = str  # the keys as the program writes them
+        parser.read(self.settings_file, encoding="utf-8")
+        return dict(parser["Quillmere"]) if parser.has_section("Quillmere") else {}
 
 
 # Where the controls are inside the main window, in pixels (centre points).
@@ -300,31 +303,14 @@ PROGRESS_BAR = (8, 470, 520, 27)
 
 
 class Picture:
-    """A binary PPM with 8 bits a colour, as `import` writes it."""
+    """A picture of a window, as `import` takes it."""
 
     def __init__(self, data):
-        fields, at = [], 0
-        while len(fields) < 4:
-            while data[at:at + 1].isspace():
-                at += 1
-            if data[at:at + 1] == b"#":
-                at = data.index(b"\n", at)
-                continue
-            end = at
-            while not data[end:end + 1].isspace():
-                end += 1
-            fields.append(data[at:end])
-            at = end
-        if fields[0] != b"P6" or int(fields[3]) != 255:
-            raise ValueError("not an 8-bit binary PPM")
-        self.width, self.height = int(fields[1]), int(fields[2])
-        self.raw = data[at + 1:]
-        if len(self.raw) < self.width * self.height * 3:
-            raise ValueError("the picture is cut short")
+        self.image = Image.open(io.BytesIO(data)).convert("RGB")
+        self.width, self.height = self.image.size
 
     def pixel(self, x, y):
-        at = (y * self.width + x) * 3
-        return tuple(self.raw[at:at + 3])
+        return self.image.getpixel((x, y))
 
 
 def bar_fill(picture):
@@ -346,58 +332,25 @@ def bar_fill(picture):
     return min(1.0, (end - inner_left + 1) / inner_width)
 
 
-# Bytes that follow each AMR frame's header byte, by frame type (narrow band, wide band).
-AMR_FRAME_SIZES = {
-    b"#!AMR\n": (12, 13, 15, 17, 19, 20, 26, 31, 5, 6, 5, 5, 0, 0, 0, 0),
-    b"#!AMR-WB\n": (17, 23, 32, 36, 40, 46, 50, 58, 60, 5, 0, 0, 0, 0, 0, 0),
-}
-
-
-def amr_frames(data):
-    """The header and the list of frames of an AMR file; each frame lasts 20 ms."""
-    for header, sizes in AMR_FRAME_SIZES.items():
-        if data.startswith(header):
-            frames, at = [], len(header)
-            while at < len(data):
-                size = 1 + sizes[(data[at] >> 3) & 0x0F]
-                frames.append(data[at:at + size])
-                at += size
-            if at != len(data):
-                raise ValueError("the last frame is cut short")
-            return header, frames
-    raise ValueError("not an AMR file")
-
-
 def make_long_recording(source, target, seconds):
     """Writes a recording of at least `seconds`: the header of `source` once, then its frames
     over and over. Returns its length in seconds."""
-    with open(source, "rb") as file:
-        header, frames = amr_frames(file.read())
+    _, header, frames = read_amr_frames(source)
     repeats = math.ceil(seconds / (len(frames) * 0.02))
     with open(target, "wb") as file:
         file.write(header)
         body = b"".join(frames)
         for _ in range(repeats):
             file.write(body)
-    return repeats * len(frames) * 0.02
+    return repeats * len(frames) * SECONDS_PER_FRAME
 
 
 def programs_in(folder):
     """The running processes whose program file lies inside `folder`, as (pid, command line)."""
     inside = os.path.realpath(folder).rstrip("/") + "/"
-    found = []
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            exe = os.readlink(f"/proc/{entry}/exe")
-            with open(f"/proc/{entry}/cmdline", "rb") as file:
-                arguments = [a.decode(errors="replace") for a in file.read().split(b"\0") if a]
-        except OSError:
-            continue  # ended meanwhile, or a zombie that no longer runs
-        if exe.startswith(inside):
-            found.append((int(entry), arguments))
-    return found
+    return [(process.pid, process.info["cmdline"])
+            for process in psutil.process_iter(["exe", "cmdline"])
+            if (process.info["exe"] or "").startswith(inside) and process.info["cmdline"]]
 
 
 def reported_position(progress_file):
@@ -418,79 +371,47 @@ def reported_position(progress_file):
 
 
 class Accessibility:
-    """The program's widgets as a screen reader sees them: role, name and value of every
-    widget of every top-level window, read over the accessibility bus (AT-SPI)."""
-
-    ACCESSIBLE = "org.a11y.atspi.Accessible"
-    PROPERTIES = "org.freedesktop.DBus.Properties"
-    ROOT = "/org/a11y/atspi/accessible/root"
+    """The program's widgets as a screen reader sees them: role and name of every widget of
+    every top-level window, read over the session's accessibility bus (AT-SPI) with Debian's
+    pyatspi. pyatspi holds one connection for the life of a process, so each session reads
+    through a reader process of its own (this file run with --read-accessibility)."""
 
     def __init__(self):
-        import dbus  # Debian's python3-dbus; only the sessions that read the window need it
-        self.dbus = dbus
         self.session_address = None
-        self.bus = None
+        self.reader = None
 
     def connect(self):
-        if self.bus is None:
-            session = self.dbus.bus.BusConnection(self.session_address)
-            launcher = session.get_object("org.a11y.Bus", "/org/a11y/bus")
-            address = launcher.GetAddress(dbus_interface="org.a11y.Bus", timeout=TOOL_TIMEOUT)
-            self.bus = self.dbus.bus.BusConnection(str(address))
-        return self.bus
+        if self.reader is None:
+            environment = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=self.session_address)
+            environment.pop("DISPLAY", None)  # the bus is the session's, never the display's
+            self.reader = subprocess.Popen(
+                [sys.executable, os.path.abspath(__file__), "--read-accessibility"],
+                env=environment, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        return self.reader
 
-    def call(self, name, path, method, *args, interface=ACCESSIBLE):
-        target = self.connect().get_object(name, path, introspect=False)
-        return getattr(target, method)(*args, dbus_interface=interface, timeout=TOOL_TIMEOUT)
-
-    def node(self, name, path):
-        return {
-            "role": str(self.call(name, path, "GetRoleName")),
-            "name": str(self.call(name, path, "Get", self.ACCESSIBLE, "Name",
-                                  interface=self.PROPERTIES)),
-            "ref": (name, path),
-        }
-
-    def applications(self):
-        """The roots of the programs that publish their widgets on the bus."""
-        bus = self.connect()
-        names = bus.list_names()
-        registry = bus.get_name_owner("org.a11y.atspi.Registry") \
-            if "org.a11y.atspi.Registry" in names else None
-        roots = []
-        for name in names:
-            if not name.startswith(":") or name in (registry, bus.get_unique_name()):
-                continue
-            try:
-                if self.call(name, self.ROOT, "GetRoleName") == "application":
-                    roots.append(name)
-            except self.dbus.DBusException:
-                continue  # not a program with widgets (the bus's own helpers)
-        return roots
+    def close(self):
+        if self.reader is None:
+            return
+        self.reader.stdin.close()
+        try:
+            self.reader.wait(TOOL_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            self.reader.kill()
+            self.reader.wait()
+        self.reader.stdout.close()
+        self.reader = None
 
     def windows(self, depth=8):
         """Every top-level window of every program on the bus, each as the list of its widgets
-        (dictionaries with role, name and ref), the window itself first. A window that goes away
+        (dictionaries with role and name), the window itself first. A window that goes away
         while it is read is left out."""
-        found = []
-        for application in self.applications():
-            try:
-                children = self.call(application, self.ROOT, "GetChildren")
-            except self.dbus.DBusException:
-                continue  # ended meanwhile
-            for child in children:
-                try:
-                    found.append(self.widgets(str(child[0]), str(child[1]), depth))
-                except self.dbus.DBusException:
-                    continue
-        return found
-
-    def widgets(self, name, path, depth):
-        nodes = [self.node(name, path)]
-        if depth > 0:
-            for child in self.call(name, path, "GetChildren"):
-                nodes += self.widgets(str(child[0]), str(child[1]), depth - 1)
-        return nodes
+        reader = self.connect()
+        reader.stdin.write(f"{depth}\n")
+        reader.stdin.flush()
+        answer = reader.stdout.readline()
+        if not answer:
+            raise RuntimeError(f"the accessibility reader ended (exit code {reader.wait()})")
+        return json.loads(answer)
 
     def window_with(self, role):
         """The widgets of the first window that has a widget of `role`, or []."""
@@ -503,6 +424,53 @@ class Accessibility:
         return [widgets for widgets in self.windows()
                 if not any(w["role"] == role for w in widgets)]
 
-    def value(self, ref):
-        return float(self.call(*ref, "Get", "org.a11y.atspi.Value", "CurrentValue",
-                               interface=self.PROPERTIES))
+
+def read_accessibility():
+    """The reader process: for each depth it is sent, one line of JSON with the windows."""
+    import pyatspi  # Debian's python3-pyatspi; only the sessions that read the window need it
+    from gi.repository import Atspi, Gio, GLib
+
+    # The session's bus launcher names its accessibility bus.
+    flags = (Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+             | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+    session = Gio.DBusConnection.new_for_address_sync(os.environ["DBUS_SESSION_BUS_ADDRESS"],
+                                                      flags, None, None)
+    reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                              None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE,
+                              TOOL_TIMEOUT * 1000, None)
+    session.close_sync(None)
+    os.environ["AT_SPI_BUS_ADDRESS"] = reply.unpack()[0]
+    Atspi.set_timeout(TOOL_TIMEOUT * 1000, TOOL_TIMEOUT * 1000)
+
+    def widgets(accessible, depth):
+        nodes = [{"role": accessible.getRoleName(), "name": accessible.name or ""}]
+        if depth > 0:
+            for child in accessible:
+                if child is not None:
+                    nodes += widgets(child, depth - 1)
+        return nodes
+
+    def windows(depth):
+        found = []
+        try:
+            applications = list(pyatspi.Registry.getDesktop(0))
+        except GLib.GError:
+            return found  # the registry is not up yet
+        for application in applications:
+            try:
+                tops = list(application or [])
+            except GLib.GError:
+                continue  # ended meanwhile
+            for window in tops:
+                try:
+                    found.append(widgets(window, depth))
+                except GLib.GError:
+                    continue
+        return found
+
+    for line in sys.stdin:
+        print(json.dumps(windows(int(line))), flush=True)
+
+
+if __name__ == "__main__" and sys.argv[1:] == ["--read-accessibility"]:
+    read_accessibility()

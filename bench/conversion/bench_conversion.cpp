@@ -1,5 +1,6 @@
 // 200 short memos through the real conversion run (headless, message boxes faked), against the
 // same embedded converter called in a shell loop and against Debian's ffmpeg in a shell loop.
+#include "AmrFrames.h"
 #include "Bitrates.h"
 #include "ConversionCommands.h"
 #include "ConversionRun.h"
@@ -57,13 +58,16 @@ void writeFile(const QString& path, const QByteArray& bytes)
 // The header and the first `frames` frames of an AMR recording (20 ms each).
 QByteArray firstFrames(const QByteArray& amr, int frames)
 {
-    static constexpr int narrow[] = {12, 13, 15, 17, 19, 20, 26, 31, 5, 0, 0, 0, 0, 0, 0, 0};
-    static constexpr int wide[] = {17, 23, 32, 36, 40, 46, 50, 58, 60, 5, 0, 0, 0, 0, 0, 0};
-    const bool wideband = amr.startsWith("#!AMR-WB\n");
-    qsizetype at = wideband ? 9 : 6;
-    const int* sizes = wideband ? wide : narrow;
-    for (int i = 0; i < frames && at < amr.size(); ++i)
-        at += 1 + sizes[(static_cast<uchar>(amr[at]) >> 3) & 15];
+    const auto band = AmrFrames::bandOf(amr);
+    if (!band)
+        fail("a recording that is no AMR file");
+    qsizetype at = AmrFrames::magic(*band).size();
+    for (int i = 0; i < frames && at < amr.size(); ++i) {
+        const int bytes = AmrFrames::frameBytes(*band, AmrFrames::frameType(amr[at]));
+        if (bytes == 0)
+            fail("a recording with a frame of a reserved type");
+        at += bytes;
+    }
     return amr.left(std::min(at, amr.size()));
 }
 
@@ -192,7 +196,7 @@ double timeShellLoop(const QString& converter, const QString& extraOptions,
 QByteArray repeatedFrames(const QByteArray& amr, int frames)
 {
     const QByteArray whole = firstFrames(amr, 1 << 30);
-    const qsizetype header = amr.startsWith("#!AMR-WB\n") ? 9 : 6;
+    const qsizetype header = firstFrames(amr, 0).size();
     QByteArray result = whole;
     // Each copy of the body brings as many frames as the recording has; a few spare do no harm.
     while (firstFrames(result, frames).size() == result.size() && whole.size() > header)

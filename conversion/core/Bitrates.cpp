@@ -1,11 +1,17 @@
 #include "Bitrates.h"
 
+#include "Mp3FrameHeader.h"
+#include <algorithm>
+#include <functional>
 #include <QLocale>
 
 QStringList Bitrates::entries()
 {
-    static const int kbps[] = {320, 256, 224, 192, 160, 144, 128, 112, 96,
-                               80,  64,  56,  48,  40,  32,  24,  16,  8};
+    // Every bitrate an MP3 can have at some sample rate.
+    QList<int> kbps = Mp3FrameHeader::bitrates(Mp3FrameHeader::Version::Mpeg1) +
+                      Mp3FrameHeader::bitrates(Mp3FrameHeader::Version::Mpeg2);
+    std::sort(kbps.begin(), kbps.end(), std::greater<int>());
+    kbps.erase(std::unique(kbps.begin(), kbps.end()), kbps.end());
     QStringList result;
     for (const int value : kbps)
         result << QString::number(value) + QLatin1Char(' ') + unit;

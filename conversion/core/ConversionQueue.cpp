@@ -140,7 +140,8 @@ void ConversionQueue::begin(int item)
         outcome.reason = QStringLiteral("there is no folder to save its MP3 in");
         return;
     }
-    m_steps.step(142, [&] { outcome.reason = m_names->refusal(plan->source, plan->target); });
+    // A result that would replace a file of the run is no output path at all.
+    m_steps.step(132, [&] { outcome.reason = m_names->refusal(plan->source, plan->target); });
     if (!outcome.reason.isEmpty()) {
         work.refused = true;
         return;
@@ -178,7 +179,8 @@ void ConversionQueue::converterEnded(int item)
     work.converting = false;
     if (m_stopped)
         return;
-    m_steps.step(168, [&] {
+    // Only what the converter made whole is copied to the output path.
+    m_steps.step(170, [&] {
         work.outcome.reason = QStringLiteral("what the converter made could not be checked");
         work.outcome.reason = work.conversion->checkResult();
     });
@@ -226,7 +228,8 @@ void ConversionQueue::deliver(int item, Work& work)
     if (outcome.kind == Kind::Failed && !outcome.result.isEmpty() && !work.refused)
         outcome.keptOlder = QFileInfo::exists(outcome.result);
     if (work.conversion) {
-        m_steps.step(172, [&] { work.conversion->clean(); });
+        m_steps.step(172, [&] { work.conversion->cleanInput(); });
+        m_steps.step(174, [&] { work.conversion->cleanOutput(); });
         work.conversion.reset();
     }
 }

@@ -45,7 +45,8 @@ FileConversion::~FileConversion()
     if (m_child)
         m_child->disconnect(this);
     stop();
-    clean();
+    cleanInput();
+    cleanOutput();
 }
 
 QString FileConversion::commandLine(const QString& converter, const QString& input,
@@ -210,9 +211,13 @@ void FileConversion::stop()
         m_child->kill();
 }
 
-void FileConversion::clean()
+void FileConversion::cleanInput()
 {
     QFile::remove(m_stage.inputPath(m_slot));
+}
+
+void FileConversion::cleanOutput()
+{
     QFile::remove(m_stage.outputPath(m_slot));
     QFile::remove(m_stage.progressPath(m_slot));
 }

@@ -37,8 +37,9 @@ public:
     QString deliver(const QString& target, bool mayReplace);
     // Ends the converter at once; its partial output is discarded with the staging files.
     void stop();
-    // Deletes this conversion's staging files.
-    void clean();
+    // Deletes this conversion's staged copy of the source, and what the converter wrote.
+    void cleanInput();
+    void cleanOutput();
 
     // The converter's command line: every path quoted, the bitrate in kilobits per second.
     static QString commandLine(const QString& converter, const QString& input,

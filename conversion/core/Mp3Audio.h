@@ -7,11 +7,9 @@
 // end as if all went well, leaving an MP3 with its information frame and no sound in it.
 namespace Mp3Audio {
 
-// True when the file starts (after an ID3v2 tag) with an MPEG audio frame that carries sound:
-// an audio frame, or an information frame ("Xing"/"Info") that an audio frame follows.
-bool holdsAudio(const QString& path);
-
-// The bitrate of that first frame with sound, in kilobits per second; nothing without one.
+// The bitrate, in kilobits per second, of the first frame with sound when the file starts
+// (after an ID3v2 tag) with one: an audio frame, or an information frame ("Xing"/"Info") that
+// an audio frame follows. Nothing otherwise.
 std::optional<int> audioKbps(const QString& path);
 
 } // namespace Mp3Audio

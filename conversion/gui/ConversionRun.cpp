@@ -31,15 +31,15 @@ ConversionRun::ConversionRun(ConversionControls controls, const QAbstractItemMod
       m_settings(settings), m_report(report), m_bitrate(bitrate), m_destination(destination),
       m_paths(paths), m_job(services.processes, services.environment, *this, paths)
 {
-    // Queued: a box shown for one file never holds up the job that reports the next.
+    // Queued: a box shown for one file never holds up the job that reports the next; the end
+    // comes after every file's outcome.
     connect(&m_job, &ConversionJob::itemFinished, this,
             [this](int, const ConversionJob::Outcome& outcome) { itemFinished(outcome); },
             Qt::QueuedConnection);
     connect(&m_job, &ConversionJob::progressed, this,
             [this](int, const QString& source, double done, int ticks) {
                 progressed(source, done, ticks);
-            },
-            Qt::QueuedConnection);
+            });
     connect(&m_job, &ConversionJob::finished, this, &ConversionRun::finish, Qt::QueuedConnection);
     // Emptying the list ends the run, even when new items come in after.
     connect(&m_list, &QAbstractItemModel::modelReset, this, &ConversionRun::stop);

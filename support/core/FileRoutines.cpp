@@ -47,17 +47,6 @@ bool FileExistsOpen(const QString& path)
     return FileSystem::openWithoutAccess(path);
 }
 
-void DeleteFileQuiet(const QString& path)
-{
-    letEventsRun();
-    if (FileSystem::removeFile(path))
-        return;
-    // A plain delete refuses read-only files where the platform protects them; force it. A
-    // folder is no file: it keeps its mode.
-    if (!FolderExists(path) && FileSystem::makeWritable(path))
-        FileSystem::removeFile(path);
-}
-
 void WriteBytesIfAbsent(const QByteArray& bytes, const QString& path)
 {
     letEventsRun();

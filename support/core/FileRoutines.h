@@ -4,8 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-// File routines over native paths. The quiet one never throws: a failed delete simply leaves the
-// file, and the caller finds out by its presence.
+// File routines over native paths.
 namespace FileRoutines {
 
 // True when the path's attributes can be read and name a folder; a trailing separator is fine.
@@ -14,8 +13,6 @@ bool FolderExists(const QString& path);
 bool FileExists(const QString& path);
 // True for an existing item other than a folder that can be reached; never blocks.
 bool FileExistsOpen(const QString& path);
-// Deletes a file, read-only ones included; silent.
-void DeleteFileQuiet(const QString& path);
 // Writes the bytes to a new file; an existing file is left as it is. Throws on failure.
 void WriteBytesIfAbsent(const QByteArray& bytes, const QString& path);
 // The names of the files in a folder matching a wildcard pattern (case ignored), hidden files

@@ -33,12 +33,6 @@ bool Settings::writeQuietly(const QString& key, const QString& text) noexcept
     }
 }
 
-bool Settings::readTruth(const QString& key, bool defaultValue) const
-{
-    const auto stored = m_store.value(key);
-    return stored ? toTruth(*stored) : defaultValue;
-}
-
 QString Settings::truthText(bool value)
 {
     return value ? QStringLiteral("True") : QStringLiteral("False");

@@ -18,11 +18,8 @@ public:
     // state. Returns whether the value reached the store.
     bool writeQuietly(const QString& key, const QString& text) noexcept;
 
-    // Absent gives the default; "True"/"False" in any case, or a number (0 false); anything
-    // else throws a type mismatch.
-    bool readTruth(const QString& key, bool defaultValue) const;
-
     static QString truthText(bool value);
+    // "True"/"False" in any case, or a number (0 false); anything else throws a type mismatch.
     static bool toTruth(const QString& text);
     static double toNumber(const QString& text);
 

@@ -15,43 +15,14 @@ import tempfile
 import time
 import unittest
 
+import psutil  # Debian's python3-psutil
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "scripts"))
+from audioformats import first_mp3_header, read_amr_frames  # noqa: E402
+
 PROGRAM = None
 RECORDINGS = None
 WINE_PREFIX = None
-
-
-def amr_frames(path):
-    """Frames in an AMR storage-format file, counted from their headers."""
-    nb = [12, 13, 15, 17, 19, 20, 26, 31, 5, 6, 5, 5, 0, 0, 0, 0]
-    wb = [17, 23, 32, 36, 40, 46, 50, 58, 60, 5, 0, 0, 0, 0, 0, 0]
-    with open(path, "rb") as f:
-        data = f.read()
-    if data.startswith(b"#!AMR-WB\n"):
-        sizes, at = wb, 9
-    else:
-        sizes, at = nb, 6
-    header, frames = data[:at], []
-    while at < len(data):
-        size = 1 + sizes[(data[at] >> 3) & 15]
-        frames.append(data[at:at + size])
-        at += size
-    return header, frames
-
-
-def first_frame_kbps(path):
-    with open(path, "rb") as f:
-        data = f.read()
-    at = 0
-    if data.startswith(b"ID3"):
-        size = 0
-        for b in data[6:10]:
-            size = (size << 7) | (b & 0x7F)
-        at = 10 + size
-    version = (data[at + 1] >> 3) & 3
-    index = data[at + 2] >> 4
-    table = ([0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320] if version == 3
-             else [0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160])
-    return table[index]
 
 
 class BatchConversionTest(unittest.TestCase):
@@ -168,7 +139,9 @@ class BatchConversionTest(unittest.TestCase):
         self.assertEqual(sorted(os.listdir(out)), ["memo (2).mp3", "memo.mp3"])
         second = self.shown(os.path.join(out, "memo (2).mp3"))
         self.assertIn(f"converted {self.shown(y)} -> {second}", run.stdout.splitlines())
-        self.assertEqual(first_frame_kbps(os.path.join(out, "memo.mp3")), 32)
+        header = first_mp3_header(os.path.join(out, "memo.mp3"))
+        self.assertIsNotNone(header, "memo.mp3 does not start with an MP3 frame")
+        self.assertEqual(header.kbps, 32)
 
     def test_names_that_differ_in_case_alone_keep_both_results_where_case_is_ignored(self):
         # Windows takes "Memo.mp3" and "memo.mp3" for one file; Linux for two.
@@ -207,7 +180,7 @@ class BatchConversionTest(unittest.TestCase):
 
     def test_ctrl_c_ends_every_converter_and_keeps_the_older_mp3(self):
         self.linux_only("wine turns no Linux signal into a console's Ctrl-C")
-        header, frames = amr_frames(RECORDINGS[0])
+        _, header, frames = read_amr_frames(RECORDINGS[0])
         long_memo = self.path("in", "long.amr")
         os.makedirs(os.path.dirname(long_memo))
         with open(long_memo, "wb") as f:
@@ -233,9 +206,10 @@ class BatchConversionTest(unittest.TestCase):
             self.assertEqual(f.read(), b"the user's older MP3")
         self.assertEqual(sorted(os.listdir(self.path("in"))), ["long.amr", "long.mp3"])
         self.assertNothingLeft()
-        converters = [p for p in os.listdir("/proc") if p.isdigit()
-                      and os.path.exists(f"/proc/{p}/exe")
-                      and self.temp in os.path.realpath(f"/proc/{p}/exe")]
+        converters = []
+        for process in psutil.process_iter(["exe"]):
+            if process.info["exe"] and self.temp in process.info["exe"]:
+                converters.append(process.pid)
         self.assertEqual(converters, [])
 
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AmrFrames.h"
 #include <QSet>
 #include <QString>
 
@@ -15,7 +16,7 @@ struct AmrFacts
     // no data at all (NO_DATA).
     int silenceFrames = 0;
     int trailingSilence = 0; // of those, the ones after the last speech frame
-    double seconds() const { return frames * 0.02; }
+    double seconds() const { return frames * AmrFrames::secondsPerFrame; }
 };
 
 struct Mp3Facts

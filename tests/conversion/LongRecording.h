@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AmrFrames.h"
 #include "RunFixture.h"
 #include <QString>
 
@@ -8,7 +9,7 @@
 inline QString makeLongRecording(const QString& path, int repeats)
 {
     const QByteArray recording = RunFixture::readFile(RunFixture::realAmr("wb_test.amr"));
-    const QByteArray header("#!AMR-WB\n");
+    const QByteArray header = AmrFrames::magic(AmrFrames::Band::Wide);
     if (!recording.startsWith(header))
         return {};
     RunFixture::writeFile(path, header + recording.mid(header.size()).repeated(repeats));

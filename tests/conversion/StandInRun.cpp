@@ -1,24 +1,9 @@
 #include "StandInRun.h"
 
 #include "ConversionRun.h"
+#include "Mp3FrameHeader.h"
 #include <QDir>
 #include <QProcess>
-
-namespace {
-
-constexpr int mpeg1Kbps[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
-constexpr int mpeg2Kbps[] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
-
-int indexIn(const int (&table)[15], int kbps)
-{
-    for (int i = 1; i < 15; ++i) {
-        if (table[i] == kbps)
-            return i;
-    }
-    return 0;
-}
-
-} // namespace
 
 StandInRun::StandInRun(int converters)
 {
@@ -45,23 +30,22 @@ QStringList StandInRun::entries(const QString& folder)
 int StandInRun::madeKbps(int asked)
 {
     int made = 8;
-    for (const int kbps : mpeg1Kbps)
-        made = kbps <= asked ? std::max(made, kbps) : made;
-    for (const int kbps : mpeg2Kbps)
-        made = kbps <= asked ? std::max(made, kbps) : made;
+    for (const auto version : {Mp3FrameHeader::Version::Mpeg1, Mp3FrameHeader::Version::Mpeg2}) {
+        for (const int kbps : Mp3FrameHeader::bitrates(version))
+            made = kbps <= asked ? std::max(made, kbps) : made;
+    }
     return made;
 }
 
 QByteArray StandInRun::mp3Frames(int kbps)
 {
     const int made = madeKbps(kbps);
-    const int mpeg1 = indexIn(mpeg1Kbps, made);
     // MPEG 1 at 44.1 kHz where it has the rate, else MPEG 2 at 22.05 kHz; mono, no padding.
-    QByteArray frame(mpeg1 ? 144000 * made / 44100 : 72000 * made / 22050, '\0');
-    frame[0] = char(0xff);
-    frame[1] = char(mpeg1 ? 0xfb : 0xf3);
-    frame[2] = char((mpeg1 ? mpeg1 : indexIn(mpeg2Kbps, made)) << 4);
-    frame[3] = char(0xc0);
+    auto header = Mp3FrameHeader::make(Mp3FrameHeader::Version::Mpeg1, made, 44100);
+    if (!header)
+        header = Mp3FrameHeader::make(Mp3FrameHeader::Version::Mpeg2, made, 22050);
+    QByteArray frame = *header;
+    frame.resize(Mp3FrameHeader::read(frame, 0)->length(), '\0');
     return frame + frame;
 }
 

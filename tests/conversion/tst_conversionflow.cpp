@@ -4,8 +4,10 @@
 #include "StandInRun.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStyleHints>
 #include <QTest>
 
 namespace {
@@ -247,11 +249,13 @@ private slots:
             if (!caption.isEmpty() || run.converter.commandLines.size() < stopAt)
                 return;
             caption = run.button->text();
-            QTimer::singleShot(0, [&] {
+            // A click on Stop counts once the double-click that started the run is over.
+            const int doubleClick = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+            QTimer::singleShot(escape ? 0 : doubleClick + 100, [&] {
                 if (escape)
                     run.commands->stopConverting();
                 else
-                    run.start();
+                    run.commands->startConverting();
             });
         };
 

@@ -66,6 +66,30 @@ private slots:
         QCOMPARE(run.boxTexts(), QStringList{"Done."});
     }
 
+    // Finished results wait in the private folder for the file before them, but only so many:
+    // behind a first file that never ends, two converters begin exactly as many files as the
+    // look-ahead allows, and no more however long the wait.
+    void theLookAheadIsLimited()
+    {
+        StandInRun run(2);
+        for (int i = 0; i < 20; ++i)
+            run.addStub(QStringLiteral("memo %1.amr").arg(i, 2, 10, QLatin1Char('0')));
+        run.converter.untilFor = [](int number) { return number > 1; };
+        const int limit = 4 * 2;
+        run.commands->startConverting();
+        QTRY_COMPARE_WITH_TIMEOUT(run.hook().commandLines.size(), limit, 30000);
+        // More time for a fault to begin more.
+        QTest::qWait(300);
+        QCOMPARE(run.hook().commandLines.size(), limit);
+        QCOMPARE(run.outputs(), QStringList());
+        run.commands->stopConverting();
+        run.waitForTheEnd();
+        QCOMPARE(run.converter.kills, 1);
+        QCOMPARE(run.outputs(), QStringList());
+        QCOMPARE(run.boxTexts(), QStringList{"Stopped. 0 files converted before the stop."});
+        QCOMPARE(run.tempLeftovers(), QStringList());
+    }
+
     // x/memo.amr and y/memo.amr: y's converter ends first, yet x is delivered first and keeps
     // the name.
     void resultsAreDeliveredInListOrder()
@@ -99,7 +123,8 @@ private slots:
     }
 
     // The box for a name the system cannot use comes in its place in the list: after the
-    // files before it are delivered, even when later files finished first.
+    // files before it are delivered, even when later files finished first. The run goes on
+    // while a box shows.
     void boxesForSingleFilesComeInListOrder()
     {
         StandInRun run(2);
@@ -124,8 +149,9 @@ private slots:
         QCOMPARE(boxes[1], ConversionRun::cannotConvertText(odd2));
         QVERIFY2(boxes[2].startsWith("Done.\r\n\r\n3 files converted, 2 not."),
                  qPrintable(boxes[2]));
-        QCOMPARE(outputsAtBoxes[0], QStringList{"a.mp3"});
-        QCOMPARE(outputsAtBoxes[1], (QStringList{"a.mp3", "c.mp3"}));
+        QVERIFY2(outputsAtBoxes[0].contains("a.mp3"), qPrintable(outputsAtBoxes[0].join(' ')));
+        QVERIFY2(outputsAtBoxes[1].contains("c.mp3"), qPrintable(outputsAtBoxes[1].join(' ')));
+        QCOMPARE(run.outputs(), (QStringList{"a.mp3", "c.mp3", "e.mp3"}));
     }
 };
 

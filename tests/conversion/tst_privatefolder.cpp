@@ -124,6 +124,32 @@ private slots:
             QVERIFY(!QFileInfo::exists(tempPath));
     }
 
+    // The converter's command line quotes every path: a TEMP with a double quote in its path
+    // would split it elsewhere, so the run refuses to work there and says why.
+    void aTempFolderWithADoubleQuoteIsRefused()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows allows no double quote in a name");
+#endif
+        StandInRun run;
+        run.addStub("a.amr");
+        const QString temp = RunFixture::native(run.rootFolder() + "/say \"cheese\"");
+        QVERIFY(QDir().mkpath(temp));
+        run.fakes.environment.variables["TEMP"] = temp;
+
+        run.start();
+
+        const QStringList boxes = run.boxTexts();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].startsWith("The temporary folder " + temp) &&
+                     boxes[0].endsWith(" has a double quote in its path. Nothing was converted."),
+                 qPrintable(boxes[0]));
+        QVERIFY(run.hook().commandLines.isEmpty());
+        QCOMPARE(StandInRun::entries(temp), QStringList());
+        QCOMPARE(StandInRun::entries(run.outFolder()), QStringList());
+        QVERIFY(!run.commands->converting());
+    }
+
     // Nor is the folder of an earlier run used again when no new one can be made.
     void noEarlierRunsFolderIsUsedAgain()
     {

@@ -75,6 +75,9 @@ private slots:
     void theBusyNoticeWhileTheRunWaitsForOneFile()
     {
         StandInRun run(2);
+        // A fast tick: the notice comes after fifty of them, whatever their length.
+        constexpr int tick = 5;
+        run.commands->run().setTickMilliseconds(tick);
         run.addStub("a.amr");
         run.addStub("b.amr", "#!AMR\n" + QByteArray(94, 'b'));
         QStringList texts;
@@ -89,7 +92,7 @@ private slots:
                 firstNoticeAfter = clock.elapsed();
             if (values.isEmpty() || values.last() != run.bar->barValue())
                 values << run.bar->barValue();
-            QTest::qSleep(2); // a look now and then is enough
+
         };
         run.converter.untilFor = [&](int number) {
             return number == 2 || texts.last().endsWith("Please wait.. 3");
@@ -101,7 +104,8 @@ private slots:
                  (QStringList{waiting, waiting + ", Please wait.. 0", waiting + ", Please wait.. 1",
                               waiting + ", Please wait.. 2", waiting + ", Please wait.. 3"}));
         // Timers may fire a little early, never many ticks early.
-        QVERIFY2(firstNoticeAfter >= 4500, qPrintable(QString::number(firstNoticeAfter)));
+        QVERIFY2(firstNoticeAfter >= ConversionRun::busyFromTick * tick * 9 / 10,
+                 qPrintable(QString::number(firstNoticeAfter)));
         // b is done while a converts: its share of the bytes, 100 of 111.
         QCOMPARE(values.size(), 2);
         QCOMPARE(values[0], 0.0);

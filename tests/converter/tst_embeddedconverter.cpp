@@ -1,4 +1,5 @@
 #include "EmbeddedConverter.h"
+#include "Mp3FrameHeader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -59,58 +60,6 @@ std::optional<bool> elfNamesInterpreter(const QByteArray& image)
         }
     }
     return false;
-}
-
-// Where the audio starts: after an ID3v2 tag when the file opens with one.
-qsizetype afterId3v2Tag(const QByteArray& data)
-{
-    if (data.size() < 10 || !data.startsWith("ID3")) {
-        return 0;
-    }
-    qsizetype size = 0;
-    for (int i = 6; i < 10; ++i) {
-        size = (size << 7) | (static_cast<uchar>(data[i]) & 0x7f);
-    }
-    const bool hasFooter = (static_cast<uchar>(data[5]) & 0x10) != 0;
-    return 10 + size + (hasFooter ? 10 : 0);
-}
-
-struct Layer3Frame
-{
-    int sampleRate = 0;
-    qsizetype length = 0;
-};
-
-// The MPEG audio Layer III frame header at `at`, if a valid one is there.
-std::optional<Layer3Frame> layer3FrameAt(const QByteArray& data, qsizetype at)
-{
-    if (at < 0 || at + 4 > data.size()) {
-        return std::nullopt;
-    }
-    const auto b1 = static_cast<uchar>(data[at + 1]);
-    const auto b2 = static_cast<uchar>(data[at + 2]);
-    if (static_cast<uchar>(data[at]) != 0xff || (b1 & 0xe0) != 0xe0) {
-        return std::nullopt;
-    }
-    const int version = (b1 >> 3) & 3; // 0: MPEG 2.5, 1: reserved, 2: MPEG 2, 3: MPEG 1
-    const int layer = (b1 >> 1) & 3;   // 1: Layer III
-    const int bitrateIndex = b2 >> 4;
-    const int rateIndex = (b2 >> 2) & 3;
-    if (version == 1 || layer != 1 || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3) {
-        return std::nullopt;
-    }
-    static constexpr int kMpeg1Kbps[] = {0,   32,  40,  48,  56,  64,  80, 96,
-                                         112, 128, 160, 192, 224, 256, 320};
-    static constexpr int kMpeg2Kbps[] = {0,  8,  16, 24,  32,  40,  48, 56,
-                                         64, 80, 96, 112, 128, 144, 160};
-    static constexpr int kMpeg1Rates[] = {44100, 48000, 32000};
-    const bool mpeg1 = version == 3;
-    const int divisor = version == 0 ? 4 : (version == 2 ? 2 : 1);
-    const int sampleRate = kMpeg1Rates[rateIndex] / divisor;
-    const int kbps = mpeg1 ? kMpeg1Kbps[bitrateIndex] : kMpeg2Kbps[bitrateIndex];
-    const int padding = (b2 >> 1) & 1;
-    const qsizetype length = (mpeg1 ? 144000 : 72000) * kbps / sampleRate + padding;
-    return Layer3Frame{sampleRate, length};
 }
 
 } // namespace
@@ -225,14 +174,14 @@ void TestEmbeddedConverter::convertsRecordingToMp3()
     QVERIFY2(converter.exitCode() == 0, log.constData());
 
     const QByteArray mp3 = readFile(output);
-    const qsizetype start = afterId3v2Tag(mp3);
-    const auto first = layer3FrameAt(mp3, start);
+    const qsizetype start = Mp3FrameHeader::afterId3v2Tag(mp3);
+    const auto first = Mp3FrameHeader::read(mp3, start);
     QVERIFY2(first.has_value(), "no MPEG audio Layer III frame where the audio starts");
-    QCOMPARE(first->sampleRate, sampleRate);
+    QCOMPARE(first->sampleRate(), sampleRate);
     // A second header right after the first tells a frame from two bytes that merely look like one.
-    const auto second = layer3FrameAt(mp3, start + first->length);
+    const auto second = Mp3FrameHeader::read(mp3, start + first->length());
     QVERIFY2(second.has_value(), "no frame follows the first one");
-    QCOMPARE(second->sampleRate, sampleRate);
+    QCOMPARE(second->sampleRate(), sampleRate);
 }
 
 QTEST_GUILESS_MAIN(TestEmbeddedConverter)

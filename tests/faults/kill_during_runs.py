@@ -8,11 +8,12 @@ import hashlib
 import os
 import random
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
+
+import psutil  # Debian's python3-psutil
 
 
 def digest(path):
@@ -20,34 +21,10 @@ def digest(path):
         return hashlib.sha256(f.read()).hexdigest()
 
 
-def children_of(pid):
-    """Every process whose parent is pid (read from /proc)."""
-    found = []
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            with open(f"/proc/{entry}/stat", "rb") as f:
-                fields = f.read().rsplit(b")", 1)[1].split()
-            if int(fields[1]) == pid:
-                found.append(int(entry))
-        except (OSError, IndexError, ValueError):
-            pass
-    return found
-
-
 def processes_running_from(folder):
     """Converters left running from a killed run's private folder."""
-    found = []
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            if os.readlink(f"/proc/{entry}/exe").startswith(folder):
-                found.append(int(entry))
-        except OSError:
-            pass
-    return found
+    return [process for process in psutil.process_iter(["exe"])
+            if (process.info["exe"] or "").startswith(folder)]
 
 
 class Trials:
@@ -171,19 +148,25 @@ def main():
             if kill_program:
                 run.kill()
                 run.wait(timeout=60)
-                for pid in processes_running_from(trials.temp):
-                    os.kill(pid, signal.SIGKILL)
+                for process in processes_running_from(trials.temp):
+                    try:
+                        process.kill()
+                    except psutil.NoSuchProcess:
+                        pass  # it ended on its own a moment ago
                 kinds["program"] += 1
                 trials.check(label)
             else:
-                victims = children_of(run.pid)
+                try:
+                    victims = psutil.Process(run.pid).children()
+                except psutil.NoSuchProcess:
+                    victims = []  # the run ended on its own already
                 killed = False
                 if victims:
                     try:
-                        os.kill(rng.choice(victims), signal.SIGKILL)
+                        rng.choice(victims).kill()
                         killed = True
                         kinds["converter"] += 1
-                    except ProcessLookupError:
+                    except psutil.NoSuchProcess:
                         pass  # it ended on its own a moment ago
 
                 out, err = run.communicate(timeout=300)

@@ -11,8 +11,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -48,6 +51,17 @@ private:
     }
 
     QStringList outputs() const { return StandInRun::entries(path("out")); }
+
+    // The run goes on from the event loop once the click has returned.
+    void waitForTheEnd()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_form->conversionCommands().converting(), 60000);
+    }
+
+    static int doubleClickInterval()
+    {
+        return QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    }
 
 private slots:
     void init()
@@ -110,7 +124,9 @@ private slots:
                 return;
             caption = m_form->PushButton2()->text();
             barText = m_form->ProgressBar1()->barText();
-            QTimer::singleShot(0, m_form.get(), [&] {
+            // A click on Stop counts once the double-click that started the run is over.
+            const bool click = how == "click" || how == "space";
+            QTimer::singleShot(click ? doubleClickInterval() + 100 : 0, m_form.get(), [&] {
                 QPushButton* button = m_form->PushButton2();
                 if (how == "click") {
                     QTest::mouseClick(button, Qt::LeftButton);
@@ -130,6 +146,7 @@ private slots:
         };
 
         QTest::mouseClick(m_form->PushButton2(), Qt::LeftButton);
+        waitForTheEnd();
 
         QCOMPARE(caption, QStringLiteral("Stop"));
         QCOMPARE(barText, QStringLiteral("Processing: b.amr"));
@@ -170,6 +187,7 @@ private slots:
                                [&] { QTest::mouseClick(m_form->PushButton4(), Qt::LeftButton); });
         };
         QTest::mouseClick(m_form->PushButton2(), Qt::LeftButton);
+        waitForTheEnd();
         QCOMPARE(m_converter->kills, 1);
         QCOMPARE(m_fakes->messages.texts(),
                  QStringList{"Stopped. 0 files converted before the stop."});
@@ -191,6 +209,7 @@ private slots:
         m_fakes->settings.set(ConversionRun::convertersKey, "2");
 
         QTest::mouseClick(m_form->PushButton2(), Qt::LeftButton);
+        waitForTheEnd();
 
         QCOMPARE(m_fakes->messages.shown.size(), 1);
         const FakeMessageBoxes::Shown& box = m_fakes->messages.shown[0];
@@ -200,6 +219,81 @@ private slots:
                                "\r\n... and 2 more (Show Details... lists them all).");
         QCOMPARE(box.details, lines.join('\n'));
         QCOMPARE(outputs(), QStringList{"good.mp3"});
+    }
+
+    // A double-click on "Start Converting" starts the run and nothing more: its second click
+    // stops nothing, and the window takes its events while the run goes on.
+    void aDoubleClickStartsTheRunOnly()
+    {
+        list({"a.amr", "b.amr", "c.amr"});
+        QElapsedTimer clock;
+        clock.start();
+        // The first file outlasts the double-click.
+        m_converter->until = [&] { return clock.elapsed() > doubleClickInterval() + 200; };
+        bool stillResponding = false;
+        m_converter->onLook = [&] {
+            stillResponding = stillResponding || m_form->PushButton2()->text() == "Stop";
+        };
+        // A double-click reaches a push button as two clicks in quick succession.
+        QTest::mouseClick(m_form->PushButton2(), Qt::LeftButton);
+        QTest::mouseClick(m_form->PushButton2(), Qt::LeftButton);
+        QVERIFY(m_form->conversionCommands().converting());
+        waitForTheEnd();
+        QVERIFY(stillResponding);
+        QCOMPARE(m_converter->kills, 0);
+        QCOMPARE(m_fakes->messages.texts(), QStringList{"Done."});
+        QCOMPARE(outputs(), (QStringList{"a.mp3", "b.mp3", "c.mp3"}));
+    }
+
+    // The button reads "Start Converting" while the run has not begun: through the refusal
+    // boxes and the question about a missing folder. It reads "Start Converting" again before
+    // the end box shows.
+    void theButtonSaysStopOnlyWhileTheRunGoesOn_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("no files") << QStringList() << "out" << QList<bool>()
+                                  << QStringList{"No files added."};
+        QTest::newRow("missing folder, not made")
+            << QStringList{"a.amr"} << "missing" << QList<bool>{false}
+            << QStringList{"Folder " + RunFixture::native("MISSING") + " does not exist. Create it?",
+                           "Folder does not exist. Please select another folder."};
+        QTest::newRow("missing folder, made")
+            << QStringList{"a.amr"} << "missing" << QList<bool>{true}
+            << QStringList{"Folder " + RunFixture::native("MISSING") + " does not exist. Create it?",
+                           "Done."};
+        QTest::newRow("a run") << QStringList{"a.amr"} << "out" << QList<bool>()
+                               << QStringList{"Done."};
+    }
+
+    void theButtonSaysStopOnlyWhileTheRunGoesOn()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, folder);
+        QFETCH(QList<bool>, answers);
+        QFETCH(QStringList, boxes);
+        list(names);
+        m_form->Text1()->setText(path(folder));
+        m_fakes->messages.answers = answers;
+        QStringList captions;
+        m_fakes->messages.onShow = [&](const FakeMessageBoxes::Shown&) {
+            captions << m_form->PushButton2()->text();
+        };
+        QString whileConverting;
+        m_converter->onLook = [&] { whileConverting = m_form->PushButton2()->text(); };
+
+        QTest::mouseClick(m_form->PushButton2(), Qt::LeftButton);
+        waitForTheEnd();
+
+        QStringList expected = boxes;
+        for (QString& box : expected)
+            box.replace("MISSING", path(folder));
+        QCOMPARE(m_fakes->messages.texts(), expected);
+        QCOMPARE(captions, QStringList(boxes.size(), "Start Converting"));
+        QCOMPARE(whileConverting, boxes.last() == "Done." ? QString("Stop") : QString());
+        QCOMPARE(m_form->PushButton2()->text(), QStringLiteral("Start Converting"));
     }
 };
 

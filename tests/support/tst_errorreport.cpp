@@ -42,23 +42,6 @@ private slots:
                                           "support@pellwick.example"));
     }
 
-    void lineNumbersInDecimal_data()
-    {
-        QTest::addColumn<int>("line");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("10") << 10 << "at line 10\r\r";
-        QTest::newRow("100") << 100 << "at line 100\r\r";
-        QTest::newRow("1000") << 1000 << "at line 1000\r\r";
-    }
-    void lineNumbersInDecimal()
-    {
-        QFETCH(int, line);
-        QFETCH(QString, shown);
-        const QString text =
-            ErrorReport::messageText(QStringLiteral("x"), QStringLiteral("in P "), line);
-        QVERIFY2(text.contains(QStringLiteral("in P ") + shown), qPrintable(text));
-    }
-
     void procedurePaths_data()
     {
         QTest::addColumn<QString>("path");

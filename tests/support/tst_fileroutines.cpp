@@ -101,61 +101,13 @@ private slots:
 #endif
     }
 
-    void routinesLetWaitingEventsRun_data()
+    void writeBytesIfAbsentLetsWaitingEventsRun()
     {
-        QTest::addColumn<QString>("routine");
-        QTest::newRow("DeleteFileQuiet") << "DeleteFileQuiet";
-        QTest::newRow("WriteBytesIfAbsent") << "WriteBytesIfAbsent";
-    }
-    void routinesLetWaitingEventsRun()
-    {
-        QFETCH(QString, routine);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("x.bin"));
         bool ran = false;
         QTimer::singleShot(0, this, [&] { ran = true; });
-        if (routine == QLatin1String("DeleteFileQuiet"))
-            DeleteFileQuiet(path);
-        else
-            WriteBytesIfAbsent("x", path);
+        WriteBytesIfAbsent("x", dir.filePath(QStringLiteral("x.bin")));
         QVERIFY(ran);
-    }
-
-    void deleteFileQuiet()
-    {
-        QTemporaryDir dir;
-        FileFixture fx(dir.path());
-        const QString readOnly = fx.file("ro.amr");
-        QVERIFY(FileFixture::setMode(readOnly, 0444));
-        DeleteFileQuiet(readOnly);
-        QVERIFY(!QFileInfo::exists(readOnly));
-
-        const QString plain = fx.file("plain.amr");
-        DeleteFileQuiet(plain);
-        QVERIFY(!QFileInfo::exists(plain));
-
-        DeleteFileQuiet(fx.path("missing.amr"));
-        DeleteFileQuiet(QString());
-
-        // A folder is no file: it stays as it was, and so does what it holds.
-        const QString inner = fx.file("folder/inner.amr");
-        QVERIFY(FileFixture::setMode(fx.path("folder"), 0555));
-        DeleteFileQuiet(fx.path("folder"));
-        QVERIFY(QFileInfo(fx.path("folder")).isDir());
-#ifndef Q_OS_WIN
-        QCOMPARE(FileFixture::mode(fx.path("folder")), mode_t(0555));
-#endif
-        QVERIFY(FileFixture::setMode(fx.path("folder"), 0755));
-        QVERIFY(QFileInfo::exists(inner));
-
-#ifndef Q_OS_WIN
-        // A link goes, the file it leads to stays.
-        const QString target = fx.file("target.amr");
-        const QString link = fx.link("link.amr", target);
-        DeleteFileQuiet(link);
-        QVERIFY(!QFileInfo(link).isSymLink());
-        QVERIFY(QFileInfo::exists(target));
-#endif
     }
 
     void writeBytesIfAbsent()
@@ -204,11 +156,6 @@ private slots:
         QTemporaryDir dir;
         FileFixture fx(dir.path());
         QVERIFY(FileFixture::setMode(dir.path(), 0755));
-        const QString own = fx.folder("own");
-        fx.file("own/readonly.amr");
-        QVERIFY(FileFixture::setMode(fx.path("own/readonly.amr"), 0444));
-        for (const QString& name : {QString(), QStringLiteral("/readonly.amr")})
-            QVERIFY(UnprivilegedRun::giveAway(own + name));
         QVERIFY(FileFixture::setMode(fx.file("shared/unreadable.amr"), 0000));
         // Modes that refuse their owner too, so that a run by an ordinary user means the same.
         QVERIFY(FileFixture::setMode(fx.folder("shared"), 0555));
@@ -238,14 +185,6 @@ private:
         QVERIFY(!FileExistsOpen(fx.path("locked/secret.amr")));
         QVERIFY(!FileExists(fx.path("locked/secret.amr")));
         QVERIFY(!FolderExists(fx.path("locked/inner")));
-
-        // The quiet routine: nothing happens, nothing is thrown.
-        DeleteFileQuiet(fx.path("shared/unreadable.amr"));
-        QVERIFY(QFileInfo::exists(fx.path("shared/unreadable.amr")));
-
-        // A read-only file of one's own goes.
-        DeleteFileQuiet(fx.path("own/readonly.amr"));
-        QVERIFY(!QFileInfo::exists(fx.path("own/readonly.amr")));
 
         const auto failsWithPermissionDenied = [](const std::function<void()>& action) {
             try {

@@ -219,7 +219,9 @@ private slots:
         if (stored)
             settings.Write(QStringLiteral("Option1"), *stored);
         try {
-            const bool answer = settings.readTruth(QStringLiteral("option1"), defaultValue);
+            // Read as the window reads its options at its start.
+            const bool answer = Settings::toTruth(
+                settings.Read(QStringLiteral("option1"), Settings::truthText(defaultValue)));
             QCOMPARE(int(answer), expected);
         } catch (const PlatformError& e) {
             QCOMPARE(expected, -1);

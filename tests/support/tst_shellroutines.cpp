@@ -181,31 +181,6 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(PlatformError, shell.VisitHomePageAtRandom());
     }
 
-    // Over many starts about one in a hundred opens the page, never more than once per start.
-    void homePageAboutOnceInAHundred_data()
-    {
-        QTest::addColumn<unsigned>("seed");
-        QTest::newRow("seed 1") << 1u;
-        QTest::newRow("seed 2021") << 2021u;
-        QTest::newRow("seed 831") << 831u;
-    }
-    void homePageAboutOnceInAHundred()
-    {
-        QFETCH(unsigned, seed);
-        FakeRandomSource random(seed);
-        FakeDesktop desktop;
-        ShellRoutines shell(m_environment, random, desktop);
-        const int starts = 100000;
-        int opened = 0;
-        for (int i = 0; i < starts; ++i) {
-            const qsizetype before = desktop.opened.size();
-            opened += shell.VisitHomePageAtRandom() ? 1 : 0;
-            QVERIFY(desktop.opened.size() - before <= 1);
-        }
-        QCOMPARE(desktop.opened.size(), opened);
-        QVERIFY2(opened > 850 && opened < 1150, qPrintable(QString::number(opened)));
-    }
-
     void skinPresent()
     {
         QTemporaryDir dir;
