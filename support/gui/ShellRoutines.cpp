@@ -37,12 +37,6 @@ QString ShellRoutines::GetDesktopFolder() const
     return desktop.endsWith(separator) ? desktop : desktop + separator;
 }
 
-QString ShellRoutines::TempFolder() const
-{
-    const QString temp = m_environment.variable(QStringLiteral("TEMP"));
-    return temp.isEmpty() ? m_environment.systemTempFolder() : temp;
-}
-
 bool ShellRoutines::VisitHomePageAtRandom()
 {
     m_random.seedFromClock();

@@ -17,8 +17,6 @@ public:
     QString ProgramFolder() const;
     // The desktop folder with one trailing separator. Throws when it cannot be determined.
     QString GetDesktopFolder() const;
-    // TEMP, else the platform's temporary folder.
-    QString TempFolder() const;
     // On a draw of 7 out of 1..100 hands the home page to the desktop; true when it did.
     bool VisitHomePageAtRandom();
     // Gives the window the button-face colours and its style sheet when the skin file exists.

@@ -1,11 +1,14 @@
 // The run's private folder: where it is made, what happens when none can be made, and how what
 // a killed run left is cleared later without touching anything else.
 #include "AudioInspection.h"
+#include "ConversionJob.h"
+#include "FakeEnvironment.h"
 #include "PlatformError.h"
 #include "SafeFiles.h"
 #include "ScratchMount.h"
 #include "StagingFolder.h"
 #include "StandInRun.h"
+#include "SystemPath.h"
 #include "UnprivilegedRun.h"
 #include <QDir>
 #include <QFileInfo>
@@ -80,6 +83,25 @@ class PrivateFolderTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Where a run works: TEMP, else the system's temporary folder.
+    void tempFolder_data()
+    {
+        QTest::addColumn<QString>("temp");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("TEMP set") << systemPath("/var/tmp/mine") << systemPath("/var/tmp/mine");
+        QTest::newRow("TEMP unset") << QString() << systemPath("/tmp/platform");
+    }
+    void tempFolder()
+    {
+        QFETCH(QString, temp);
+        QFETCH(QString, expected);
+        FakeEnvironment environment;
+        if (!temp.isNull())
+            environment.variables.insert(QStringLiteral("TEMP"), temp);
+        environment.tempPath = systemPath("/tmp/platform");
+        QCOMPARE(ConversionJob::tempFolder(environment), expected);
+    }
+
     void withoutAPrivateFolderNothingIsWritten_data()
     {
         QTest::addColumn<QString>("temp");

@@ -123,24 +123,6 @@ private slots:
         }
     }
 
-    void tempFolder_data()
-    {
-        QTest::addColumn<QString>("temp");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("TEMP set") << systemPath("/var/tmp/mine") << systemPath("/var/tmp/mine");
-        QTest::newRow("TEMP unset") << QString() << systemPath("/tmp/platform");
-    }
-    void tempFolder()
-    {
-        QFETCH(QString, temp);
-        QFETCH(QString, expected);
-        m_environment.variables.clear();
-        if (!temp.isNull())
-            m_environment.variables.insert(QStringLiteral("TEMP"), temp);
-        m_environment.tempPath = systemPath("/tmp/platform");
-        QCOMPARE(routines().TempFolder(), expected);
-    }
-
     void homePageOnADrawOfSeven_data()
     {
         QTest::addColumn<double>("fraction");
