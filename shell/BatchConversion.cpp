@@ -14,9 +14,9 @@
 #include "RunSummary.h"
 #include "SystemEnvironment.h"
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLocale>
-#include <QEventLoop>
 
 namespace {
 
@@ -51,11 +51,11 @@ BatchConversion::BatchConversion(ProcessStarter& starter, Environment& environme
       m_progressOnErr(progressOnErr), m_job(starter, environment, *this)
 {
     QObject::connect(&m_job, &ConversionJob::itemFinished, &m_job,
-            [this](int, const ConversionJob::Outcome& outcome) { itemFinished(outcome); });
+                     [this](int, const ConversionJob::Outcome& outcome) { itemFinished(outcome); });
     QObject::connect(&m_job, &ConversionJob::progressed, &m_job,
-            [this](int waitingFor, const QString& source, double done, int) {
-                progressed(waitingFor, source, done);
-            });
+                     [this](int waitingFor, const QString& source, double done, int) {
+                         progressed(waitingFor, source, done);
+                     });
 }
 
 std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList& arguments,

@@ -26,8 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QWidget>
 #include <QtEndian>
+#include <QWidget>
 
 StartUp::StartUp(StartUpParts parts) : m_parts(std::move(parts)) {}
 

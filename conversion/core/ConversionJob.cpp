@@ -77,8 +77,7 @@ QString ConversionJob::start(const QStringList& sources, NumberedSteps& steps)
     ConversionQueue::Client& client = *this;
     m_queue = std::make_unique<ConversionQueue>(
         m_starter, m_stage, steps, client,
-        m_converters > 0 ? m_converters : ConversionQueue::defaultConverters(),
-        m_tickMilliseconds);
+        m_converters > 0 ? m_converters : ConversionQueue::defaultConverters(), m_tickMilliseconds);
     m_running = true;
     m_queue->start(sources, weights);
     return QString();

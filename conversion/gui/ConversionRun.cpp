@@ -33,9 +33,10 @@ ConversionRun::ConversionRun(ConversionControls controls, const QAbstractItemMod
 {
     // Queued: a box shown for one file never holds up the job that reports the next; the end
     // comes after every file's outcome.
-    connect(&m_job, &ConversionJob::itemFinished, this,
-            [this](int, const ConversionJob::Outcome& outcome) { itemFinished(outcome); },
-            Qt::QueuedConnection);
+    connect(
+        &m_job, &ConversionJob::itemFinished, this,
+        [this](int, const ConversionJob::Outcome& outcome) { itemFinished(outcome); },
+        Qt::QueuedConnection);
     connect(&m_job, &ConversionJob::progressed, this,
             [this](int, const QString& source, double done, int ticks) {
                 progressed(source, done, ticks);
@@ -142,7 +143,8 @@ bool ConversionRun::outputFolderRefused()
                           .arg(shown, check.reason);
             return;
         case ConversionJob::FolderState::NotAFolder:
-            refusal = QStringLiteral("%1 is not a folder. Please select another folder.").arg(shown);
+            refusal =
+                QStringLiteral("%1 is not a folder. Please select another folder.").arg(shown);
             return;
         case ConversionJob::FolderState::Missing:
             break;

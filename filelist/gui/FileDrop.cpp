@@ -57,10 +57,9 @@ void FileDrop::dropPaths(const QStringList& paths) const
             }
             NumberedSteps steps = NumberedSteps::unreported(
                 QStringLiteral("Adding the files of the dropped folder ") + path);
-            FileWalk(m_disk, m_paths).run(folders, FolderPattern, steps,
-                                          [this](const QStringList& files) {
-                                              m_list.appendMany(files);
-                                          });
+            FileWalk(m_disk, m_paths)
+                .run(folders, FolderPattern, steps,
+                     [this](const QStringList& files) { m_list.appendMany(files); });
         } catch (const std::exception& e) {
             qWarning("Could not add the dropped %s: %s", qPrintable(path), e.what());
         }

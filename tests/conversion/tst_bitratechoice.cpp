@@ -1,5 +1,5 @@
-#include "Bitrates.h"
 #include "BitrateChoice.h"
+#include "Bitrates.h"
 #include "ErrorReport.h"
 #include "FakeMessageBoxes.h"
 #include "MemorySettingsStore.h"

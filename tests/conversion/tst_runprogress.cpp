@@ -92,7 +92,6 @@ private slots:
                 firstNoticeAfter = clock.elapsed();
             if (values.isEmpty() || values.last() != run.bar->barValue())
                 values << run.bar->barValue();
-
         };
         run.converter.untilFor = [&](int number) {
             return number == 2 || texts.last().endsWith("Please wait.. 3");

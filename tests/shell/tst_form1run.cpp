@@ -258,11 +258,13 @@ private slots:
                                   << QStringList{"No files added."};
         QTest::newRow("missing folder, not made")
             << QStringList{"a.amr"} << "missing" << QList<bool>{false}
-            << QStringList{"Folder " + RunFixture::native("MISSING") + " does not exist. Create it?",
+            << QStringList{"Folder " + RunFixture::native("MISSING") +
+                               " does not exist. Create it?",
                            "Folder does not exist. Please select another folder."};
         QTest::newRow("missing folder, made")
             << QStringList{"a.amr"} << "missing" << QList<bool>{true}
-            << QStringList{"Folder " + RunFixture::native("MISSING") + " does not exist. Create it?",
+            << QStringList{"Folder " + RunFixture::native("MISSING") +
+                               " does not exist. Create it?",
                            "Done."};
         QTest::newRow("a run") << QStringList{"a.amr"} << "out" << QList<bool>()
                                << QStringList{"Done."};
