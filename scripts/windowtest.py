@@ -34,8 +34,9 @@ class WindowDriving:
         return "\n".join(["The program's last output:", *text]) if text else \
             "The program wrote nothing to its standard output or error."
 
-    def wait(self, condition, timeout, what):
-        """Waits for `condition`; fails at once, with the program's output, when it ends."""
+    def wait(self, condition, timeout, what, seen=None):
+        """Waits for `condition`; fails at once, with the program's output, when it ends. On a
+        time-out the failure also says what `seen()` returns, when given."""
         def check():
             if self.process and self.process.poll() is not None:
                 self.fail(f"the program ended with exit code {self.process.returncode} while "
@@ -44,7 +45,20 @@ class WindowDriving:
         try:
             return self.session.wait_for(check, timeout=timeout, what=what)
         except TimeoutError as error:
-            self.fail(f"{error} ({timeout} s)\n{self.output_tail()}")
+            last = f"; last seen: {seen()!r}" if seen else ""
+            self.fail(f"{error} ({timeout} s){last}\n{self.output_tail()}")
+
+    def wait_state(self, read, accept, what, timeout=STEP_TIMEOUT):
+        """Reads state (settings, files, processes) with `read` until `accept` takes it, and
+        returns it: the program writes it a moment after the action, later on a busy machine.
+        A time-out fails with the state last read."""
+        last = []
+
+        def check():
+            last[:] = [read()]
+            return accept(last[0])
+        self.wait(check, timeout, what, seen=lambda: last[0] if last else None)
+        return last[0]
 
     def main_window(self):
         """Waits for the main window of the program just started and returns its id."""
@@ -103,5 +117,5 @@ class WindowDriving:
             cap = 64 if rate == 8000 else 160
             self.assertEqual(bitrate, min(kbps, cap) * 1000, mp3)
             self.assertGreater(duration, 2.0)
-        left = [name for name in os.listdir(folder) if name.startswith(".quillmere-")]
-        self.assertEqual(left, [], "hidden files were left beside the results")
+        self.wait_state(lambda: [n for n in os.listdir(folder) if n.startswith(".quillmere-")],
+                        lambda left: left == [], what="no hidden file of the run beside the results")

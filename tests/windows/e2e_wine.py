@@ -139,15 +139,18 @@ class WineWindowTest(WindowDriving, unittest.TestCase):
         self.session.type(text)
 
     def wait_setting(self, key, value):
-        self.wait(lambda: self.program.registry().get(key) == value, timeout=STEP_TIMEOUT,
-                  what=f"registry value {key}={value!r}")
+        self.wait_state(self.program.registry, lambda values: values.get(key) == value,
+                        what=f"registry value {key}={value!r}")
 
     def test_convert_in_a_window_and_remember_in_the_registry(self):
         main = self.start()
         self.session.screenshot(main, os.path.join(ARGS.artifacts, "wine-first-start.png"))
-        first = self.program.registry()
-        self.assertEqual(first.get("kbps"), "128 kbps", first)
-        self.assertTrue(first.get("Snapshot"), f"the sample list was not recorded: {first}")
+        # The first start records the bitrate and the sample list; wine's registry may show
+        # them only a while after the window.
+        self.wait_state(self.program.registry,
+                        lambda first: first.get("kbps") == "128 kbps" and first.get("Snapshot"),
+                        what="the first start's kbps=128 kbps and sample list (Snapshot) in the "
+                        "registry", timeout=self.WINDOW_WAIT)
 
         out = os.path.join(self.program.root, "out folder")
         os.makedirs(out)
@@ -162,7 +165,7 @@ class WineWindowTest(WindowDriving, unittest.TestCase):
 
         self.click(main, "Option2")                # results beside the originals
         self.wait_setting("Option2", "True")
-        self.assertEqual(self.program.registry().get("Option1"), "False")
+        self.wait_setting("Option1", "False")
         before_close = self.program.registry()
         self.close(main)
 
