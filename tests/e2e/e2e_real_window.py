@@ -80,18 +80,23 @@ class WindowTest(WindowDriving, unittest.TestCase):
         return self.main_window()
 
     def wait_setting(self, key, value):
-        self.wait(lambda: self.copy.settings().get(key) == value, timeout=STEP_TIMEOUT,
-                  what=f"setting {key}={value!r}")
+        self.wait_state(self.copy.settings, lambda settings: settings.get(key) == value,
+                        what=f"setting {key}={value!r}")
+
+    def wait_nothing_in(self, list_files, what):
+        """Waits until `list_files()` finds nothing; a run clears up a moment after it ends."""
+        self.wait_state(list_files, lambda found: found == [], what=f"no {what}")
 
 
 class RealWindowTest(WindowTest):
     def test_first_start_convert_and_restart(self):
         main = self.start()
         self.session.screenshot(main, os.path.join(ARGS.artifacts, "first-start.png"))
-        settings = self.copy.settings()
-        self.assertEqual(settings.get("kbps"), "128 kbps")
-        self.assertEqual(settings.get("Text1"), self.copy.home + "/")
-        self.assertTrue(settings.get("Snapshot"), "the sample list was not recorded")
+        self.wait_state(self.copy.settings,
+                        lambda settings: settings.get("kbps") == "128 kbps" and
+                        settings.get("Text1") == self.copy.home + "/" and settings.get("Snapshot"),
+                        what="the first start's kbps=128 kbps, Text1=the home folder and sample "
+                        "list (Snapshot) in the settings file", timeout=self.WINDOW_WAIT)
 
         out = os.path.join(self.copy.root, "out folder")
         os.makedirs(out)
@@ -102,7 +107,8 @@ class RealWindowTest(WindowTest):
 
         self.convert_samples(main, "done.png")
         self.check_outputs(out, 128)
-        self.assertEqual(os.listdir(self.copy.temp), [], "the run left files behind")
+        self.wait_nothing_in(lambda: os.listdir(self.copy.temp),
+                             "file of the run left in the temporary folder")
 
         # New choices: 64 kbps, results beside the originals.
         self.click(main, "Combo1")
@@ -111,7 +117,7 @@ class RealWindowTest(WindowTest):
         self.wait_setting("kbps", "64 kbps")
         self.click(main, "Option2")
         self.wait_setting("Option2", "True")
-        self.assertEqual(self.copy.settings().get("Option1"), "False")
+        self.wait_setting("Option1", "False")
 
         before_close = self.copy.settings()
         self.close(main)
@@ -154,8 +160,12 @@ class ConversionRunTest(WindowTest):
                   "(read over the accessibility bus)")
 
     def wait_caption(self, caption):
-        self.wait(lambda: caption in self.captions(), timeout=STEP_TIMEOUT,
-                  what=f'the button to read "{caption}"')
+        self.wait_state(self.captions, lambda captions: caption in captions,
+                        what=f'the button to read "{caption}"')
+
+    def wait_bar_empty(self, main, when):
+        self.wait_state(lambda: self.session.bar_fill(main), lambda fill: fill == 0.0,
+                        what=f"the bar to be empty {when}")
 
     def box_text(self):
         """The text of the open message box: its labels, as a screen reader reads them."""
@@ -263,11 +273,11 @@ class ConversionRunTest(WindowTest):
         self.assertGreaterEqual(len(early), 3, "too few pictures while the converter worked")
         self.assertLess(max(early), 0.97, "the bar was full before the end")
 
-        self.assertEqual(self.session.bar_fill(main), 0.0, "the bar is not empty after the run")
-        self.assertIn("Start Converting", self.captions())
+        self.wait_bar_empty(main, "after the run")
+        self.wait_caption("Start Converting")
         mp3 = os.path.join(self.copy.home, "long memo.mp3")
         self.assertAlmostEqual(mp3_facts(mp3)[3], seconds, delta=1.0)
-        self.assertEqual(self.private_folders(), [], "the run left its private folder")
+        self.wait_nothing_in(self.private_folders, "private folder of the run")
         self.close(main)
 
     def test_stop_keeps_the_older_mp3(self):
@@ -279,7 +289,7 @@ class ConversionRunTest(WindowTest):
         with open(older, "rb") as file:
             older_bytes = file.read()
         main = self.start_with(long_file)
-        self.assertIn("Start Converting", self.captions())
+        self.wait_caption("Start Converting")
 
         def click_stop():
             self.click(main, "PushButton2")        # "Stop"
@@ -311,13 +321,11 @@ class ConversionRunTest(WindowTest):
                 with open(older, "rb") as file:
                     self.assertEqual(file.read(), older_bytes, "the older MP3 was changed")
                 self.assertEqual(self.converters(), [])
-                self.assertEqual(self.private_folders(), [],
-                                 "the stopped run left its private folder")
-                self.assertEqual(
-                    sorted(n for n in os.listdir(self.copy.home) if "quillmere" in n), [],
-                    "a part of a result was left beside the older MP3")
-                self.assertEqual(self.session.bar_fill(main), 0.0,
-                                 "the bar is not empty after the stop")
+                self.wait_nothing_in(self.private_folders, "private folder of the stopped run")
+                self.wait_nothing_in(
+                    lambda: sorted(n for n in os.listdir(self.copy.home) if "quillmere" in n),
+                    "part of a result beside the older MP3")
+                self.wait_bar_empty(main, "after the stop")
         self.close(main)
 
     def test_end_box_names_each_failure(self):
@@ -349,7 +357,7 @@ class ConversionRunTest(WindowTest):
         self.assertEqual(mp3_facts(os.path.join(self.copy.home, "good memo.mp3"))[0], "mp3")
         self.assertEqual(sorted(n for n in os.listdir(self.copy.home) if n.endswith(".mp3")),
                          ["good memo.mp3"])
-        self.assertEqual(self.private_folders(), [], "the run left its private folder")
+        self.wait_nothing_in(self.private_folders, "private folder of the run")
         self.close(main)
 
 
