@@ -193,9 +193,15 @@ class BatchConversionTest(unittest.TestCase):
             f.write(b"the user's older MP3")
         run = subprocess.Popen([PROGRAM, "--convert", long_memo], env=self.env,
                                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-        deadline = time.monotonic() + 60
-        while time.monotonic() < deadline and not any(
-                n.startswith("quillmere-") for n in os.listdir(self.temp)):
+        # Interrupted once its private folder is there, that is once the run has begun.
+        deadline = time.monotonic() + 120
+        while not any(n.startswith("quillmere-") for n in os.listdir(self.temp)):
+            if run.poll() is not None or time.monotonic() > deadline:
+                run.kill()
+                out, err = run.communicate()
+                self.fail(f"no private folder in {self.temp} (it holds {os.listdir(self.temp)}) "
+                          f"while the program ran (exit {run.returncode}): "
+                          f"{out.decode()}{err.decode()}")
             time.sleep(0.05)
         time.sleep(1.0)
         run.send_signal(signal.SIGINT)

@@ -27,6 +27,27 @@ def processes_running_from(folder):
             if (process.info["exe"] or "").startswith(folder)]
 
 
+def end_converters(folder, timeout=60):
+    """Kills the converters a killed run left running from its private folder, and waits until
+    none has been seen for half a second: a killed one takes a moment to go, and one that its
+    program was starting when it died appears a moment later, both later on a busy machine."""
+    deadline = time.monotonic() + timeout
+    quiet_since = time.monotonic()
+    while time.monotonic() - quiet_since < 0.5:
+        left = processes_running_from(folder)
+        if left:
+            if time.monotonic() > deadline:
+                sys.exit(f"converters still run from {folder} {timeout} s after they were "
+                         f"killed: {[process.pid for process in left]}")
+            for process in left:
+                try:
+                    process.kill()
+                except psutil.NoSuchProcess:
+                    pass  # gone meanwhile
+            quiet_since = time.monotonic()
+        time.sleep(0.05)
+
+
 class Trials:
     def __init__(self, program, recordings, work):
         self.program = program
@@ -148,11 +169,7 @@ def main():
             if kill_program:
                 run.kill()
                 run.wait(timeout=60)
-                for process in processes_running_from(trials.temp):
-                    try:
-                        process.kill()
-                    except psutil.NoSuchProcess:
-                        pass  # it ended on its own a moment ago
+                end_converters(trials.temp)
                 kinds["program"] += 1
                 trials.check(label)
             else:
