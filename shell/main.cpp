@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "ConsoleMessages.h"
 #include "Form1.h"
+#include "MomentLog.h"
 #include "QtDesktop.h"
 #include "QtFileOpenDialog.h"
 #include "QtFolderPicker.h"
@@ -14,6 +15,7 @@
 #include "UserSettings.h"
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
@@ -33,7 +35,12 @@ int main(int argc, char* argv[])
         return commandLine.answer();
 
     QApplication app(argc, argv);
-    QtMessageBoxes messages;
+    // The conversion benchmark times the window's runs from the moments the program notes.
+    std::optional<MomentLog> moments;
+    if (const QString path = qEnvironmentVariable(MomentLog::variable); !path.isEmpty())
+        moments.emplace(path);
+    const MomentLog* const momentLog = moments ? &*moments : nullptr;
+    QtMessageBoxes messages(momentLog);
     QtInputBox input;
     QtFileOpenDialog fileOpen;
     QtFolderPicker folderPicker;
@@ -44,7 +51,7 @@ int main(int argc, char* argv[])
     ClockRandomSource random;
     QtProcessStarter processes;
     Services services{messages, input,       fileOpen, folderPicker, *settings,
-                      desktop,  environment, random,   processes};
+                      desktop,  environment, random,   processes,    momentLog};
 
     Form1 form(services);
     // Closing the window ends the program at once, also in the middle of a long command.

@@ -1,5 +1,6 @@
-// 200 short memos through the real conversion run (headless, message boxes faked), against the
-// same embedded converter called in a shell loop and against Debian's ffmpeg in a shell loop.
+// Short memos and long recordings through the real conversion run (headless, message boxes faked,
+// and with --window-script in the real window under Xvfb), against the same embedded converter
+// called in a shell loop and against Debian's ffmpeg in a shell loop.
 #include "AmrFrames.h"
 #include "Bitrates.h"
 #include "ConversionCommands.h"
@@ -171,6 +172,26 @@ double timeBatch(const QString& program, const QString& memoFolder, const QStrin
     return seconds;
 }
 
+// The run in the real window, from the click to the end box as the program notes them.
+double timeWindow(const QString& script, const QString& program, const QStringList& files,
+                  const QString& outFolder)
+{
+    QProcess window;
+    window.setStandardInputFile(QProcess::nullDevice());
+    window.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Debian's Python, which has the modules the window scripts use, even where another comes
+    // first on PATH.
+    const QString python = QFileInfo::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+    window.start(python, QStringList{script, QFileInfo(program).absolutePath(), outFolder} + files);
+    bool ok = false;
+    double seconds = 0;
+    if (window.waitForStarted() && window.waitForFinished(-1) && window.exitCode() == 0)
+        seconds = QString::fromLocal8Bit(window.readAllStandardOutput()).trimmed().toDouble(&ok);
+    if (!ok || seconds <= 0)
+        fail("the run in the real window failed (" + script + ")");
+    return seconds;
+}
+
 double timeShellLoop(const QString& converter, const QString& extraOptions,
                      const QString& memoFolder, const QString& outFolder)
 {
@@ -216,15 +237,16 @@ QString runOptions()
 
 struct Scenario
 {
+    QString key; // for --only
     QString name;
     int files;
     int frames;
-    double goal; // run / embedded loop, at most
+    double goal; // run / embedded loop, at most, headless and in the window alike
 };
 
 struct Figures
 {
-    QList<double> run, batch, loop, debian;
+    QList<double> run, batch, window, loop, debian;
 };
 
 double best(const QList<double>& times)
@@ -265,11 +287,18 @@ int main(int argc, char* argv[])
     parser.addOption({"rounds", "Rounds; the best of each is compared (default 3).", "n", "3"});
     parser.addOption({"program", "The built program, for --convert.", "path"});
     parser.addOption(
+        {"only", "Only this scenario, \"memos\" or \"long\"; no memory figure then.", "name"});
+    parser.addOption({"window-script",
+                      "Times the run in the real window too, with this script (window-run.py).",
+                      "path"});
+    parser.addOption(
         {"debian-ffmpeg", "Debian's ffmpeg (default /usr/bin/ffmpeg).", "path", "/usr/bin/ffmpeg"});
     parser.process(app);
     const int rounds = std::max(1, parser.value("rounds").toInt());
     const QString program = parser.value("program");
     const QString debianFfmpeg = parser.value("debian-ffmpeg");
+    const QString windowScript = parser.value("window-script");
+    const QString only = parser.value("only");
     if (!QFileInfo(debianFfmpeg).isExecutable())
         fail(debianFfmpeg + " is missing: apt-get install ffmpeg (scripts/setup-deps test does)");
     if (!QFileInfo(program).isExecutable())
@@ -291,24 +320,29 @@ int main(int argc, char* argv[])
     std::printf("%d cores, %d rounds, bitrate %s kbps; work folder %s\n",
                 QThread::idealThreadCount(), rounds, qPrintable(bitrate), qPrintable(work.path()));
 
+    bool allMet = true;
     // Memory first, while the process has done nothing else that could raise its peak.
-    makeFiles(memoFolder, recordings, 1000, 50);
-    emptyFolder(out);
-    emptyFolder(temp);
-    const long before = peakMegabytes();
-    timeRun(QDir(memoFolder)
-                .entryList({"*.amr"}, QDir::Files, QDir::Name)
-                .replaceInStrings(QRegularExpression("^"), memoFolder + "/"),
-            out, temp, false);
-    const long peak = peakMegabytes();
-    std::printf("memory: peak resident %ld MB after a run of 1000 memos (%ld MB before it); "
-                "goal under 150 MB: %s\n",
-                peak, before, peak < 150 ? "met" : "MISSED");
-    bool allMet = peak < 150;
+    if (only.isEmpty()) {
+        makeFiles(memoFolder, recordings, 1000, 50);
+        emptyFolder(out);
+        emptyFolder(temp);
+        const long before = peakMegabytes();
+        timeRun(QDir(memoFolder)
+                    .entryList({"*.amr"}, QDir::Files, QDir::Name)
+                    .replaceInStrings(QRegularExpression("^"), memoFolder + "/"),
+                out, temp, false);
+        const long peak = peakMegabytes();
+        std::printf("memory: peak resident %ld MB after a run of 1000 memos (%ld MB before it); "
+                    "goal under 150 MB: %s\n",
+                    peak, before, peak < 150 ? "met" : "MISSED");
+        allMet = peak < 150;
+    }
 
-    const QList<Scenario> scenarios{{"200 memos of 4 s", 200, 200, 0.65},
-                                    {"8 recordings of 3 minutes", 8, 9000, 0.60}};
+    const QList<Scenario> scenarios{{"memos", "200 memos of 4 s", 200, 200, 0.60},
+                                    {"long", "8 recordings of 3 minutes", 8, 9000, 0.55}};
     for (const Scenario& scenario : scenarios) {
+        if (!only.isEmpty() && only != scenario.key)
+            continue;
         const QStringList files =
             makeFiles(memoFolder, recordings, scenario.files, scenario.frames);
         Figures figures;
@@ -318,14 +352,19 @@ int main(int argc, char* argv[])
             figures.run << timeRun(files, out, temp);
             emptyFolder(out);
             figures.batch << timeBatch(program, memoFolder, out, temp);
+            if (!windowScript.isEmpty()) {
+                emptyFolder(out);
+                figures.window << timeWindow(windowScript, program, files, out);
+            }
             emptyFolder(out);
             figures.loop << timeShellLoop(embedded, options, memoFolder, out);
             emptyFolder(out);
             figures.debian << timeShellLoop(debianFfmpeg, QString(), memoFolder, out);
-            std::printf("%s, round %d: run %.2f s, --convert %.2f s, embedded loop %.2f s, "
-                        "Debian ffmpeg loop %.2f s\n",
+            std::printf("%s, round %d: run %.2f s, --convert %.2f s, window %.2f s, embedded loop "
+                        "%.2f s, Debian ffmpeg loop %.2f s\n",
                         qPrintable(scenario.name), round, figures.run.last(), figures.batch.last(),
-                        figures.loop.last(), figures.debian.last());
+                        figures.window.isEmpty() ? 0.0 : figures.window.last(), figures.loop.last(),
+                        figures.debian.last());
             std::fflush(stdout);
         }
         const double toLoop = best(figures.run) / best(figures.loop);
@@ -336,6 +375,13 @@ int main(int argc, char* argv[])
                     toLoop <= scenario.goal ? "met" : "MISSED");
         std::printf("%s: --convert / embedded loop = %.3f\n", qPrintable(scenario.name),
                     batchToLoop);
+        if (!figures.window.isEmpty()) {
+            const double windowToLoop = best(figures.window) / best(figures.loop);
+            std::printf("%s: window / embedded loop = %.3f (goal at most %.2f): %s\n",
+                        qPrintable(scenario.name), windowToLoop, scenario.goal,
+                        windowToLoop <= scenario.goal ? "met" : "MISSED");
+            allMet = allMet && windowToLoop <= scenario.goal;
+        }
         std::printf("%s: run / Debian ffmpeg loop = %.3f\n", qPrintable(scenario.name), toDebian);
         allMet = allMet && toLoop <= scenario.goal;
     }

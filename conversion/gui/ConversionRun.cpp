@@ -2,6 +2,7 @@
 
 #include "BitrateChoice.h"
 #include "MessageBoxes.h"
+#include "MomentLog.h"
 #include "OutputDestination.h"
 #include "PointerState.h"
 #include "ProcedurePaths.h"
@@ -94,6 +95,8 @@ void ConversionRun::PushButton2_Click()
             stop();
         return;
     }
+    if (m_services.moments)
+        m_services.moments->note(QStringLiteral("start-click"));
     m_steps.emplace(m_report, ProcedurePaths::StartConverting);
     m_steps->reach(100);
     m_steps->reach(102);

@@ -9,6 +9,7 @@ class Desktop;
 class Environment;
 class RandomSource;
 class ProcessStarter;
+class MomentLog;
 
 // The outside services, built once by the program (or from fakes by a test) and handed down.
 struct Services
@@ -22,4 +23,6 @@ struct Services
     Environment& environment;
     RandomSource& random;
     ProcessStarter& processes;
+    // Set only when a benchmark asks the program to note its moments.
+    const MomentLog* moments = nullptr;
 };

@@ -1,6 +1,9 @@
 #include "QtMessageBoxes.h"
 
+#include "MomentLog.h"
+#include <optional>
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 
 namespace {
@@ -20,6 +23,25 @@ QMessageBox::StandardButton show(QMessageBox::Icon icon, const QString& title, c
     box.setWindowModality(Qt::ApplicationModal);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
+
+// Notes the moment its box is shown, as the program sees it.
+class ShowNoter : public QObject
+{
+public:
+    ShowNoter(const MomentLog& moments, const QString& what) : m_moments(moments), m_what(what) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            m_moments.note(m_what);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const MomentLog& m_moments;
+    QString m_what;
+};
 
 } // namespace
 
@@ -47,6 +69,11 @@ void QtMessageBoxes::informWithDetails(const QString& title, const QString& text
         QStringLiteral("</div>"));
     if (!details.isEmpty())
         box.setDetailedText(displayText(details));
+    std::optional<ShowNoter> noter;
+    if (m_moments) {
+        noter.emplace(*m_moments, QStringLiteral("details-box-shown"));
+        box.installEventFilter(&*noter);
+    }
     box.exec();
 }
 
