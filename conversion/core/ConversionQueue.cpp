@@ -93,8 +93,10 @@ void ConversionQueue::pump()
     for (;;) {
         const int before = m_waiting + m_next;
         m_again = false;
-        handOnInOrder();
+        // A converter that has just ended gets its next file before any result is delivered:
+        // delivering copies, notes and renames, and the converter would idle meanwhile.
         beginMore();
+        handOnInOrder();
         if (m_stopped || (m_waiting + m_next == before && !m_again))
             break;
     }
