@@ -291,15 +291,16 @@ int main(int argc, char* argv[])
     parser.addOption({"window-script",
                       "Times the run in the real window too, with this script (window-run.py).",
                       "path"});
-    parser.addOption(
-        {"debian-ffmpeg", "Debian's ffmpeg (default /usr/bin/ffmpeg).", "path", "/usr/bin/ffmpeg"});
+    parser.addOption({"debian-ffmpeg",
+                      "Debian's ffmpeg (default /usr/bin/ffmpeg; \"\" leaves its loop out).",
+                      "path", "/usr/bin/ffmpeg"});
     parser.process(app);
     const int rounds = std::max(1, parser.value("rounds").toInt());
     const QString program = parser.value("program");
     const QString debianFfmpeg = parser.value("debian-ffmpeg");
     const QString windowScript = parser.value("window-script");
     const QString only = parser.value("only");
-    if (!QFileInfo(debianFfmpeg).isExecutable())
+    if (!debianFfmpeg.isEmpty() && !QFileInfo(debianFfmpeg).isExecutable())
         fail(debianFfmpeg + " is missing: apt-get install ffmpeg (scripts/setup-deps test does)");
     if (!QFileInfo(program).isExecutable())
         fail("--program must name the built quillmere");
@@ -359,7 +360,9 @@ int main(int argc, char* argv[])
             emptyFolder(out);
             figures.loop << timeShellLoop(embedded, options, memoFolder, out);
             emptyFolder(out);
-            figures.debian << timeShellLoop(debianFfmpeg, QString(), memoFolder, out);
+            figures.debian << (debianFfmpeg.isEmpty()
+                                   ? 0.0
+                                   : timeShellLoop(debianFfmpeg, QString(), memoFolder, out));
             std::printf("%s, round %d: run %.2f s, --convert %.2f s, window %.2f s, embedded loop "
                         "%.2f s, Debian ffmpeg loop %.2f s\n",
                         qPrintable(scenario.name), round, figures.run.last(), figures.batch.last(),
@@ -369,7 +372,6 @@ int main(int argc, char* argv[])
         }
         const double toLoop = best(figures.run) / best(figures.loop);
         const double batchToLoop = best(figures.batch) / best(figures.loop);
-        const double toDebian = best(figures.run) / best(figures.debian);
         std::printf("%s: run / embedded loop = %.3f (goal at most %.2f): %s\n",
                     qPrintable(scenario.name), toLoop, scenario.goal,
                     toLoop <= scenario.goal ? "met" : "MISSED");
@@ -382,7 +384,9 @@ int main(int argc, char* argv[])
                         windowToLoop <= scenario.goal ? "met" : "MISSED");
             allMet = allMet && windowToLoop <= scenario.goal;
         }
-        std::printf("%s: run / Debian ffmpeg loop = %.3f\n", qPrintable(scenario.name), toDebian);
+        if (!debianFfmpeg.isEmpty())
+            std::printf("%s: run / Debian ffmpeg loop = %.3f\n", qPrintable(scenario.name),
+                        best(figures.run) / best(figures.debian));
         allMet = allMet && toLoop <= scenario.goal;
     }
     std::printf("physical limit on this machine: 1 / %d cores = %.2f\n",
