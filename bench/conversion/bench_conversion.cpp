@@ -15,6 +15,7 @@
 #include "TextProgressBar.h"
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <QApplication>
 #include <QComboBox>
 #include <QCommandLineParser>
@@ -32,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -192,21 +194,30 @@ double timeWindow(const QString& script, const QString& program, const QStringLi
     return seconds;
 }
 
-double timeShellLoop(const QString& converter, const QString& extraOptions,
-                     const QString& memoFolder, const QString& outFolder)
+// `loops` shell loops started at once, the k-th taking every loops-th file from the k-th: one
+// loop is the serial reference; as many as there are cores show what this machine's cores give
+// side by side (shared caches and a virtual machine's neighbours make that less than their number).
+double timeShellLoops(const QString& converter, const QString& extraOptions,
+                      const QString& memoFolder, const QString& outFolder, int loops = 1)
 {
     const QString script =
         QStringLiteral(
-            "for f in \"$1\"/*.amr; do n=${f##*/}; \"$2\" -i \"$f\" -f mp3 -ab %2k -vn %1 "
-            "\"$3/${n%.amr}.mp3\" </dev/null >/dev/null 2>&1; done")
+            "i=0; for f in \"$1\"/*.amr; do i=$((i + 1)); [ $((i % $4)) -eq \"$5\" ] || continue; "
+            "n=${f##*/}; \"$2\" -i \"$f\" -f mp3 -ab %2k -vn %1 \"$3/${n%.amr}.mp3\" "
+            "</dev/null >/dev/null 2>&1; done")
             .arg(extraOptions, bitrate);
-    QProcess shell;
-    shell.setStandardInputFile(QProcess::nullDevice());
+    std::vector<std::unique_ptr<QProcess>> shells;
     QElapsedTimer clock;
     clock.start();
-    shell.start("/bin/sh", {"-c", script, "sh", memoFolder, converter, outFolder});
-    if (!shell.waitForStarted() || !shell.waitForFinished(-1) || shell.exitCode() != 0)
-        fail("the shell loop with " + converter + " failed");
+    for (int k = 0; k < loops; ++k) {
+        auto& shell = shells.emplace_back(std::make_unique<QProcess>());
+        shell->setStandardInputFile(QProcess::nullDevice());
+        shell->start("/bin/sh", {"-c", script, "sh", memoFolder, converter, outFolder,
+                                 QString::number(loops), QString::number(k)});
+    }
+    for (auto& shell : shells)
+        if (!shell->waitForStarted() || !shell->waitForFinished(-1) || shell->exitCode() != 0)
+            fail("the shell loop with " + converter + " failed");
     const double seconds = clock.nsecsElapsed() / 1e9;
     if (countFiles(outFolder, "*.mp3") != countFiles(memoFolder, "*.amr"))
         fail(converter + " did not write every MP3");
@@ -246,7 +257,7 @@ struct Scenario
 
 struct Figures
 {
-    QList<double> run, batch, window, loop, debian;
+    QList<double> run, batch, window, loop, sideBySide, debian;
 };
 
 double best(const QList<double>& times)
@@ -318,8 +329,9 @@ int main(int argc, char* argv[])
     const QString memoFolder = work.filePath("memos");
     const QString out = work.filePath("out");
     const QString temp = work.filePath("temp");
-    std::printf("%d cores, %d rounds, bitrate %s kbps; work folder %s\n",
-                QThread::idealThreadCount(), rounds, qPrintable(bitrate), qPrintable(work.path()));
+    const int cores = QThread::idealThreadCount();
+    std::printf("%d cores, %d rounds, bitrate %s kbps; work folder %s\n", cores, rounds,
+                qPrintable(bitrate), qPrintable(work.path()));
 
     bool allMet = true;
     // Memory first, while the process has done nothing else that could raise its peak.
@@ -358,16 +370,18 @@ int main(int argc, char* argv[])
                 figures.window << timeWindow(windowScript, program, files, out);
             }
             emptyFolder(out);
-            figures.loop << timeShellLoop(embedded, options, memoFolder, out);
+            figures.loop << timeShellLoops(embedded, options, memoFolder, out);
+            emptyFolder(out);
+            figures.sideBySide << timeShellLoops(embedded, options, memoFolder, out, cores);
             emptyFolder(out);
             figures.debian << (debianFfmpeg.isEmpty()
                                    ? 0.0
-                                   : timeShellLoop(debianFfmpeg, QString(), memoFolder, out));
+                                   : timeShellLoops(debianFfmpeg, QString(), memoFolder, out));
             std::printf("%s, round %d: run %.2f s, --convert %.2f s, window %.2f s, embedded loop "
-                        "%.2f s, Debian ffmpeg loop %.2f s\n",
+                        "%.2f s, %d loops side by side %.2f s, Debian ffmpeg loop %.2f s\n",
                         qPrintable(scenario.name), round, figures.run.last(), figures.batch.last(),
                         figures.window.isEmpty() ? 0.0 : figures.window.last(), figures.loop.last(),
-                        figures.debian.last());
+                        cores, figures.sideBySide.last(), figures.debian.last());
             std::fflush(stdout);
         }
         const double toLoop = best(figures.run) / best(figures.loop);
@@ -384,12 +398,14 @@ int main(int argc, char* argv[])
                         windowToLoop <= scenario.goal ? "met" : "MISSED");
             allMet = allMet && windowToLoop <= scenario.goal;
         }
+        std::printf("%s: %d loops side by side / embedded loop = %.3f (what the cores give)\n",
+                    qPrintable(scenario.name), cores,
+                    best(figures.sideBySide) / best(figures.loop));
         if (!debianFfmpeg.isEmpty())
             std::printf("%s: run / Debian ffmpeg loop = %.3f\n", qPrintable(scenario.name),
                         best(figures.run) / best(figures.debian));
         allMet = allMet && toLoop <= scenario.goal;
     }
-    std::printf("physical limit on this machine: 1 / %d cores = %.2f\n",
-                QThread::idealThreadCount(), 1.0 / QThread::idealThreadCount());
+    std::printf("limit in theory: 1 / %d cores = %.2f\n", cores, 1.0 / cores);
     return allMet ? 0 : 2;
 }
