@@ -121,6 +121,10 @@ void ReportBox::buildTable(const QList<MessageReport::Entry>& entries)
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->resizeColumnsToContents();
+    // A long folder gives way in the middle rather than push the reason out of sight.
+    const int folderWidth = fontMetrics().averageCharWidth() * 40;
+    if (m_table->columnWidth(1) > folderWidth)
+        m_table->setColumnWidth(1, folderWidth);
     m_table->setMinimumHeight(m_table->verticalHeader()->defaultSectionSize() * 4);
     m_table->hide();
 
@@ -178,7 +182,12 @@ void ReportBox::toggleDetails()
     m_detailsButton->setText(show ? hideDetailsCaption : showDetailsCaption);
     const int height = show ? this->height() + wanted + layout()->spacing()
                             : this->height() - m_table->height() - layout()->spacing();
-    resize(width(), std::clamp(height, minimumSizeHint().height(), screenArea().height()));
+    const QRect area = screenArea();
+    resize(width(), std::clamp(height, minimumSizeHint().height(), area.height() * 9 / 10));
+    // Grown, it stays on the screen, its buttons too.
+    const int bottom = frameGeometry().top() + frameGeometry().height();
+    if (bottom > area.bottom())
+        move(x(), std::max(area.top(), y() - (bottom - area.bottom())));
     if (show)
         m_table->setFocus();
 }
