@@ -79,7 +79,8 @@ MessageReport RunReport::report(bool offerFolder) const
         QString renamed = QStringLiteral("Saved under another name, since an earlier file of this "
                                          "run had taken the name:");
         for (qsizetype i = 0; i < m_renamed.size() && i < named; ++i)
-            renamed += crlf + MessageReport::entryLine(m_renamed[i]);
+            renamed += crlf + MessageReport::entryLine(m_renamed[i]) + crlf +
+                       MessageReport::folderLine(m_renamed[i]);
         if (m_renamed.size() > named)
             renamed += crlf + QStringLiteral("... and %1 more.").arg(m_renamed.size() - named);
         notes << renamed;

@@ -210,11 +210,12 @@ private slots:
         QList<MessageReport::Entry> rows;
         for (int i = 0; i < 12; ++i) {
             const QString folder = QDir(run.inFolder()).filePath(QString::number(i));
-            run.addStub("memo.amr", StandInRun::stubBytes(QString::number(i)), folder);
+            const QString source =
+                run.addStub("memo.amr", StandInRun::stubBytes(QString::number(i)), folder);
             if (i == 0)
                 continue;
             const QString result = QStringLiteral("memo (%1).mp3").arg(i + 1);
-            renamed << "memo.amr: saved as " + result;
+            renamed << RunFixture::failedLine(source, "saved as " + result);
             rows << MessageReport::Entry{"memo.amr", RunFixture::native(folder),
                                          "saved as " + result};
         }
