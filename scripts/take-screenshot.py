@@ -6,7 +6,10 @@ Usage: take-screenshot.py BIN_DIR [--scene list|running|failures] OUTPUT.png
             and the button reading "Stop"
   failures  the box at the end of a run in which two of three files did not convert
 
-The recordings come from the program's own samples, so a fresh clone can make every picture."""
+The recordings come from the program's own samples, so a fresh clone can make every picture.
+The program sees ordinary folders, as on a user's machine: its home is /home/sam and the program
+lies in /opt/quillmere, mounted there in a mount namespace of its own (unshare) over folders of
+the picture's; where no namespace can be made, the folders are the temporary ones."""
 
 import argparse
 import glob
@@ -19,14 +22,60 @@ from xdrive import (CONTROLS, CONVERSION_TIMEOUT, STEP_TIMEOUT, WINDOW_TIMEOUT, 
                     XSession, make_long_recording)
 
 
+# The folders the program sees in the pictures.
+SHOWN_HOME = "/home/sam"
+SHOWN_PROGRAM = "/opt/quillmere"
+
+
+def namespaces_work():
+    return subprocess.run(["unshare", "--mount", "true"], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL).returncode == 0
+
+
 class Scene:
     def __init__(self, bin_dir, accessible):
         self.session = XSession(accessible=accessible)
         self.copy = ProgramCopy(bin_dir)
         self.process = None
+        self.mounted = namespaces_work()
+        if self.mounted:
+            # Folders of the picture's own, mounted on /home and /opt for the program only.
+            self.homes = os.path.join(self.copy.root, "homes")
+            self.opt = os.path.join(self.copy.root, "opt")
+            os.makedirs(os.path.join(self.homes, os.path.basename(SHOWN_HOME)))
+            os.makedirs(self.opt)
+            os.rename(self.copy.program_dir, os.path.join(self.opt, "quillmere"))
+            self.copy.program_dir = os.path.join(self.opt, "quillmere")
+            self.home = os.path.join(self.homes, os.path.basename(SHOWN_HOME))
+        else:
+            self.home = self.copy.home
         self.samples = sorted(glob.glob(os.path.join(self.copy.program_dir, "Samples", "*.amr")))
-        self.recordings = os.path.join(self.copy.home, "Recordings")
+        self.recordings = os.path.join(self.home, "Recordings")
         os.makedirs(self.recordings)
+
+    def shown(self, path):
+        """A path as the program sees it."""
+        if not self.mounted:
+            return path
+        for real, seen in ((self.home, SHOWN_HOME), (self.copy.program_dir, SHOWN_PROGRAM)):
+            if path == real or path.startswith(real + os.sep):
+                return seen + path[len(real):]
+        return path
+
+    def launch(self, *paths):
+        if not self.mounted:
+            return self.copy.start(self.session, *paths)
+        script = 'mount --bind "$1" /home && mount --bind "$2" /opt && shift 2 && exec "$@"'
+        with open(self.copy.log_file, "a", encoding="utf-8") as log:
+            return subprocess.Popen(
+                ["unshare", "--mount", "sh", "-c", script, "sh", self.homes, self.opt,
+                 SHOWN_PROGRAM + "/quillmere", *[self.shown(p) for p in paths]],
+                env=self.session.env(HOME=SHOWN_HOME, XDG_CONFIG_HOME=self.copy.config,
+                                     TEMP=self.copy.temp, XDG_RUNTIME_DIR=self.copy.runtime,
+                                     LANG="C.UTF-8",
+                                     PATH=self.copy.tools + os.pathsep + os.environ["PATH"],
+                                     BROWSER=os.path.join(self.copy.tools, "xdg-open")),
+                stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
 
     def close(self):
         if self.process and self.process.poll() is None:
@@ -36,7 +85,7 @@ class Scene:
         shutil.rmtree(self.copy.root, ignore_errors=True)
 
     def start(self, *paths):
-        self.process = self.copy.start(self.session, *paths)
+        self.process = self.launch(*paths)
         main = self.session.wait_for(
             lambda: [w for w in self.session.windows("Quillmere") if w[1:] == (536, 504)],
             timeout=WINDOW_TIMEOUT, what="the main window")[0][0]

@@ -403,7 +403,8 @@ class Accessibility:
 
     def windows(self, depth=8):
         """Every top-level window of every program on the bus, each as the list of its widgets
-        (dictionaries with role and name), the window itself first. A window that goes away
+        (dictionaries with role, name, description, whether it has the focus or shows, and its
+        extents on the screen as x, y, width, height), the window itself first. A window that goes away
         while it is read is left out."""
         reader = self.connect()
         reader.stdin.write(f"{depth}\n")
@@ -442,8 +443,19 @@ def read_accessibility():
     os.environ["AT_SPI_BUS_ADDRESS"] = reply.unpack()[0]
     Atspi.set_timeout(TOOL_TIMEOUT * 1000, TOOL_TIMEOUT * 1000)
 
+    def extents(accessible):
+        try:
+            box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            return [box.x, box.y, box.width, box.height]
+        except (NotImplementedError, GLib.GError):
+            return None
+
     def widgets(accessible, depth):
-        nodes = [{"role": accessible.getRoleName(), "name": accessible.name or ""}]
+        nodes = [{"role": accessible.getRoleName(), "name": accessible.name or "",
+                  "description": accessible.description or "",
+                  "focused": accessible.getState().contains(pyatspi.STATE_FOCUSED),
+                  "showing": accessible.getState().contains(pyatspi.STATE_SHOWING),
+                  "extents": extents(accessible)}]
         if depth > 0:
             for child in accessible:
                 if child is not None:

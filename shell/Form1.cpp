@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -57,6 +58,7 @@ Form1::Form1(Services& services, QWidget* parent)
     paintWhite(this);
     createControls();
     setTabOrder();
+    describeControls();
 
     m_fileListCommands = std::make_unique<FileListCommands>(
         *m_fileList, *m_listView1, m_pointer, m_services, m_settings, m_shell, m_report);
@@ -190,6 +192,21 @@ void Form1::setTabOrder()
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
+// What a screen reader says of each control that takes the focus, where its caption or value
+// does not say what it is for.
+void Form1::describeControls()
+{
+    // The hidden button holds the focus when the window opens, so it is the first thing read out.
+    m_command1->setAccessibleName(command1Name);
+    m_listView1->setAccessibleName(QStringLiteral("Recordings to convert"));
+    m_text1->setAccessibleName(QStringLiteral("Folder for the MP3s"));
+    m_text1->setAccessibleDescription(
+        QStringLiteral("Used with \"%1\"").arg(m_option1->text().remove(QLatin1Char('&'))));
+    m_pushButton7->setAccessibleName(QStringLiteral("Choose the folder for the MP3s"));
+    m_combo1->setAccessibleName(m_frame2->title());
+    m_progressBar1->setAccessibleName(QStringLiteral("Progress"));
+}
+
 void Form1::connectHandlers()
 {
     connect(m_pushButton1, &QPushButton::clicked, this, &Form1::PushButton1_Click);
@@ -315,6 +332,17 @@ void Form1::closeEvent(QCloseEvent* event)
 // a long command.
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
+    // Enter presses the focused push button, as on Windows; Space already does.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (button->isEnabled() && !key->isAutoRepeat())
+                button->animateClick();
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseMove && !m_pointer.busy()) {
         const bool overButton = watched == m_pushButton1 || watched == m_pushButton ||
                                 watched == m_pushButton2 || watched == m_pushButton4 ||

@@ -28,6 +28,10 @@ class Form1 : public QWidget
 {
     Q_OBJECT
 public:
+    // How a screen reader names the hidden button that holds the focus when the window opens.
+    static inline const QString command1Name =
+        QStringLiteral("Quillmere: press Tab to reach the list of recordings");
+
     explicit Form1(Services& services, QWidget* parent = nullptr);
     ~Form1() override;
 
@@ -88,6 +92,7 @@ protected:
 private:
     void createControls();
     void setTabOrder();
+    void describeControls();
     void connectHandlers();
     void applyPointerKind(int kind);
 

@@ -55,7 +55,11 @@ void StartUp::Form_Load()
     steps.step(100, [&] { shell.ApplySkin(&form.window); });
     steps.step(102, [&] {
         form.window.setWindowTitle(ProductInfo::Name);
-        form.window.setWindowIcon(QIcon(QStringLiteral(":/quillmere/quillmere.png")));
+        QIcon icon;
+        for (int size : {16, 24, 32, 48, 64, 128, 256})
+            icon.addFile(QStringLiteral(":/quillmere/quillmere-%1.png").arg(size),
+                         QSize(size, size));
+        form.window.setWindowIcon(icon);
     });
 
     const QString pointerPath = shell.ProgramFolder() + separator + QLatin1String("HAND-M.CUR");

@@ -20,6 +20,29 @@
 #include <QDir>
 #include <QTimer>
 
+namespace {
+
+// Without a display Qt's platform plugin aborts the program with a message of its own; the
+// window mode says so in its own words instead. Only the systems that need a display server
+// are asked, and a platform named on purpose (offscreen, say) is left to Qt.
+bool noDisplay()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_ANDROID)
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (platform.isEmpty())
+        return !x11 && !wayland;
+    if (platform.startsWith(QLatin1String("xcb")))
+        return !x11;
+    if (platform.startsWith(QLatin1String("wayland")))
+        return !wayland;
+#endif
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     // Read before any application object: help, version and batch runs need no display.
@@ -33,6 +56,12 @@ int main(int argc, char* argv[])
     }
     if (commandLine.mode() != CommandLine::Mode::Window)
         return commandLine.answer();
+    if (noDisplay()) {
+        std::fputs("quillmere: no display to show the window on; quillmere --convert converts "
+                   "without one\n",
+                   stderr);
+        return 1;
+    }
 
     QApplication app(argc, argv);
     // The conversion benchmark times the window's runs from the moments the program notes.

@@ -1,6 +1,7 @@
 #include "ConversionRun.h"
 
 #include "BitrateChoice.h"
+#include "Desktop.h"
 #include "MessageBoxes.h"
 #include "MomentLog.h"
 #include "OutputDestination.h"
@@ -17,6 +18,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QStyleHints>
+#include <QUrl>
 
 namespace {
 
@@ -102,7 +104,7 @@ void ConversionRun::PushButton2_Click()
     m_steps->reach(102);
     m_converting = true;
     m_abandoned = false;
-    m_summary = RunSummary();
+    m_endReport = RunReport();
     if (refusesToStart() || !begin()) {
         m_steps->reach(198);
         m_steps.reset();
@@ -218,7 +220,7 @@ void ConversionRun::itemFinished(const ConversionJob::Outcome& outcome)
 {
     if (m_abandoned || !m_steps)
         return;
-    m_summary.add(outcome);
+    m_endReport.add(outcome);
     if (outcome.kind == ConversionJob::Outcome::Kind::NameNotHandled)
         m_steps->step(176, [&] { inform(cannotConvertText(outcome.source)); });
 }
@@ -252,15 +254,25 @@ void ConversionRun::finish()
     // The run is over while its box shows: the button says so already.
     resetDisplay();
     if (m_job.stopped())
-        m_summary.setStopped();
-    steps.step(192, [&] {
-        m_services.messages.informWithDetails(ProductInfo::Name, m_summary.text(),
-                                              m_summary.details());
-    });
+        m_endReport.setStopped();
+    steps.step(192, [&] { showEndReport(); });
     steps.reach(198);
     m_steps.reset();
     m_converting = false;
     emit ended();
+}
+
+// Results that went into the one chosen folder can be looked at from the box.
+void ConversionRun::showEndReport()
+{
+    const QString folder = m_destination.mode() == OutputDestination::Mode::Folder
+                               ? m_endReport.resultFolder()
+                               : QString();
+    if (!m_services.messages.report(ProductInfo::Name, m_endReport.report(!folder.isEmpty())) ||
+        folder.isEmpty())
+        return;
+    if (!m_services.desktop.openUrl(QUrl::fromLocalFile(QDir::fromNativeSeparators(folder))))
+        inform(QStringLiteral("The folder %1 could not be opened.").arg(folder));
 }
 
 void ConversionRun::stop()

@@ -4,7 +4,7 @@
 #include "ConversionJob.h"
 #include "NumberedSteps.h"
 #include "PathRoutines.h"
-#include "RunSummary.h"
+#include "RunReport.h"
 #include <optional>
 #include <QElapsedTimer>
 #include <QList>
@@ -75,6 +75,7 @@ private:
     void finish();
     void resetDisplay();
     void inform(const QString& text);
+    void showEndReport();
     int converters() const;
 
     std::optional<ConversionJob::Plan> plan(int item) override;
@@ -99,5 +100,5 @@ private:
     // The items the run started with; a removed item's index turns invalid, so nothing else
     // moves into its place.
     QList<QPersistentModelIndex> m_items;
-    RunSummary m_summary;
+    RunReport m_endReport;
 };

@@ -3,8 +3,10 @@
 #include "PathItemDelegate.h"
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 
 FileListView::FileListView(QWidget* parent) : QTreeView(parent)
 {
@@ -85,4 +87,38 @@ void FileListView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTreeView::mouseDoubleClickEvent(event);
     emit doubleClickedAnywhere();
+}
+
+// Arrived at from the keyboard, the list shows where it is: its first entry becomes the current
+// one (not selected, so Delete still needs a choice), and the list and its current entry are
+// outlined in the highlight colour whatever the style draws.
+void FileListView::focusInEvent(QFocusEvent* event)
+{
+    QTreeView::focusInEvent(event);
+    if (model() && selectionModel() && !currentIndex().isValid() && model()->rowCount() > 0)
+        selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    viewport()->update();
+}
+
+void FileListView::focusOutEvent(QFocusEvent* event)
+{
+    QTreeView::focusOutEvent(event);
+    viewport()->update();
+}
+
+void FileListView::paintEvent(QPaintEvent* event)
+{
+    QTreeView::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(viewport());
+    const QColor accent = palette().color(QPalette::Highlight);
+    painter.setPen(QPen(accent, 2));
+    painter.drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
+    const QModelIndex current = currentIndex();
+    if (current.isValid()) {
+        const QRect row = visualRect(current);
+        painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DashLine));
+        painter.drawRect(QRect(2, row.top(), viewport()->width() - 5, row.height() - 1));
+    }
 }

@@ -33,9 +33,10 @@ void ConsoleMessages::warn(const QString& title, const QString& text)
     print(title, text);
 }
 
-void ConsoleMessages::informWithDetails(const QString& title, const QString& text, const QString&)
+bool ConsoleMessages::report(const QString& title, const MessageReport& report)
 {
-    print(title, text);
+    print(title, report.plainText());
+    return false;
 }
 
 bool ConsoleMessages::askYesNo(const QString& title, const QString& text)

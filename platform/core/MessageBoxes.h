@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MessageReport.h"
 #include <QString>
 
 // Modal message boxes. Carriage returns stay in the text; the display turns them into breaks.
@@ -11,10 +12,10 @@ public:
     virtual void inform(const QString& title, const QString& text) = 0;
     // OK button, exclamation-mark icon.
     virtual void warn(const QString& title, const QString& text) = 0;
-    // OK button, no icon, and "Show Details..." with `details` (text to select and copy) when
-    // that is not empty. Lines are never broken inside.
-    virtual void informWithDetails(const QString& title, const QString& text,
-                                   const QString& details) = 0;
+    // OK button (the default), no icon; "Show Details..." with the report's details as a table
+    // to select and copy, and its action beside OK, when it has them. True when the action was
+    // chosen.
+    virtual bool report(const QString& title, const MessageReport& report) = 0;
     // Yes and No buttons, no icon; true for Yes.
     virtual bool askYesNo(const QString& title, const QString& text) = 0;
 };

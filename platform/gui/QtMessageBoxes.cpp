@@ -1,6 +1,7 @@
 #include "QtMessageBoxes.h"
 
 #include "MomentLog.h"
+#include "ReportBox.h"
 #include <optional>
 #include <QApplication>
 #include <QEvent>
@@ -55,26 +56,15 @@ void QtMessageBoxes::warn(const QString& title, const QString& text)
     show(QMessageBox::Warning, title, text, QMessageBox::Ok);
 }
 
-void QtMessageBoxes::informWithDetails(const QString& title, const QString& text,
-                                       const QString& details)
+bool QtMessageBoxes::report(const QString& title, const MessageReport& report)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, QString(), QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setWindowModality(Qt::ApplicationModal);
-    // Paths keep to one line each, wherever their spaces fall.
-    box.setTextFormat(Qt::RichText);
-    box.setText(
-        QStringLiteral("<div style=\"white-space:pre\">") +
-        displayText(text).toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")) +
-        QStringLiteral("</div>"));
-    if (!details.isEmpty())
-        box.setDetailedText(displayText(details));
+    ReportBox box(title, report, QApplication::activeWindow());
     std::optional<ShowNoter> noter;
     if (m_moments) {
         noter.emplace(*m_moments, QStringLiteral("details-box-shown"));
         box.installEventFilter(&*noter);
     }
-    box.exec();
+    return box.exec() == ReportBox::actionChosen;
 }
 
 bool QtMessageBoxes::askYesNo(const QString& title, const QString& text)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QAccessible>
 
 TextProgressBar::TextProgressBar(QWidget* parent) : QProgressBar(parent)
 {
@@ -20,6 +21,13 @@ void TextProgressBar::setBarValue(double value)
 
 void TextProgressBar::setBarText(const QString& text)
 {
+    if (text == m_text)
+        return;
     m_text = text;
     update();
+    // The AT-SPI value of a bar is a number; what the bar says reaches a screen reader as its
+    // description, and each change of it as an event.
+    setAccessibleDescription(text);
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }

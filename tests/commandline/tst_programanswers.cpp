@@ -3,7 +3,8 @@
 #include <QTest>
 
 // The built program answers --help and --version (and refuses what it does not know) on a
-// machine without a display: nothing of the window is started for them.
+// machine without a display: nothing of the window is started for them. The window itself says
+// that it needs one.
 class TestProgramAnswers : public QObject
 {
     Q_OBJECT
@@ -71,6 +72,14 @@ private slots:
         QTest::newRow("a name in another script")
             << QStringList{"--convert", "Запись 1.amr"} << 2 << ""
             << "quillmere: Запись 1\\.amr does not exist\\n.*";
+#ifndef Q_OS_WIN
+        // The window needs a display; without one the program says so in one line.
+        const QString noDisplay = QStringLiteral("quillmere: no display to show the window on; "
+                                                 "quillmere --convert converts without one\\n");
+        QTest::newRow("the window without a display") << QStringList{} << 1 << "" << noDisplay;
+        QTest::newRow("files for the window without a display")
+            << QStringList{"a.amr", "b.amr"} << 1 << "" << noDisplay;
+#endif
     }
     void answers()
     {

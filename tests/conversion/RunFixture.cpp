@@ -118,3 +118,10 @@ void RunFixture::waitForTheEnd()
     // A run goes on from the event loop; the slowest recordings here take a minute or two.
     QTRY_VERIFY_WITH_TIMEOUT(!commands->converting(), 10 * 60 * 1000);
 }
+
+QString RunFixture::failedLine(const QString& source, const QString& reason)
+{
+    const QFileInfo file(source);
+    return file.fileName() + QStringLiteral(": ") + reason + QStringLiteral("\r\nin ") +
+           native(file.path());
+}

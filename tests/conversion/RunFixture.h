@@ -59,6 +59,8 @@ public:
     QString inFolder() const { return native(m_root.filePath(QStringLiteral("in"))); }
     QString rootFolder() const { return native(m_root.path()); }
     static QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+    // A file that did not convert as the end box names it: its name and reason, then its folder.
+    static QString failedLine(const QString& source, const QString& reason);
 
     // Why the cases built on symbolic links are left out on Windows.
     static constexpr const char* noLinksHere =

@@ -416,7 +416,7 @@ private slots:
     {
         StandInRun run;
         run.addStub("a.amr");
-        const QString b = run.addStub("b.amr");
+        run.addStub("b.amr");
         const QString gone = RunFixture::native(QDir(run.rootFolder()).filePath("gone"));
         // The system's own words for a folder that is not there, as the program gets them.
         QFile intoGone(QDir(gone).filePath("a.mp3"));
@@ -427,9 +427,11 @@ private slots:
                 run.text1->setText(gone);
         };
         run.start();
-        QCOMPARE(run.boxTexts(), QStringList{"Done.\r\n\r\n1 file converted, 1 not.\r\n\r\n"
-                                             "Not converted:\r\n" +
-                                             b + ": the MP3 cannot be written: " + reason});
+        QCOMPARE(run.boxTexts(),
+                 QStringList{QStringLiteral("Done.\r\n\r\n1 file converted, 1 not.\r\n\r\n"
+                                            "Not converted:\r\n") +
+                             "b.amr: the MP3 cannot be written: " + reason + "\r\nin " +
+                             RunFixture::native(run.inFolder())});
         QCOMPARE(run.outputs(), QStringList{"a.mp3"});
         QVERIFY(!QFileInfo::exists(gone));
     }
@@ -455,9 +457,12 @@ private slots:
         QFETCH(int, failures);
         StandInRun run(2);
         QStringList lines;
+        QList<MessageReport::Entry> rows;
         for (int i = 1; i <= failures; ++i) {
             const QString name = QStringLiteral("memo %1.amr").arg(i, 2, 10, QLatin1Char('0'));
-            lines << run.addStub(name, "#!AMR\n" + content) + ": " + reason;
+            run.addStub(name, "#!AMR\n" + content);
+            lines << name + ": " + reason + crlf + "in " + RunFixture::native(run.inFolder());
+            rows << MessageReport::Entry{name, RunFixture::native(run.inFolder()), reason};
         }
         run.start();
         QString expected =
@@ -469,8 +474,10 @@ private slots:
             expected += crlf + QStringLiteral("... and %1 more (Show Details... lists them all).")
                                    .arg(failures - RunSummary::namedFailures);
         QCOMPARE(run.boxTexts(), QStringList{expected});
-        QCOMPARE(run.fakes.messages.shown[0].details,
-                 failures > RunSummary::namedFailures ? lines.join('\n') : QString());
+        // Nothing converted: nothing to open. Every failure is in the table of the details.
+        const MessageReport& report = *run.fakes.messages.shown[0].report;
+        QCOMPARE(report.action, QString());
+        QCOMPARE(report.details, rows);
         QCOMPARE(run.outputs(), QStringList());
     }
 };

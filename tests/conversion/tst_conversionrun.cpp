@@ -83,8 +83,11 @@ QString someFailed(int converted, const QStringList& failures)
         crlf + crlf +
         (failures.size() == 1 ? QStringLiteral("Not converted:")
                               : QStringLiteral("Not converted (%1):").arg(failures.size()));
-    for (const QString& line : failures)
-        text += crlf + line;
+    // Each given as the source, ": " and the reason.
+    for (const QString& line : failures) {
+        const qsizetype cut = line.indexOf(QLatin1String(": "));
+        text += crlf + RunFixture::failedLine(line.left(cut), line.mid(cut + 2));
+    }
     return text;
 }
 
@@ -557,7 +560,7 @@ private slots:
         QCOMPARE(run.boxTexts(),
                  QStringList{"Done.\r\n\r\nSaved under another name, since an earlier file of "
                              "this run had taken the name:\r\n" +
-                             later + " -> " + renamed});
+                             RunFixture::failedLine(later, "saved as x (2).mp3")});
         checkSpeechMp3(QDir(run.outFolder()).filePath("x.mp3"), earlier, 128);
         checkSpeechMp3(renamed, later, 128);
     }

@@ -118,8 +118,7 @@ private slots:
         QCOMPARE(run.boxTexts(),
                  QStringList{"Done.\r\n\r\nSaved under another name, since an earlier file of this "
                              "run had taken the name:\r\n" +
-                             y + " -> " +
-                             RunFixture::native(QDir(run.outFolder()).filePath("memo (2).mp3"))});
+                             RunFixture::failedLine(y, "saved as memo (2).mp3")});
     }
 
     // The box for a name the system cannot use comes in its place in the list: after the

@@ -272,10 +272,11 @@ private slots:
         const QString b = run.addStub("b.amr");
         run.start();
         QCOMPARE(starter.commands.size(), 2);
-        const QString reason = ": the converter could not be started: Permission denied";
+        const QString reason = "the converter could not be started: Permission denied";
         QCOMPARE(run.boxTexts(), QStringList{"None of the 2 files could be converted.\r\n\r\n"
                                              "Not converted (2):\r\n" +
-                                             a + reason + "\r\n" + b + reason});
+                                             RunFixture::failedLine(a, reason) + "\r\n" +
+                                             RunFixture::failedLine(b, reason)});
         QCOMPARE(run.outputs(), QStringList());
         QCOMPARE(run.tempLeftovers(), QStringList());
     }

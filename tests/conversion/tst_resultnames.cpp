@@ -83,11 +83,14 @@ private slots:
         run.start();
 
         // The lines name files in the system's spelling; no separator is part of their words.
-        QCOMPARE(
-            run.boxTexts(),
-            QStringList{"Done." + rn + rn + "1 file converted, 2 not." + rn + rn +
-                        "Not converted (2):" + rn +
-                        RunFixture::native(lines.join(rn).replace("{root}", run.rootFolder()))});
+        QStringList shown;
+        for (QString line : lines) {
+            line = RunFixture::native(line.replace("{root}", run.rootFolder()));
+            const qsizetype cut = line.indexOf(QLatin1String(": "));
+            shown << RunFixture::failedLine(line.left(cut), line.mid(cut + 2));
+        }
+        QCOMPARE(run.boxTexts(), QStringList{"Done." + rn + rn + "1 file converted, 2 not." + rn +
+                                             rn + "Not converted (2):" + rn + shown.join(rn)});
         QCOMPARE(RunFixture::readFile(root.filePath("in/a.mp3")), own);
         QCOMPARE(RunFixture::readFile(root.filePath("other/b.mp3")),
                  way == "plain" || way == "folder link" ? QByteArray() : own);
@@ -168,7 +171,7 @@ private slots:
             const QString result = RunFixture::native(QDir(folder).filePath(results[i]));
             QCOMPARE(StandInRun::sourceOf(result), StandInRun::stubBytes(sources[i]));
             if (i > 0)
-                renamed << listed[i] + " -> " + result;
+                renamed << RunFixture::failedLine(listed[i], "saved as " + results[i]);
         }
         QCOMPARE(run.boxTexts(),
                  QStringList{"Done." + rn + rn +

@@ -1,9 +1,11 @@
 // The box at the end of a run counts every item and names each file that did not convert with
 // a reason a person understands; nothing else interrupts the run.
+#include "RunReport.h"
 #include "StandInRun.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
+#include <QUrl>
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
 #endif
@@ -48,10 +50,11 @@ private slots:
         QTest::newRow("one of two fails")
             << 1 << "128 kbps" << QStringList{"a.amr:ok", "b.amr:fail"}
             << "Done." + rn + rn + "1 file converted, 1 not." + rn + rn + "Not converted:" + rn +
-                   "{in}/b.amr" + unreadable;
+                   "b.amr" + unreadable + rn + "in {in}";
         const QString twoOfThree = "Done." + rn + rn + "1 file converted, 2 not." + rn + rn +
-                                   "Not converted (2):" + rn + "{in}/a.amr" + unreadable + rn +
-                                   "{in}/c.amr: no sound came out of it";
+                                   "Not converted (2):" + rn + "a.amr" + unreadable + rn +
+                                   "in {in}" + rn + "c.amr: no sound came out of it" + rn +
+                                   "in {in}";
         QTest::newRow("two of three fail")
             << 1 << "128 kbps" << QStringList{"a.amr:fail", "b.amr:ok", "c.amr:silent"}
             << twoOfThree;
@@ -60,29 +63,30 @@ private slots:
             << twoOfThree;
         QTest::newRow("the only file fails")
             << 1 << "128 kbps" << QStringList{"a.amr:fail"}
-            << "The file could not be converted." + rn + rn + "Not converted:" + rn + "{in}/a.amr" +
-                   unreadable;
+            << "The file could not be converted." + rn + rn + "Not converted:" + rn + "a.amr" +
+                   unreadable + rn + "in {in}";
         QTest::newRow("none of three")
             << 1 << "128 kbps" << QStringList{"a.amr:gone", "b.amr:folder", "c.amr:fifo"}
             << "None of the 3 files could be converted." + rn + rn + "Not converted (3):" + rn +
-                   "{in}/a.amr: it no longer exists" + rn + "{in}/b.amr: it is a folder" + rn +
-                   "{in}/c.amr: it is not a regular file";
+                   "a.amr: it no longer exists" + rn + "in {in}" + rn + "b.amr: it is a folder" +
+                   rn + "in {in}" + rn + "c.amr: it is not a regular file" + rn + "in {in}";
         QTest::newRow("none of two")
             << 1 << "128 kbps" << QStringList{"a.amr:gone", "b.amr:folder"}
             << "None of the 2 files could be converted." + rn + rn + "Not converted (2):" + rn +
-                   "{in}/a.amr: it no longer exists" + rn + "{in}/b.amr: it is a folder";
+                   "a.amr: it no longer exists" + rn + "in {in}" + rn + "b.amr: it is a folder" +
+                   rn + "in {in}";
         QTest::newRow("a link that leads nowhere")
             << 1 << "128 kbps" << QStringList{"a.amr:dangling", "b.amr:ok"}
             << "Done." + rn + rn + "1 file converted, 1 not." + rn + rn + "Not converted:" + rn +
-                   "{in}/a.amr: it no longer exists (a link that leads nowhere)";
+                   "a.amr: it no longer exists (a link that leads nowhere)" + rn + "in {in}";
         QTest::newRow("deleted before its turn")
             << 1 << "128 kbps" << QStringList{"a.amr:ok", "b.amr:deleted", "c.amr:ok"}
             << "Done." + rn + rn + "2 files converted, 1 not." + rn + rn + "Not converted:" + rn +
-                   "{in}/b.amr: it no longer exists";
+                   "b.amr: it no longer exists" + rn + "in {in}";
         QTest::newRow("the earlier MP3 was kept")
             << 1 << "128 kbps" << QStringList{"a.amr:older", "b.amr:ok"}
             << "Done." + rn + rn + "1 file converted, 1 not." + rn + rn + "Not converted:" + rn +
-                   "{in}/a.amr" + unreadable + "; the earlier MP3 was kept";
+                   "a.amr" + unreadable + "; the earlier MP3 was kept" + rn + "in {in}";
         QTest::newRow("a rate no encoder has")
             << 1 << "200 kbps" << QStringList{"a.amr:ok", "b.amr:ok"}
             << "Done." + rn + rn +
@@ -90,7 +94,7 @@ private slots:
         QTest::newRow("a failure and a rate no encoder has")
             << 2 << "200 kbps" << QStringList{"a.amr:ok", "b.amr:fail"}
             << "Done." + rn + rn + "1 file converted, 1 not." + rn + rn + "Not converted:" + rn +
-                   "{in}/b.amr" + unreadable + rn + rn +
+                   "b.amr" + unreadable + rn + "in {in}" + rn + rn +
                    "200 kbps is not available for 1 recording, so 192 kbps was used.";
     }
 
@@ -153,7 +157,11 @@ private slots:
         // The box names files in the system's spelling; no separator is part of its words.
         QCOMPARE(run.boxTexts(),
                  QStringList{RunFixture::native(QString(box).replace("{in}", run.inFolder()))});
-        QCOMPARE(run.fakes.messages.shown[0].details, QString());
+        // The table of "Show Details..." has every file the box names; the results, all in the
+        // chosen folder, can be opened from the box.
+        const MessageReport& report = *run.fakes.messages.shown[0].report;
+        QCOMPARE(report.details, report.named);
+        QCOMPARE(report.action, converted.isEmpty() ? QString() : RunReport::openFolderCaption);
         QStringList expected = converted + olderMp3s.keys();
         expected.sort();
         QCOMPARE(run.outputs(), expected);
@@ -185,35 +193,60 @@ private slots:
                                   ".\r\n\r\nPlease rename it using characters supported by your "
                                   "Region and Language settings or use simple 'abc' characters.",
                               "Done.\r\n\r\n2 files converted, 1 not.\r\n\r\nNot converted:\r\n" +
-                                  odd + ": its name has characters the system cannot use"}));
+                                  QFileInfo(odd).fileName() +
+                                  ": its name has characters the system cannot use\r\nin " +
+                                  RunFixture::native(run.inFolder())}));
         QCOMPARE(outputsAtTheBox, QStringList{"a.mp3"});
         QCOMPARE(run.outputs(), (QStringList{"a.mp3", "b.mp3"}));
         QCOMPARE(run.hook().commands.size(), 2);
     }
 
-    // Many files under another name are listed like many failures: the first ten in the box.
+    // Many files under another name are listed like many failures: the first ten in the box,
+    // every one in the table of "Show Details...".
     void manyRenamedFilesGoBehindTheDetails()
     {
         StandInRun run(2);
         QStringList renamed;
+        QList<MessageReport::Entry> rows;
         for (int i = 0; i < 12; ++i) {
+            const QString folder = QDir(run.inFolder()).filePath(QString::number(i));
             const QString source =
-                run.addStub("memo.amr", StandInRun::stubBytes(QString::number(i)),
-                            QDir(run.inFolder()).filePath(QString::number(i)));
-            if (i > 0)
-                renamed << source + " -> " +
-                               RunFixture::native(
-                                   QDir(run.outFolder())
-                                       .filePath(QStringLiteral("memo (%1).mp3").arg(i + 1)));
+                run.addStub("memo.amr", StandInRun::stubBytes(QString::number(i)), folder);
+            if (i == 0)
+                continue;
+            const QString result = QStringLiteral("memo (%1).mp3").arg(i + 1);
+            renamed << RunFixture::failedLine(source, "saved as " + result);
+            rows << MessageReport::Entry{"memo.amr", RunFixture::native(folder),
+                                         "saved as " + result};
         }
         run.start();
         QCOMPARE(run.boxTexts(),
                  QStringList{"Done.\r\n\r\nSaved under another name, since an earlier file of this "
                              "run had taken the name:\r\n" +
                              renamed.mid(0, 10).join("\r\n") + "\r\n... and 1 more."});
-        QCOMPARE(run.fakes.messages.shown[0].details,
-                 "Saved under another name:\n" + renamed.join('\n'));
+        QCOMPARE(run.fakes.messages.shown[0].report->details, rows);
         QCOMPARE(run.outputs().size(), 12);
+    }
+
+    // "Open Folder" hands the one folder of the results to the desktop; OK opens nothing.
+    void openFolderOpensTheResultsFolder_data()
+    {
+        QTest::addColumn<bool>("choose");
+        QTest::newRow("Open Folder") << true;
+        QTest::newRow("OK") << false;
+    }
+    void openFolderOpensTheResultsFolder()
+    {
+        QFETCH(bool, choose);
+        StandInRun run;
+        run.addStub("a.amr");
+        run.addStub("b.amr", "#!AMR\nfail");
+        run.fakes.messages.chooseAction = choose;
+        run.start();
+        QCOMPARE(run.fakes.messages.shown.size(), 1);
+        QCOMPARE(run.fakes.messages.shown[0].report->action, RunReport::openFolderCaption);
+        const QList<QUrl> opened{QUrl::fromLocalFile(run.outFolder())};
+        QCOMPARE(run.fakes.desktop.opened, choose ? opened : QList<QUrl>());
     }
 };
 

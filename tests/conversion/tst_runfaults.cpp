@@ -78,8 +78,9 @@ private slots:
         QCOMPARE(killed.size(), 1);
         QCOMPARE(run.boxTexts(),
                  QStringList{"Done." + rn + rn + "1 file converted, 1 not." + rn + rn +
-                             "Not converted:" + rn + dying +
-                             ": the converter stopped before the end; the earlier MP3 was kept"});
+                             "Not converted:" + rn +
+                             RunFixture::failedLine(dying, "the converter stopped before the end; "
+                                                           "the earlier MP3 was kept")});
         QCOMPARE(RunFixture::readFile(run.outFolder() + "/long.mp3"), olderMp3);
         QCOMPARE(run.outputs(), (QStringList{"long.mp3", "next.mp3"}));
         QCOMPARE(run.tempLeftovers(), QStringList());
@@ -169,10 +170,12 @@ private slots:
 
         run.start();
 
-        const QString full = ": the MP3 cannot be written: " + SafeFiles::reasonText(ENOSPC);
-        QCOMPARE(run.boxTexts(), QStringList{"None of the 2 files could be converted." + rn + rn +
-                                             "Not converted (2):" + rn + a + full +
-                                             "; the earlier MP3 was kept" + rn + b + full});
+        const QString full = "the MP3 cannot be written: " + SafeFiles::reasonText(ENOSPC);
+        QCOMPARE(run.boxTexts(),
+                 QStringList{"None of the 2 files could be converted." + rn + rn +
+                             "Not converted (2):" + rn +
+                             RunFixture::failedLine(a, full + "; the earlier MP3 was kept") + rn +
+                             RunFixture::failedLine(b, full)});
         QCOMPARE(RunFixture::readFile(run.outFolder() + "/a.mp3"), olderMp3);
         QCOMPARE(run.outputs(), (QStringList{"a.mp3", "filler"}));
         QCOMPARE(run.tempLeftovers(), QStringList());
@@ -223,8 +226,9 @@ private slots:
         run.start();
         QCOMPARE(run.boxTexts(),
                  QStringList{"Done." + rn + rn + "1 file converted, 1 not." + rn + rn +
-                             "Not converted:" + rn + b + ": the MP3 cannot be written: " + denied +
-                             "; the earlier MP3 was kept"});
+                             "Not converted:" + rn +
+                             RunFixture::failedLine(b, "the MP3 cannot be written: " + denied +
+                                                           "; the earlier MP3 was kept")});
         QCOMPARE(RunFixture::readFile(run.inFolder() + "/closed/b.mp3"), olderMp3);
         QCOMPARE(StandInRun::entries(run.inFolder() + "/closed"), (QStringList{"b.amr", "b.mp3"}));
         QVERIFY(QFileInfo::exists(run.inFolder() + "/a.mp3"));

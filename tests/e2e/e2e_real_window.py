@@ -178,6 +178,20 @@ class ConversionRunTest(WindowTest):
             return None
         return self.wait(text, timeout=STEP_TIMEOUT, what="the text of the message box")
 
+    def box_widgets(self):
+        """The widgets of the open message box, or []."""
+        for widgets in self.a11y.windows_without("progress bar"):
+            if any(w["role"] == "push button" for w in widgets):
+                return widgets
+        return []
+
+    def press(self, widget):
+        """Clicks the middle of a widget, found where the accessibility bus says it is."""
+        x, y, width, height = widget["extents"]
+        self.session.xdotool("mousemove", x + width // 2, y + height // 2)
+        time.sleep(0.1)
+        self.session.xdotool("click", "1")
+
     def read_box(self, main, timeout, shot=None):
         """Waits for a message box, keeps a screenshot of it and returns (window, text)."""
         box = self.wait(lambda: self.dialogs(main), timeout=timeout, what="a message box")[0]
@@ -193,6 +207,13 @@ class ConversionRunTest(WindowTest):
         self.session.key(key)
         self.wait(lambda: box not in self.dialogs(main), timeout=STEP_TIMEOUT,
                   what="the box to close")
+
+    def opened(self):
+        """What the program asked the desktop to open, one address a line."""
+        if not os.path.exists(self.copy.opened_log):
+            return []
+        with open(self.copy.opened_log, encoding="utf-8") as log:
+            return log.read().splitlines()
 
     def converters(self):
         """The converters running now: the program file written into the private folder."""
@@ -306,6 +327,12 @@ class ConversionRunTest(WindowTest):
                 running = self.wait(self.converters, timeout=STEP_TIMEOUT,
                                     what="the converter to run")
                 self.session.screenshot(main, os.path.join(ARGS.artifacts, "stop-running.png"))
+                # A screen reader reads what the bar says as its description.
+                self.wait_state(
+                    lambda: [w["description"] for w in self.main_widgets()
+                             if w["role"] == "progress bar"],
+                    lambda bars: bars == ["Processing: long memo.amr"],
+                    what="the bar's description to name the file")
                 self.assertEqual(self.dialogs(main), [], "a box came before the stop")
                 stop()
 
@@ -342,22 +369,109 @@ class ConversionRunTest(WindowTest):
 
         self.click(main, "PushButton2")            # "Start Converting"
         box, text = self.read_box(main, CONVERSION_TIMEOUT, shot="failures.png")
+        # Each file leads with its name and the program's reason; its folder follows.
         self.assertEqual(text.splitlines(), [
             "Done.",
-            "",
             "1 file converted, 2 not.",
-            "",
             "Not converted (2):",
-            f"{broken}: it is not a recording the converter can read",
-            f"{gone}: it no longer exists",
+            "shopping list.amr: it is not a recording the converter can read",
+            f"in {self.recordings}",
+            "gone memo.amr: it no longer exists",
+            f"in {self.recordings}",
         ])
-        self.close_box(main, box)
+        # The result went into the chosen folder: "Open Folder" hands it to the desktop.
+        buttons = {w["name"]: w for w in self.box_widgets() if w["role"] == "push button"}
+        self.assertIn("OK", buttons)
+        self.assertIn("Show Details...", buttons)
+        self.press(buttons["Open Folder"])
+        self.wait(lambda: box not in self.dialogs(main), timeout=STEP_TIMEOUT,
+                  what="the box to close after Open Folder")
+        self.wait_state(self.opened, lambda opened: any(
+            line.rstrip("/").endswith(self.copy.home) for line in opened),
+            what="the desktop to be asked to open the folder of the results")
         self.no_box_follows(main)
 
         self.assertEqual(mp3_facts(os.path.join(self.copy.home, "good memo.mp3"))[0], "mp3")
         self.assertEqual(sorted(n for n in os.listdir(self.copy.home) if n.endswith(".mp3")),
                          ["good memo.mp3"])
         self.wait_nothing_in(self.private_folders, "private folder of the run")
+        self.close(main)
+
+    def test_end_box_with_many_long_failed_paths(self):
+        folder = os.path.join(self.recordings, "Phone backup - Samsung Galaxy S8 (2019-2023)",
+                              "Internal shared storage", "Sounds", "Voice Recorder",
+                              "Meetings with the building society and the insurers")
+        os.makedirs(folder)
+        broken = []
+        for number in range(1, 15):
+            path = os.path.join(folder, f"memo {number}.amr")
+            with open(path, "w", encoding="utf-8") as file:
+                file.write("typed, never recorded\n")
+            broken.append(path)
+        main = self.start_with(*broken)
+        self.click(main, "PushButton2")            # "Start Converting"
+        box, text = self.read_box(main, CONVERSION_TIMEOUT, shot="many-failures.png")
+        lines = text.splitlines()
+        self.assertEqual(lines[:2], ["None of the 14 files could be converted.",
+                                     "Not converted (14):"])
+        for number in range(1, 11):
+            self.assertIn(f"memo {number}.amr: it is not a recording the converter can read",
+                          lines)
+        self.assertEqual(lines.count(f"in {folder}"), 10)
+        self.assertEqual(lines[-1], "... and 4 more (Show Details... lists them all).")
+
+        # No line of the box runs out of it, however long its folder.
+        widgets = self.box_widgets()
+        bx, by, bwidth, bheight = widgets[0]["extents"]
+        for widget in widgets:
+            if widget["role"] == "label" and widget["showing"]:
+                x, _, width, _ = widget["extents"]
+                self.assertTrue(bx <= x and x + width <= bx + bwidth,
+                                f"{widget['name']!r} at {widget['extents']} runs out of the box "
+                                f"at {widgets[0]['extents']}")
+
+        # "Show Details..." shows every file in a table: file, folder, reason.
+        buttons = {w["name"]: w for w in widgets if w["role"] == "push button"}
+        self.assertNotIn("Open Folder", buttons, "nothing converted, yet Open Folder is offered")
+        self.press(buttons["Show Details..."])
+        cells = self.wait_state(
+            lambda: [w["name"] for w in self.box_widgets() if w["role"] == "table cell"],
+            lambda names: "memo 14.amr" in names, what="the table of the details")
+        self.assertIn(folder, cells)
+        self.session.screenshot(box, os.path.join(ARGS.artifacts, "many-failures-details.png"))
+        self.close_box(main, box)
+        self.no_box_follows(main)
+        self.close(main)
+
+    def test_keyboard_and_screen_reader(self):
+        main = self.start()
+        self.wait_setting("Text1", self.copy.home + "/")
+
+        def focused():
+            return [(w["role"], w["name"]) for w in self.main_widgets() if w["focused"]]
+
+        # The hidden start-up button holds the focus and is announced as the window.
+        self.session.focus(main)
+        self.wait_state(focused, lambda now: now == [
+            ("push button", "Quillmere: press Tab to reach the list of recordings")],
+            what="the first focus to be announced as the window")
+        named = {w["name"]: w["role"] for w in self.main_widgets()}
+        for name in ("Recordings to convert", "Folder for the MP3s",
+                     "Choose the folder for the MP3s", "Kilobits Per Second", "Progress"):
+            self.assertIn(name, named, f"nothing is named {name!r}: {sorted(named)}")
+        self.assertNotIn("Command1", named)
+        self.assertEqual(named["Progress"], "progress bar")
+        self.assertEqual(named["Choose the folder for the MP3s"], "push button")
+
+        # Tab to "Load Sample/Example Files" and press Return: the button is pressed.
+        for _ in range(10):
+            if focused() == [("push button", "Load Sample/Example Files")]:
+                break
+            self.session.key("Tab")
+        self.assertEqual(focused(), [("push button", "Load Sample/Example Files")])
+        self.session.key("Return")
+        self.answer_box(main, "Escape")            # No: do not open the sample folder
+        self.wait_listed(self.samples)
         self.close(main)
 
 

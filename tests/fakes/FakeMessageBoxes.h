@@ -2,10 +2,12 @@
 
 #include "MessageBoxes.h"
 #include <functional>
+#include <optional>
 #include <QList>
 #include <QStringList>
 
 // Records every box shown; questions take their answers from a script (No when it runs out).
+// A report box is left with OK unless `chooseAction` is set.
 class FakeMessageBoxes : public MessageBoxes
 {
 public:
@@ -15,7 +17,8 @@ public:
         Kind kind;
         QString title;
         QString text;
-        QString details = {};
+        // The report of a report box; its text is the report's plain text.
+        std::optional<MessageReport> report = {};
     };
 
     void inform(const QString& title, const QString& text) override
@@ -26,10 +29,10 @@ public:
     {
         record({Kind::Warning, title, text});
     }
-    void informWithDetails(const QString& title, const QString& text,
-                           const QString& details) override
+    bool report(const QString& title, const MessageReport& report) override
     {
-        record({Kind::Information, title, text, details});
+        record({Kind::Information, title, report.plainText(), report});
+        return chooseAction && !report.action.isEmpty();
     }
     bool askYesNo(const QString& title, const QString& text) override
     {
@@ -47,6 +50,8 @@ public:
 
     QList<Shown> shown;
     QList<bool> answers;
+    // Whether a report box's action (its button beside OK) is chosen.
+    bool chooseAction = false;
     // Runs while a box is "open", as the user's other clicks could in a real modal loop.
     std::function<void(const Shown&)> onShow;
 

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -203,7 +204,8 @@ private slots:
         QStringList lines;
         for (int i = 1; i <= 12; ++i) {
             names << QStringLiteral("bad %1.amr").arg(i, 2, 10, QLatin1Char('0'));
-            lines << path("in/" + names.last()) + ": it is not a recording the converter can read";
+            lines << names.last() + ": it is not a recording the converter can read\r\nin " +
+                         RunFixture::native(QFileInfo(path("in/" + names.last())).path());
         }
         list(names);
         m_fakes->settings.set(ConversionRun::convertersKey, "2");
@@ -217,7 +219,8 @@ private slots:
         QCOMPARE(box.text, "Done.\r\n\r\n1 file converted, 12 not.\r\n\r\nNot converted (12):\r\n" +
                                lines.mid(0, 10).join("\r\n") +
                                "\r\n... and 2 more (Show Details... lists them all).");
-        QCOMPARE(box.details, lines.join('\n'));
+        QCOMPARE(box.report->details.size(), 12);
+        QCOMPARE(box.report->details.last().name, names.last());
         QCOMPARE(outputs(), QStringList{"good.mp3"});
     }
 

@@ -128,7 +128,10 @@ private slots:
         Form1& form = load();
 
         QCOMPARE(form.windowTitle(), ProductInfo::Name);
-        QVERIFY(!form.windowIcon().isNull());
+        // The icon comes in each size drawn for it, the small ones not scaled from a large one.
+        const QList<QSize> sizes{{16, 16}, {24, 24},   {32, 32},  {48, 48},
+                                 {64, 64}, {128, 128}, {256, 256}};
+        QCOMPARE(form.windowIcon().availableSizes(), sizes);
         QVERIFY(boxTexts().isEmpty());
 
         // The sample list is recorded, and the file list stays empty.

@@ -1,0 +1,94 @@
+#include "RunReport.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+QString files(int n)
+{
+    return n == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(n);
+}
+
+} // namespace
+
+MessageReport::Entry RunReport::entryOf(const QString& path, const QString& reason)
+{
+    const QFileInfo file(path);
+    return {file.fileName(), QDir::toNativeSeparators(file.path()), reason};
+}
+
+void RunReport::add(const ConversionQueue::Outcome& outcome)
+{
+    using Kind = ConversionQueue::Outcome::Kind;
+    m_summary.add(outcome);
+    switch (outcome.kind) {
+    case Kind::Skipped:
+        return;
+    case Kind::NameNotHandled:
+    case Kind::Failed:
+        m_failures << entryOf(outcome.source, RunSummary::reasonOf(outcome));
+        return;
+    case Kind::Converted:
+        m_resultFolders << QDir::toNativeSeparators(QFileInfo(outcome.result).absolutePath());
+        if (outcome.renamed)
+            m_renamed << entryOf(outcome.source, QStringLiteral("saved as ") +
+                                                     QFileInfo(outcome.result).fileName());
+        return;
+    }
+}
+
+QString RunReport::resultFolder() const
+{
+    return m_resultFolders.size() == 1 ? *m_resultFolders.cbegin() : QString();
+}
+
+QString RunReport::lead() const
+{
+    const int converted = m_summary.converted();
+    const auto failed = m_failures.size();
+    if (m_stopped)
+        return QStringLiteral("Stopped. %1 converted before the stop.").arg(files(converted));
+    if (failed == 0)
+        return RunSummary::doneText;
+    if (converted == 0)
+        return failed == 1 ? QStringLiteral("The file could not be converted.")
+                           : QStringLiteral("None of the %1 files could be converted.").arg(failed);
+    return RunSummary::doneText + crlf + crlf +
+           QStringLiteral("%1 converted, %2 not.").arg(files(converted)).arg(failed);
+}
+
+MessageReport RunReport::report(bool offerFolder) const
+{
+    MessageReport report;
+    report.lead = lead();
+    const int named = RunSummary::namedFailures;
+    if (!m_failures.isEmpty()) {
+        report.heading = m_failures.size() == 1
+                             ? QStringLiteral("Not converted:")
+                             : QStringLiteral("Not converted (%1):").arg(m_failures.size());
+        report.named = m_failures.mid(0, named);
+        if (m_failures.size() > named)
+            report.more = QStringLiteral("... and %1 more (Show Details... lists them all).")
+                              .arg(m_failures.size() - named);
+    }
+    QStringList notes;
+    if (!m_renamed.isEmpty()) {
+        QString renamed = QStringLiteral("Saved under another name, since an earlier file of this "
+                                         "run had taken the name:");
+        for (qsizetype i = 0; i < m_renamed.size() && i < named; ++i)
+            renamed += crlf + MessageReport::entryLine(m_renamed[i]) + crlf +
+                       MessageReport::folderLine(m_renamed[i]);
+        if (m_renamed.size() > named)
+            renamed += crlf + QStringLiteral("... and %1 more.").arg(m_renamed.size() - named);
+        notes << renamed;
+    }
+    notes << m_summary.bitrateNotes();
+    report.notes = notes.join(crlf + crlf);
+    report.details = m_failures + m_renamed;
+    if (offerFolder && !resultFolder().isEmpty())
+        report.action = openFolderCaption;
+    return report;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ConversionQueue.h"
+#include "MessageReport.h"
+#include "RunSummary.h"
+#include <QList>
+#include <QSet>
+
+// The box at the end of a run in the window: the counts, then each file that did not convert by
+// its name and the program's reason, with its folder after; files saved under another name and
+// bitrates the encoder could not give as notes; every such file again for "Show Details...".
+// "Done." alone when every file converted at the bitrate asked.
+class RunReport
+{
+public:
+    static inline const QString openFolderCaption = QStringLiteral("Open Folder");
+
+    void add(const ConversionQueue::Outcome& outcome);
+    void setStopped() { m_stopped = true; }
+
+    // The one folder every converted file went to; empty when none converted or they went to
+    // several.
+    QString resultFolder() const;
+    // With `offerFolder`, "Open Folder" beside OK.
+    MessageReport report(bool offerFolder) const;
+
+private:
+    QString lead() const;
+    static MessageReport::Entry entryOf(const QString& path, const QString& reason);
+
+    // The counts and the bitrate notes.
+    RunSummary m_summary;
+    bool m_stopped = false;
+    QList<MessageReport::Entry> m_failures;
+    QList<MessageReport::Entry> m_renamed;
+    QSet<QString> m_resultFolders;
+};
