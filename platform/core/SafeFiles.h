@@ -20,8 +20,9 @@ QString syncToDisk(QFile& file);
 // False when the folder's file system forbids running programs from it.
 bool programsMayRun(const QString& folder);
 
-// True while a process with this number exists (also one of another user).
-bool processAlive(qint64 pid);
+// Ends at once every process of the user's that runs a program from inside `folder`: the
+// converters a killed run left, which would burn the processor for a file nobody receives.
+void endProgramsRunFrom(const QString& folder);
 
 // True when the path (not followed if it is a link) belongs to the user running the program.
 bool ownedByCurrentUser(const QString& path);
