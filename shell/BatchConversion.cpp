@@ -42,6 +42,8 @@ int BatchConversion::run(const QStringList& arguments)
     BatchConversion batch(starter, environment, out, err, ConsoleMessages::errorIsTerminal());
     InterruptSignal interruption;
     QObject::connect(&interruption, &InterruptSignal::interrupted, [&batch] { batch.interrupt(); });
+    QObject::connect(&interruption, &InterruptSignal::outputClosed,
+                     [&batch] { batch.interrupt(OutputClosed); });
     return batch.run(*options);
 }
 
@@ -168,7 +170,7 @@ int BatchConversion::run(const Options& options)
     m_files = collectFiles(options);
     m_summary = RunSummary();
     if (m_interrupted)
-        return Interrupted;
+        return m_interruption;
 
     if (!options.outputFolder.isEmpty()) {
         const ConversionJob::FolderCheck check =
@@ -200,10 +202,10 @@ int BatchConversion::run(const Options& options)
         m_err.flush();
     }
     if (m_interrupted) {
-        m_err << "quillmere: interrupted; " << m_summary.converted()
-              << " converted before the stop\n";
+        m_err << "quillmere: " << (m_interruption == OutputClosed ? "output closed" : "interrupted")
+              << "; " << m_summary.converted() << " converted before the stop\n";
         m_err.flush();
-        return Interrupted;
+        return m_interruption;
     }
     for (const QString& note : m_summary.bitrateNotes())
         m_err << "quillmere: " << note << '\n';
@@ -213,8 +215,11 @@ int BatchConversion::run(const Options& options)
     return m_summary.failed() == 0 ? AllConverted : SomeFailed;
 }
 
-void BatchConversion::interrupt()
+void BatchConversion::interrupt(ExitStatus status)
 {
+    // The first cause is the one the exit status tells.
+    if (!m_interrupted)
+        m_interruption = status;
     m_interrupted = true;
     m_job.stop();
 }

@@ -24,7 +24,13 @@ public:
         QStringList paths;
     };
 
-    enum ExitStatus { AllConverted = 0, SomeFailed = 1, UsageError = 2, Interrupted = 130 };
+    enum ExitStatus {
+        AllConverted = 0,
+        SomeFailed = 1,
+        UsageError = 2,
+        Interrupted = 130,
+        OutputClosed = 141, // as a shell reports a program that SIGPIPE ended
+    };
 
     BatchConversion(ProcessStarter& starter, Environment& environment, QTextStream& out,
                     QTextStream& err, bool progressOnErr);
@@ -38,8 +44,9 @@ public:
 
     // Converts everything the options name and answers the program's exit status.
     int run(const Options& options);
-    // Ends every converter and the run; what is delivered stays, nothing more is.
-    void interrupt();
+    // Ends every converter and the run; what is delivered stays, nothing more is. `status` is
+    // the program's exit status then.
+    void interrupt(ExitStatus status = Interrupted);
 
 private:
     QStringList collectFiles(const Options& options);
@@ -58,5 +65,6 @@ private:
     NumberedSteps m_steps = NumberedSteps::unreported(QStringLiteral("Converting"));
     ConversionJob m_job;
     bool m_interrupted = false;
+    ExitStatus m_interruption = Interrupted;
     RunSummary m_summary;
 };
