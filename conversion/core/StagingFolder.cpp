@@ -164,9 +164,12 @@ void StagingFolder::create(const QStringList& places, const QByteArray& converte
         if (!written.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                     QFileDevice::ExeOwner))
             throw PlatformError(written.errorString(), PlatformError::PermissionDenied);
-    } catch (...) {
+    } catch (const PlatformError& e) {
         remove();
-        throw;
+        throw PlatformError(
+            QStringLiteral("Cannot write the converter in the private folder %1: %2")
+                .arg(path, e.description()),
+            e.number());
     }
     m_ready = true;
 }

@@ -12,7 +12,8 @@ namespace {
 
 // How a listed item is made, after its name: "ok" a stub that converts, "fail" one the
 // converter refuses, "silent" one it makes nothing of, "older" a refused one with an MP3 of
-// an earlier run at its result, "gone" never there, "deleted" deleted while the first file
+// an earlier run at its result, "mp3 folder" a refused one with a folder at its result, "gone"
+// never there, "deleted" deleted while the first file
 // converts, "folder", "fifo", "dangling" a link that leads nowhere.
 struct Item
 {
@@ -83,6 +84,15 @@ private slots:
             << 1 << "128 kbps" << QStringList{"a.amr:older", "b.amr:ok"}
             << "Done." + rn + rn + "1 file converted, 1 not." + rn + rn + "Not converted:" + rn +
                    "{in}/a.amr" + unreadable + "; the earlier MP3 was kept";
+        // Said only of an MP3 of the user's that stands there.
+        QTest::newRow("a folder of the MP3's name")
+            << 1 << "128 kbps" << QStringList{"a.amr:mp3 folder"}
+            << "The file could not be converted." + rn + rn + "Not converted:" + rn + "{in}/a.amr" +
+                   unreadable;
+        QTest::newRow("the MP3 of this run's file before")
+            << 1 << "128 kbps" << QStringList{"a.amr:ok", "a.awb:fail"}
+            << "Done." + rn + rn + "1 file converted, 1 not." + rn + rn + "Not converted:" + rn +
+                   "{in}/a.awb" + unreadable;
         QTest::newRow("a rate no encoder has")
             << 1 << "200 kbps" << QStringList{"a.amr:ok", "b.amr:ok"}
             << "Done." + rn + rn +
@@ -105,6 +115,7 @@ private slots:
         QStringList converted;
         QString deleted;
         QMap<QString, QByteArray> olderMp3s;
+        QStringList standing; // what else stands in the output folder
         for (const Item& item : parse(items)) {
 #ifdef Q_OS_WIN
             if (item.kind == "fifo")
@@ -118,6 +129,11 @@ private slots:
                 converted << QFileInfo(item.name).completeBaseName() + ".mp3";
             } else if (item.kind == "fail" || item.kind == "older") {
                 run.addStub(item.name, "#!AMR\nfail");
+            } else if (item.kind == "mp3 folder") {
+                run.addStub(item.name, "#!AMR\nfail");
+                const QString mp3 = QFileInfo(item.name).completeBaseName() + ".mp3";
+                QVERIFY(QDir().mkpath(QDir(run.outFolder()).filePath(mp3)));
+                standing << mp3;
             } else if (item.kind == "silent") {
                 run.addStub(item.name, "#!AMR\nsilent");
             } else if (item.kind == "deleted") {
@@ -154,7 +170,7 @@ private slots:
         QCOMPARE(run.boxTexts(),
                  QStringList{RunFixture::native(QString(box).replace("{in}", run.inFolder()))});
         QCOMPARE(run.fakes.messages.shown[0].details, QString());
-        QStringList expected = converted + olderMp3s.keys();
+        QStringList expected = converted + olderMp3s.keys() + standing;
         expected.sort();
         QCOMPARE(run.outputs(), expected);
         for (auto older = olderMp3s.cbegin(); older != olderMp3s.cend(); ++older)
