@@ -255,6 +255,8 @@ QString FileConversion::deliver(const QString& target, bool mayReplace)
         failure = SafeFiles::syncToDisk(part);
         if (!failure.isEmpty())
             return notWritten(failure);
+        // Its owner and group first: a change of owner may clear rights set before it.
+        SafeFiles::takeOwnerOf(part, target);
         // The owner's, group's and others' rights only: the "user" ones tell what this process
         // may do, and root may write anything, so they would make a read-only file writable.
         part.setPermissions(

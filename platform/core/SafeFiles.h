@@ -17,6 +17,10 @@ QString moveIntoPlace(const QString& from, const QString& to, bool mayReplace);
 // system's reason.
 QString syncToDisk(QFile& file);
 
+// Gives the open file the owner and group of `target`, as far as this process may (root may set
+// both, another user a group of theirs); what it may not is left as it was.
+void takeOwnerOf(QFile& file, const QString& target);
+
 // False when the folder's file system forbids running programs from it.
 bool programsMayRun(const QString& folder);
 

@@ -46,6 +46,18 @@ QString syncToDisk(QFile& file)
     return ::fsync(file.handle()) == 0 ? QString() : reasonText(errno);
 }
 
+void takeOwnerOf(QFile& file, const QString& target)
+{
+    struct stat wanted, now;
+    if (::stat(QFile::encodeName(target).constData(), &wanted) != 0 ||
+        ::fstat(file.handle(), &now) != 0 ||
+        (now.st_uid == wanted.st_uid && now.st_gid == wanted.st_gid))
+        return;
+    if (::fchown(file.handle(), wanted.st_uid, wanted.st_gid) != 0) {
+        [[maybe_unused]] const int groupOnly = ::fchown(file.handle(), uid_t(-1), wanted.st_gid);
+    }
+}
+
 bool programsMayRun(const QString& folder)
 {
     struct statvfs info;

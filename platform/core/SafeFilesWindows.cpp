@@ -122,6 +122,12 @@ QString syncToDisk(QFile& file)
     return {};
 }
 
+void takeOwnerOf(QFile&, const QString&)
+{
+    // A new file on Windows takes its rights from the folder, as the older one did; its owner
+    // is the user who wrote it, and changing it needs rights no ordinary program holds.
+}
+
 bool programsMayRun(const QString&)
 {
     // Windows has no file systems mounted without the right to run programs.

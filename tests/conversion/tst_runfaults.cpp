@@ -12,6 +12,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -227,6 +230,34 @@ private slots:
         QCOMPARE(RunFixture::readFile(run.outFolder() + "/a.mp3"), olderMp3);
         QCOMPARE(run.tempLeftovers(),
                  QStringList{RunFixture::native(run.tempFolder() + "/filler")});
+    }
+
+    // Run as root, a replaced MP3 keeps its owner and group as it keeps its mode.
+    void aReplacedMp3KeepsItsOwner()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("a new file on Windows takes its rights from its folder; owners are not changed");
+#else
+        if (!UnprivilegedRun::asRoot())
+            QSKIP("only root can give a file to another user, and keep it theirs");
+        StandInRun run;
+        run.addStub("a.amr");
+        const QString older = run.outFolder() + "/a.mp3";
+        RunFixture::writeFile(older, olderMp3);
+        QVERIFY(UnprivilegedRun::giveAway(older));
+        QVERIFY(UnprivilegedRun::setMode(older, 0640));
+
+        run.start();
+
+        QCOMPARE(run.boxTexts(), QStringList{"Done."});
+        QCOMPARE(RunFixture::readFile(older),
+                 StandInRun::resultFor(StandInRun::stubBytes("a.amr")));
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(older).constData(), &st), 0);
+        QCOMPARE(st.st_uid, UnprivilegedRun::userId());
+        QCOMPARE(st.st_gid, UnprivilegedRun::groupId());
+        QCOMPARE(st.st_mode & 07777, mode_t(0640));
+#endif
     }
 
     // A folder the results cannot go into is said once, at the start, and nothing is converted.
