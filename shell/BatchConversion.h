@@ -50,6 +50,9 @@ public:
 
 private:
     QStringList collectFiles(const Options& options);
+    // Names on standard error, with why, the files of a scanned folder that match `pattern` but
+    // are not converted.
+    void nameLeftOut(const QString& folder, const QString& pattern);
 
     std::optional<ConversionJob::Plan> plan(int item) override;
     void itemFinished(const ConversionJob::Outcome& outcome);
@@ -64,6 +67,7 @@ private:
     QStringList m_files;
     NumberedSteps m_steps = NumberedSteps::unreported(QStringLiteral("Converting"));
     ConversionJob m_job;
+    int m_unreadableNames = 0; // files of the folders given, left out for names that are no text
     bool m_interrupted = false;
     ExitStatus m_interruption = Interrupted;
     RunSummary m_summary;
