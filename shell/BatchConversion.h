@@ -18,7 +18,8 @@ public:
     struct Options
     {
         QString bitrate = QStringLiteral("128");
-        QString outputFolder; // empty: beside each source
+        QString outputFolder;     // empty: beside each source
+        bool keepFolders = false; // below the output folder as below the folder given
         QString extension = QStringLiteral("amr");
         int jobs = 0; // 0: one per core
         QStringList paths;
@@ -41,6 +42,9 @@ public:
 
     // Reads the arguments that follow "--convert"; the message says what is wrong with them.
     static std::optional<Options> parse(const QStringList& arguments, QString& message);
+    // Makes a missing output folder, with its parents, and says so on `err`; false, with the
+    // message naming the folder and the system's reason, when it cannot be made.
+    static bool makeOutputFolder(const Options& options, QTextStream& err, QString& message);
 
     // Converts everything the options name and answers the program's exit status.
     int run(const Options& options);
@@ -65,6 +69,7 @@ private:
     bool m_progressOnErr;
     Options m_options;
     QStringList m_files;
+    QStringList m_subfolders; // each file's folder below the folder given, for --keep-folders
     NumberedSteps m_steps = NumberedSteps::unreported(QStringLiteral("Converting"));
     ConversionJob m_job;
     int m_unreadableNames = 0; // files of the folders given, left out for names that are no text

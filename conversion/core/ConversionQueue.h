@@ -29,6 +29,7 @@ public:
         QString source;
         QString target; // empty: there is nowhere to put the result
         QString bitrate;
+        bool makeFolder = false; // the target's folder is made, if missing, for the result
     };
     struct Outcome
     {
@@ -93,6 +94,7 @@ private:
         bool converting = false;     // its copy, its converter, or the wait to start one
         bool waitingToStart = false; // the system had no room for one more converter
         bool refused = false;        // its result would have replaced an item of the run
+        bool makeFolder = false;
     };
 
     void pump();
@@ -105,6 +107,8 @@ private:
     void converterEnded(int item);
     void handOnInOrder();
     void deliver(int item, Work& work);
+    // Makes the folder a result goes into, with its parents; why not, when it cannot.
+    static QString makeFolderFor(const QString& target);
     void tick();
     double share(int item, const Work* work);
 

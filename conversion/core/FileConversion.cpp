@@ -5,8 +5,11 @@
 #include "FileRoutines.h"
 #include "FileSystem.h"
 #include "Mp3Audio.h"
+#include "Mp3Encoding.h"
+#include "Mp3Tags.h"
 #include "PlatformError.h"
 #include "ProcessStarter.h"
+#include "RecordingFacts.h"
 #include "SafeFiles.h"
 #include "StagingFolder.h"
 #include <cerrno>
@@ -71,19 +74,24 @@ FileConversion::~FileConversion()
     cleanOutput();
 }
 
-QString FileConversion::commandLine(const QString& converter, const QString& input,
-                                    const QString& bitrate, const QString& output,
-                                    const QString& progress)
+QStringList FileConversion::converterArguments(const QString& input, const Mp3Encoding& encoding,
+                                               const Mp3Tags& tags, const QString& output,
+                                               const QString& progress)
 {
-    const auto quoted = [](const QString& path) {
-        return QLatin1Char('"') + path + QLatin1Char('"');
-    };
     // The converter reads a bare bitrate as bits per second, hence the unit. No filter is
     // needed for pauses: its decoders make 20 ms of sound of every frame, silence included.
     // The progress report tells how far the converter has got.
-    return quoted(converter) + QLatin1String(" -i ") + quoted(input) +
-           QLatin1String(" -f mp3 -ab ") + bitrate + QLatin1String("k -vn -progress ") +
-           quoted(progress) + QLatin1Char(' ') + quoted(output);
+    return QStringList{QStringLiteral("-i"), input} + tags.converterArguments() +
+           QStringList{QStringLiteral("-f"),
+                       QStringLiteral("mp3"),
+                       QStringLiteral("-ab"),
+                       QString::number(encoding.kbps()) + QLatin1Char('k'),
+                       QStringLiteral("-vn"),
+                       QStringLiteral("-ar"),
+                       QString::number(encoding.sampleRate()),
+                       QStringLiteral("-progress"),
+                       progress,
+                       output};
 }
 
 QString FileConversion::stageSource(const QString& source)
@@ -149,16 +157,24 @@ void FileConversion::endStaging()
     m_seconds = m_length.seconds();
 }
 
-QString FileConversion::startConverter(ProcessStarter& starter, const QString& bitrate)
+QString FileConversion::startConverter(ProcessStarter& starter, const QString& bitrate,
+                                       const QString& source)
 {
     QFile::remove(m_stage.outputPath(m_slot));
     QFile::remove(m_stage.progressPath(m_slot));
     m_position = 0;
     m_progressOffset = 0;
-    const QString line = commandLine(m_stage.converterPath(), m_stage.inputPath(m_slot), bitrate,
-                                     m_stage.outputPath(m_slot), m_stage.progressPath(m_slot));
+    // The staged copy is what the converter reads; the name and the time are the source's.
+    const RecordingFacts facts = RecordingFacts::read(m_stage.inputPath(m_slot));
+    m_recordingTime = QFileInfo(source).lastModified();
+    const Mp3Tags tags =
+        Mp3Tags::of(facts, source, m_recordingTime, QDateTime::currentDateTimeUtc());
+    const Mp3Encoding encoding(bitrate.toDouble(), facts.sampleRate);
+    const QStringList arguments =
+        converterArguments(m_stage.inputPath(m_slot), encoding, tags, m_stage.outputPath(m_slot),
+                           m_stage.progressPath(m_slot));
     try {
-        m_child = starter.start(line);
+        m_child = starter.start(m_stage.converterPath(), arguments);
     } catch (const PlatformError& e) {
         return QStringLiteral("the converter could not be started: ") + e.description();
     }
@@ -269,6 +285,21 @@ QString FileConversion::deliver(const QString& target, bool mayReplace)
         return notWritten(failure);
     discard.dismiss();
     return {};
+}
+
+bool FileConversion::takeRecordingTime(const QString& target) const
+{
+    if (!m_recordingTime.isValid())
+        return false;
+    // Opened without truncating; a read-only MP3 can still be given its time by its owner.
+    QFile file(target);
+    if (!file.open(QIODevice::ReadWrite) && !file.open(QIODevice::ReadOnly))
+        return false;
+    bool set = file.setFileTime(m_recordingTime, QFileDevice::FileModificationTime);
+#ifdef Q_OS_WIN
+    set = file.setFileTime(m_recordingTime, QFileDevice::FileBirthTime) && set;
+#endif
+    return set;
 }
 
 void FileConversion::stop()

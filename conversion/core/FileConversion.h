@@ -2,13 +2,17 @@
 
 #include "AmrLength.h"
 #include <memory>
+#include <QDateTime>
 #include <QFile>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class ChildProcess;
+class Mp3Encoding;
 class ProcessStarter;
 class StagingFolder;
+struct Mp3Tags;
 
 // One file through the embedded converter: its copy in the private folder, the converter's run,
 // the check of what came out, and the delivery of the MP3 under the promises about the user's
@@ -28,8 +32,8 @@ public:
     // then true when this returns, and `staged` follows. Empty, or why it cannot be copied.
     QString stageSource(const QString& source);
     bool staging() const { return m_copyFrom != nullptr; }
-    // Starts the converter on the staged copy; `ended` follows once it has ended.
-    QString startConverter(ProcessStarter& starter, const QString& bitrate);
+    // Starts the converter on the staged copy of `source`; `ended` follows once it has ended.
+    QString startConverter(ProcessStarter& starter, const QString& bitrate, const QString& source);
     bool running() const;
     // How far the converter has got through the recording, 0 to 1 (0 while that is unknown).
     double fractionDone();
@@ -40,16 +44,19 @@ public:
     // Puts the MP3 at `target`: written beside it under a hidden name and renamed over it only
     // once complete. Without `mayReplace` an existing file there is never replaced.
     QString deliver(const QString& target, bool mayReplace);
+    // Gives the delivered MP3 at `target` the recording's modification time (on Windows its
+    // creation time too); false when the system refuses.
+    bool takeRecordingTime(const QString& target) const;
     // Ends the converter at once; its partial output is discarded with the staging files.
     void stop();
     // Deletes this conversion's staged copy of the source, and what the converter wrote.
     void cleanInput();
     void cleanOutput();
 
-    // The converter's command line: every path quoted, the bitrate in kilobits per second.
-    static QString commandLine(const QString& converter, const QString& input,
-                               const QString& bitrate, const QString& output,
-                               const QString& progress);
+    // The converter's arguments, each handed over as it is.
+    static QStringList converterArguments(const QString& input, const Mp3Encoding& encoding,
+                                          const Mp3Tags& tags, const QString& output,
+                                          const QString& progress);
 
 signals:
     void ended();
@@ -73,4 +80,5 @@ private:
     double m_position = 0;       // seconds converted, as the converter last reported
     qint64 m_progressOffset = 0; // how much of the progress report was read
     int m_kbpsMade = 0;
+    QDateTime m_recordingTime; // the source's modification time
 };

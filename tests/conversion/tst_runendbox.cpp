@@ -159,7 +159,7 @@ private slots:
                 RunFixture::writeFile(QDir(run.outFolder()).filePath(mp3), olderMp3s[mp3]);
             }
         }
-        run.hook().beforeStart = [&](int number, const QString&) {
+        run.hook().beforeStart = [&](int number, const QStringList&) {
             if (number == 1 && !deleted.isEmpty())
                 QVERIFY(QFile::remove(deleted));
         };
@@ -204,7 +204,7 @@ private slots:
                                   odd + ": its name has characters the system cannot use"}));
         QCOMPARE(outputsAtTheBox, QStringList{"a.mp3"});
         QCOMPARE(run.outputs(), (QStringList{"a.mp3", "b.mp3"}));
-        QCOMPARE(run.hook().commandLines.size(), 2);
+        QCOMPARE(run.hook().commands.size(), 2);
     }
 
     // Many files under another name are listed like many failures: the first ten in the box.

@@ -39,18 +39,20 @@ private:
 class FakeProcessStarter : public ProcessStarter
 {
 public:
-    std::unique_ptr<ChildProcess> start(const QString& commandLine) override
+    std::unique_ptr<ChildProcess> start(const QString& program,
+                                        const QStringList& arguments) override
     {
-        commandLines << commandLine;
+        const QStringList command = QStringList{program} + arguments;
+        commands << command;
         if (onStart)
-            onStart(commandLine);
+            onStart(command);
         if (failStart)
             throw PlatformError(QStringLiteral("File not found"), 53);
         return std::make_unique<FakeChildProcess>(runMilliseconds, exitCode);
     }
 
-    QStringList commandLines;
-    std::function<void(const QString&)> onStart;
+    QList<QStringList> commands; // each the program, then its arguments
+    std::function<void(const QStringList& command)> onStart;
     bool failStart = false;
     int runMilliseconds = 0;
     int exitCode = 0;

@@ -120,7 +120,7 @@ private slots:
         QString caption;
         QString barText;
         m_converter->onLook = [&] {
-            if (!caption.isEmpty() || m_converter->commandLines.size() < 2)
+            if (!caption.isEmpty() || m_converter->commands.size() < 2)
                 return;
             caption = m_form->PushButton2()->text();
             barText = m_form->ProgressBar1()->barText();
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(caption, QStringLiteral("Stop"));
         QCOMPARE(barText, QStringLiteral("Processing: b.amr"));
         QCOMPARE(m_converter->kills, 1);
-        QCOMPARE(m_converter->commandLines.size(), 2);
+        QCOMPARE(m_converter->commands.size(), 2);
         QCOMPARE(m_fakes->messages.texts(),
                  QStringList{"Stopped. 1 file converted before the stop."});
         QCOMPARE(RunFixture::readFile(path("out/b.mp3")), QByteArray("older b"));
@@ -169,7 +169,7 @@ private slots:
         m_form->ListView1()->setFocus();
         QTest::keyClick(m_form->ListView1(), Qt::Key_Escape);
         QCOMPARE(m_fakes->messages.texts(), QStringList());
-        QCOMPARE(m_converter->commandLines.size(), 0);
+        QCOMPARE(m_converter->commands.size(), 0);
         QCOMPARE(m_form->fileList()->count(), 1);
     }
 
