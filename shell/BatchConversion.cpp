@@ -4,6 +4,7 @@
 #include "ConsoleMessages.h"
 #include "Environment.h"
 #include "ErrorReport.h"
+#include "FileRoutines.h"
 #include "FileSystem.h"
 #include "FileWalk.h"
 #include "FolderScan.h"
@@ -11,6 +12,7 @@
 #include "NativeDiskAccess.h"
 #include "NumberedSteps.h"
 #include "OutputPaths.h"
+#include "PlatformError.h"
 #include "QtProcessStarter.h"
 #include "RunSummary.h"
 #include "SystemEnvironment.h"
@@ -44,6 +46,8 @@ int BatchConversion::run(const QStringList& arguments)
     BatchConversion batch(starter, environment, out, err, ConsoleMessages::errorIsTerminal());
     InterruptSignal interruption;
     QObject::connect(&interruption, &InterruptSignal::interrupted, [&batch] { batch.interrupt(); });
+    QObject::connect(&interruption, &InterruptSignal::outputClosed,
+                     [&batch] { batch.interrupt(OutputClosed); });
     return batch.run(*options);
 }
 
@@ -142,7 +146,9 @@ std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList
     }
     for (const QString& path : options.paths) {
         const QFileInfo info(path);
-        if (!info.exists()) {
+        // A name whose bytes are no text cannot be looked up by its decoded spelling: it is one
+        // file that fails, not a mistake in the command line.
+        if (!info.exists() && !path.contains(QChar::ReplacementCharacter)) {
             message = QStringLiteral("%1 does not exist").arg(path);
             return std::nullopt;
         }
@@ -188,8 +194,8 @@ QStringList BatchConversion::collectFiles(const Options& options)
             folder += QDir::separator();
         QStringList folders{folder};
         FolderScan(disk, report).GetSubDirectories2016(folders, true);
-        const QStringList found =
-            FileWalk(disk).collect(folders, QLatin1String("*.") + options.extension, steps);
+        const QString pattern = QLatin1String("*.") + options.extension;
+        const QStringList found = FileWalk(disk).collect(folders, pattern, steps);
         for (const QString& file : found) {
             // The walk names every file by the folder given, so what follows it is the way down.
             const QString below =
@@ -198,17 +204,47 @@ QStringList BatchConversion::collectFiles(const Options& options)
             m_subfolders << (inside ? below.mid(folder.size()).chopped(1) : QString());
         }
         files += found;
+        for (const QString& scanned : std::as_const(folders))
+            nameLeftOut(scanned, pattern);
     }
     return files;
+}
+
+void BatchConversion::nameLeftOut(const QString& folder, const QString& pattern)
+{
+    FileSystem::FolderListing listing;
+    try {
+        listing = FileSystem::listFolder(folder);
+    } catch (const PlatformError&) {
+        return; // the scan has said why already
+    }
+    for (const QString& name : std::as_const(listing.files)) {
+        if (!FileRoutines::matchesPattern(name, pattern))
+            continue;
+        QString why;
+        if (name.startsWith(QLatin1Char('~'))) {
+            why = QStringLiteral("a name starting with \"~\" is a temporary or lock file's, "
+                                 "left out as the window's folder command leaves it");
+        } else if (name.contains(QChar::ReplacementCharacter)) {
+            why = QStringLiteral("its name is not valid text, so it cannot be opened by that name");
+            ++m_unreadableNames;
+        } else {
+            continue;
+        }
+        m_err << "quillmere: left out " << shown(QDir(folder).filePath(name)) << ": " << why
+              << '\n';
+    }
+    m_err.flush();
 }
 
 int BatchConversion::run(const Options& options)
 {
     m_options = options;
+    m_unreadableNames = 0;
     m_files = collectFiles(options);
     m_summary = RunSummary();
     if (m_interrupted)
-        return Interrupted;
+        return m_interruption;
 
     if (!options.outputFolder.isEmpty()) {
         const ConversionJob::FolderCheck check =
@@ -240,21 +276,26 @@ int BatchConversion::run(const Options& options)
         m_err.flush();
     }
     if (m_interrupted) {
-        m_err << "quillmere: interrupted; " << m_summary.converted()
-              << " converted before the stop\n";
+        m_err << "quillmere: " << (m_interruption == OutputClosed ? "output closed" : "interrupted")
+              << "; " << m_summary.converted() << " converted before the stop\n";
         m_err.flush();
-        return Interrupted;
+        return m_interruption;
     }
     for (const QString& note : m_summary.bitrateNotes())
         m_err << "quillmere: " << note << '\n';
     m_err.flush();
-    m_out << m_summary.converted() << " converted, " << m_summary.failed() << " failed\n";
+    // A recording left out for its name is one that did not convert.
+    const int failed = m_summary.failed() + m_unreadableNames;
+    m_out << m_summary.converted() << " converted, " << failed << " failed\n";
     m_out.flush();
-    return m_summary.failed() == 0 ? AllConverted : SomeFailed;
+    return failed == 0 ? AllConverted : SomeFailed;
 }
 
-void BatchConversion::interrupt()
+void BatchConversion::interrupt(ExitStatus status)
 {
+    // The first cause is the one the exit status tells.
+    if (!m_interrupted)
+        m_interruption = status;
     m_interrupted = true;
     m_job.stop();
 }

@@ -25,7 +25,13 @@ public:
         QStringList paths;
     };
 
-    enum ExitStatus { AllConverted = 0, SomeFailed = 1, UsageError = 2, Interrupted = 130 };
+    enum ExitStatus {
+        AllConverted = 0,
+        SomeFailed = 1,
+        UsageError = 2,
+        Interrupted = 130,
+        OutputClosed = 141, // as a shell reports a program that SIGPIPE ended
+    };
 
     BatchConversion(ProcessStarter& starter, Environment& environment, QTextStream& out,
                     QTextStream& err, bool progressOnErr);
@@ -42,11 +48,15 @@ public:
 
     // Converts everything the options name and answers the program's exit status.
     int run(const Options& options);
-    // Ends every converter and the run; what is delivered stays, nothing more is.
-    void interrupt();
+    // Ends every converter and the run; what is delivered stays, nothing more is. `status` is
+    // the program's exit status then.
+    void interrupt(ExitStatus status = Interrupted);
 
 private:
     QStringList collectFiles(const Options& options);
+    // Names on standard error, with why, the files of a scanned folder that match `pattern` but
+    // are not converted.
+    void nameLeftOut(const QString& folder, const QString& pattern);
 
     std::optional<ConversionJob::Plan> plan(int item) override;
     void itemFinished(const ConversionJob::Outcome& outcome);
@@ -62,6 +72,8 @@ private:
     QStringList m_subfolders; // each file's folder below the folder given, for --keep-folders
     NumberedSteps m_steps = NumberedSteps::unreported(QStringLiteral("Converting"));
     ConversionJob m_job;
+    int m_unreadableNames = 0; // files of the folders given, left out for names that are no text
     bool m_interrupted = false;
+    ExitStatus m_interruption = Interrupted;
     RunSummary m_summary;
 };

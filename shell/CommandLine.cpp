@@ -115,7 +115,8 @@ QString CommandLine::helpText()
         "  1  some file could not be converted\n"
         "  2  usage error: an unknown option, a bad value, a missing path or an\n"
         "     output folder that cannot be made\n"
-        "  130  interrupted (Ctrl-C)\n");
+        "  130  interrupted (Ctrl-C)\n"
+        "  141  standard output closed (a pipe whose reader ended)\n");
 }
 
 QString CommandLine::versionText()

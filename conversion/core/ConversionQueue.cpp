@@ -3,6 +3,7 @@
 #include "FileConversion.h"
 #include "FileSystem.h"
 #include "NumberedSteps.h"
+#include "SafeFiles.h"
 #include "StagingFolder.h"
 #include <algorithm>
 #include <filesystem>
@@ -47,6 +48,7 @@ void ConversionQueue::start(const QStringList& sources, const QList<double>& wei
     m_finishedWeight = m_done = 0;
     m_next = m_waiting = m_ticks = 0;
     m_stopped = false;
+    m_delivered.clear();
     m_freeSlots.clear();
     for (int slot = m_ahead - 1; slot >= 0; --slot)
         m_freeSlots << slot;
@@ -96,6 +98,7 @@ void ConversionQueue::pump()
     for (;;) {
         const int before = m_waiting + m_next;
         m_again = false;
+        retryStarts();
         // A converter that has just ended gets its next file before any result is delivered:
         // delivering copies, notes and renames, and the converter would idle meanwhile.
         beginMore();
@@ -113,13 +116,20 @@ void ConversionQueue::pump()
 void ConversionQueue::beginMore()
 {
     int running = 0;
-    for (const auto& [item, work] : m_work)
+    for (const auto& [item, work] : m_work) {
         running += work.converting ? 1 : 0;
+        // The system has no room for more now: nothing new begins until one has ended.
+        if (work.waitingToStart)
+            return;
+    }
     // Each begun item takes the list as it is now.
     while (!m_stopped && m_next < m_count && m_next - m_waiting < m_ahead &&
            running < m_converters) {
         begin(m_next++);
-        running += m_work[m_next - 1].converting ? 1 : 0;
+        const Work& begun = m_work[m_next - 1];
+        running += begun.converting ? 1 : 0;
+        if (begun.waitingToStart)
+            break;
     }
 }
 
@@ -168,12 +178,61 @@ void ConversionQueue::begin(int item)
         return;
     connect(&conversion, &FileConversion::ended, this, [this, item] { converterEnded(item); });
     work.converting = true;
+    if (conversion.staging()) {
+        connect(&conversion, &FileConversion::staged, this,
+                [this, item](const QString& reason) { staged(item, reason); });
+        return;
+    }
+    startConverter(work);
+}
+
+void ConversionQueue::staged(int item, const QString& reason)
+{
+    const auto found = m_work.find(item);
+    if (m_stopped || found == m_work.end())
+        return;
+    Work& work = found->second;
+    if (reason.isEmpty()) {
+        startConverter(work);
+        if (work.converting)
+            return;
+    } else {
+        work.outcome.reason = reason;
+        work.converting = false;
+    }
+    pump();
+}
+
+void ConversionQueue::startConverter(Work& work)
+{
+    Outcome& outcome = work.outcome;
     m_steps.step(166, [&] {
         outcome.reason = QStringLiteral("the converter could not be started");
-        outcome.reason = conversion.startConverter(m_starter, plan->bitrate, plan->source);
+        outcome.reason =
+            work.conversion->startConverter(m_starter, outcome.bitrate, outcome.source);
     });
-    if (!outcome.reason.isEmpty())
-        work.converting = false;
+    work.waitingToStart = false;
+    if (outcome.reason.isEmpty())
+        return;
+    // Out of processes or files for the moment: once a running converter has ended, there is
+    // room again. Only with none left to wait for does the file fail.
+    for (const auto& [item, other] : m_work) {
+        if (&other != &work && other.converting && !other.waitingToStart) {
+            work.waitingToStart = true;
+            return;
+        }
+    }
+    work.converting = false;
+}
+
+void ConversionQueue::retryStarts()
+{
+    for (auto& [item, work] : m_work) {
+        if (work.waitingToStart && !m_stopped) {
+            work.outcome.reason.clear();
+            startConverter(work);
+        }
+    }
 }
 
 void ConversionQueue::converterEnded(int item)
@@ -240,8 +299,15 @@ void ConversionQueue::deliver(int item, Work& work)
         if (outcome.kind == Kind::Converted)
             m_steps.step(171, [&] { work.conversion->takeRecordingTime(claim.path); });
     }
-    if (outcome.kind == Kind::Failed && !outcome.result.isEmpty() && !work.refused)
-        outcome.keptOlder = QFileInfo::exists(outcome.result);
+    if (outcome.kind == Kind::Converted) {
+        if (const auto identity = SafeFiles::fileIdentity(outcome.result))
+            m_delivered.insert(*identity);
+    } else if (outcome.kind == Kind::Failed && !outcome.result.isEmpty() && !work.refused) {
+        // Said only of an MP3 of the user's: not a folder of that name, not this run's result.
+        const auto identity = SafeFiles::fileIdentity(outcome.result);
+        outcome.keptOlder =
+            QFileInfo(outcome.result).isFile() && identity && !m_delivered.contains(*identity);
+    }
     if (work.conversion) {
         m_steps.step(172, [&] { work.conversion->cleanInput(); });
         m_steps.step(174, [&] { work.conversion->cleanOutput(); });

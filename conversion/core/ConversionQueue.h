@@ -6,6 +6,7 @@
 #include <optional>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -89,9 +90,10 @@ private:
     {
         std::unique_ptr<FileConversion> conversion;
         Outcome outcome;
-        int slot = -1; // its staging names, while it has them
-        bool converting = false;
-        bool refused = false; // its result would have replaced an item of the run
+        int slot = -1;               // its staging names, while it has them
+        bool converting = false;     // its copy, its converter, or the wait to start one
+        bool waitingToStart = false; // the system had no room for one more converter
+        bool refused = false;        // its result would have replaced an item of the run
         bool makeFolder = false;
     };
 
@@ -99,6 +101,9 @@ private:
     void endWhenDone();
     void beginMore();
     void begin(int item);
+    void staged(int item, const QString& reason);
+    void startConverter(Work& work);
+    void retryStarts();
     void converterEnded(int item);
     void handOnInOrder();
     void deliver(int item, Work& work);
@@ -125,6 +130,8 @@ private:
     int m_waiting = 0; // the next item to hand on
     int m_ticks = 0;
     std::map<int, Work> m_work;
+    // What this run has put in place: an older MP3 of the user's is none of them.
+    QSet<std::pair<quint64, quint64>> m_delivered;
     QList<int> m_freeSlots;
     QTimer m_tick;
     bool m_active = false;

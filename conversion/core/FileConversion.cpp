@@ -12,30 +12,52 @@
 #include "RecordingFacts.h"
 #include "SafeFiles.h"
 #include "StagingFolder.h"
+#include <cerrno>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QStorageInfo>
 
 namespace {
 
-// Copies all of `in` to `out`; the reason when it fails, in the system's words.
+constexpr qint64 copyBuffer = 1 << 16;
+// What is copied in one turn of the event loop: a few milliseconds of work. A short memo is
+// copied in one go, before its converter starts.
+constexpr qint64 copySliceBytes = 8 << 20;
+
+// Copies from `in` to `out` up to `budget` bytes (all with a negative budget), showing each
+// piece to `seen`; the reason when it fails, in the system's words.
+QString copyPart(QFile& in, QFile& out, qint64 budget, bool& complete, AmrLength* seen = nullptr)
+{
+    complete = false;
+    char buffer[copyBuffer];
+    for (qint64 copied = 0; budget < 0 || copied < budget;) {
+        const qint64 n = in.read(buffer, sizeof buffer);
+        if (n < 0)
+            return in.errorString();
+        if (n == 0) {
+            complete = true;
+            return out.flush() ? QString() : out.errorString();
+        }
+        if (seen)
+            seen->feed(buffer, n);
+        const QString failure = FileRoutines::WriteAll(out, buffer, n);
+        if (!failure.isEmpty())
+            return failure;
+        copied += n;
+    }
+    return {};
+}
+
 QString copyAll(QFile& in, QFile& out)
 {
-    char buffer[1 << 16];
-    qint64 n;
-    while ((n = in.read(buffer, sizeof buffer)) > 0) {
-        // A write that fills the disk ends short without a reason; the next one gives it.
-        for (qint64 done = 0; done < n;) {
-            const qint64 written = out.write(buffer + done, n - done);
-            if (written <= 0)
-                return out.errorString();
-            done += written;
-        }
-    }
-    if (n < 0)
-        return in.errorString();
-    return out.flush() ? QString() : out.errorString();
+    bool complete = false;
+    return copyPart(in, out, -1, complete);
 }
+
+// Less than this free beside the converter's output, and a converter that failed most likely
+// failed for want of room: MP3 frames are written a few kilobytes at a time.
+constexpr qint64 fullDiskBytes = 1 << 20;
 
 } // namespace
 
@@ -83,19 +105,56 @@ QString FileConversion::stageSource(const QString& source)
     if (!FileRoutines::FileExistsOpen(source) || !info.isFile())
         return info.exists() ? QStringLiteral("it is not a regular file")
                              : QStringLiteral("it no longer exists (a link that leads nowhere)");
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return QStringLiteral("it cannot be read: ") + in.errorString();
-    QFile out(m_stage.inputPath(m_slot));
-    out.remove();
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return QStringLiteral("the private folder cannot be written: ") + out.errorString();
-    const QString failure = copyAll(in, out);
+    auto in = std::make_unique<QFile>(source);
+    if (!in->open(QIODevice::ReadOnly))
+        return QStringLiteral("it cannot be read: ") + in->errorString();
+    auto out = std::make_unique<QFile>(m_stage.inputPath(m_slot));
+    out->remove();
+    if (!out->open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return QStringLiteral("the private folder cannot be written: ") + out->errorString();
+    m_copyFrom = std::move(in);
+    m_copyTo = std::move(out);
+    m_length = AmrLength();
+    bool complete = false;
+    const QString failure = copySlice(complete);
+    if (!failure.isEmpty() || complete) {
+        endStaging();
+        return failure;
+    }
+    QMetaObject::invokeMethod(this, &FileConversion::continueStaging, Qt::QueuedConnection);
+    return {};
+}
+
+QString FileConversion::copySlice(bool& complete)
+{
+    const QString failure = copyPart(*m_copyFrom, *m_copyTo, copySliceBytes, complete, &m_length);
     if (!failure.isEmpty())
         return QStringLiteral("it could not be copied to the private folder: ") + failure;
-    out.close();
-    m_seconds = AmrLength::seconds(out.fileName());
     return {};
+}
+
+void FileConversion::continueStaging()
+{
+    if (!staging())
+        return;
+    bool complete = false;
+    const QString failure = copySlice(complete);
+    if (failure.isEmpty() && !complete) {
+        QMetaObject::invokeMethod(this, &FileConversion::continueStaging, Qt::QueuedConnection);
+        return;
+    }
+    endStaging();
+    emit staged(failure);
+}
+
+void FileConversion::endStaging()
+{
+    m_copyFrom.reset();
+    if (m_copyTo)
+        m_copyTo->close();
+    m_copyTo.reset();
+    // Measured on the way through: the staged copy is never read again for it.
+    m_seconds = m_length.seconds();
 }
 
 QString FileConversion::startConverter(ProcessStarter& starter, const QString& bitrate,
@@ -166,6 +225,11 @@ QString FileConversion::checkResult()
     const int exitCode = m_child->exitCode();
     if (exitCode < 0)
         return QStringLiteral("the converter stopped before the end");
+    // A good recording fails too when the private folder's disk fills: that is said instead.
+    const QStorageInfo disk(m_stage.path());
+    if (exitCode != 0 && disk.isValid() && disk.bytesAvailable() < fullDiskBytes)
+        return QStringLiteral("the converter could not write its MP3 in the private folder: ") +
+               SafeFiles::reasonText(ENOSPC);
     if (exitCode != 0)
         return QStringLiteral("it is not a recording the converter can read");
     const auto kbps = Mp3Audio::audioKbps(m_stage.outputPath(m_slot));
@@ -207,6 +271,8 @@ QString FileConversion::deliver(const QString& target, bool mayReplace)
         failure = SafeFiles::syncToDisk(part);
         if (!failure.isEmpty())
             return notWritten(failure);
+        // Its owner and group first: a change of owner may clear rights set before it.
+        SafeFiles::takeOwnerOf(part, target);
         // The owner's, group's and others' rights only: the "user" ones tell what this process
         // may do, and root may write anything, so they would make a read-only file writable.
         part.setPermissions(
@@ -238,6 +304,8 @@ bool FileConversion::takeRecordingTime(const QString& target) const
 
 void FileConversion::stop()
 {
+    m_copyFrom.reset();
+    m_copyTo.reset();
     if (running())
         m_child->kill();
 }

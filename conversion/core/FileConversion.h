@@ -1,7 +1,9 @@
 #pragma once
 
+#include "AmrLength.h"
 #include <memory>
 #include <QDateTime>
+#include <QFile>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -25,8 +27,11 @@ public:
     FileConversion(StagingFolder& stage, int slot, QObject* parent = nullptr);
     ~FileConversion() override;
 
-    // Copies the source into the private folder.
+    // Copies the source into the private folder. A long recording is copied a slice per turn
+    // of the event loop, so that the window, the bar and Stop go on meanwhile: `staging` is
+    // then true when this returns, and `staged` follows. Empty, or why it cannot be copied.
     QString stageSource(const QString& source);
+    bool staging() const { return m_copyFrom != nullptr; }
     // Starts the converter on the staged copy of `source`; `ended` follows once it has ended.
     QString startConverter(ProcessStarter& starter, const QString& bitrate, const QString& source);
     bool running() const;
@@ -55,11 +60,21 @@ public:
 
 signals:
     void ended();
+    // The copy of a long recording is complete (`reason` empty), or failed for that reason.
+    void staged(const QString& reason);
 
 private:
+    // Copies the next slice; the copy's end when there is no more.
+    QString copySlice(bool& complete);
+    void continueStaging();
+    void endStaging();
+
     StagingFolder& m_stage;
     int m_slot;
     std::unique_ptr<ChildProcess> m_child;
+    std::unique_ptr<QFile> m_copyFrom; // while a copy goes on across turns of the event loop
+    std::unique_ptr<QFile> m_copyTo;
+    AmrLength m_length;
     bool m_started = false;
     double m_seconds = 0;        // the recording's length, when its frames tell it
     double m_position = 0;       // seconds converted, as the converter last reported

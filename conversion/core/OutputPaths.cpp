@@ -10,8 +10,13 @@ QString OutputPaths::expandHome(const QString& folder)
     if (folder == QLatin1String("~"))
         return SystemEnvironment::tildeFolder();
     if (folder.startsWith(QLatin1String("~/")) ||
-        folder.startsWith(QLatin1Char('~') + PathRoutines().separator()))
-        return SystemEnvironment::tildeFolder() + QDir::toNativeSeparators(folder.mid(1));
+        folder.startsWith(QLatin1Char('~') + PathRoutines().separator())) {
+        QString home = SystemEnvironment::tildeFolder();
+        // A home that is the root keeps one separator before the rest.
+        if (home.endsWith(PathRoutines().separator()))
+            home.chop(1);
+        return home + QDir::toNativeSeparators(folder.mid(1));
+    }
     return folder;
 }
 

@@ -28,8 +28,8 @@ QString hiddenFilePrefix(qint64 pid)
     return QStringLiteral(".quillmere-%1-").arg(pid);
 }
 
-bool tryCreate(const QString& place, std::unique_ptr<QTemporaryDir>& dir, QString& reason,
-               bool& forbidsPrograms)
+bool tryCreate(const QString& place, std::unique_ptr<QTemporaryDir>& dir, FileLock& lock,
+               QString& reason, bool& forbidsPrograms)
 {
     if (!QFileInfo(place).isDir()) {
         reason = SafeFiles::reasonText(QFileInfo::exists(place) ? ENOTDIR : ENOENT);
@@ -40,14 +40,24 @@ bool tryCreate(const QString& place, std::unique_ptr<QTemporaryDir>& dir, QStrin
         reason = QStringLiteral("programs may not run from there");
         return false;
     }
-    // mkdtemp underneath: a fresh name, made by this call, with rights for the user only.
-    dir = std::make_unique<QTemporaryDir>(QDir(place).filePath(
-        StagingFolder::namePrefix + QString::number(QCoreApplication::applicationPid()) +
-        QStringLiteral("-XXXXXX")));
-    if (dir->isValid())
-        return true;
-    reason = dir->errorString();
-    dir.reset();
+    // Another copy clearing leftovers may take a folder between its making and its locking, as a
+    // dead run's: then it is that copy's to remove, and a fresh one is made.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        // mkdtemp underneath: a fresh name, made by this call, with rights for the user only.
+        dir = std::make_unique<QTemporaryDir>(QDir(place).filePath(
+            StagingFolder::namePrefix + QString::number(QCoreApplication::applicationPid()) +
+            QStringLiteral("-XXXXXX")));
+        if (!dir->isValid()) {
+            reason = dir->errorString();
+            dir.reset();
+            return false;
+        }
+        if (lock.take(QDir(dir->path()).filePath(StagingFolder::lockName), true, &reason) ==
+            FileLock::Outcome::Taken)
+            return true;
+        dir->setAutoRemove(false);
+        dir.reset();
+    }
     return false;
 }
 
@@ -122,7 +132,7 @@ void StagingFolder::create(const QStringList& places, const QByteArray& converte
             QDir().mkpath(place);
         QString reason;
         bool forbidsPrograms = false;
-        if (tryCreate(place, dir, reason, forbidsPrograms))
+        if (tryCreate(place, dir, m_lock, reason, forbidsPrograms))
             break;
         if (firstReason.isEmpty())
             firstReason =
@@ -154,9 +164,12 @@ void StagingFolder::create(const QStringList& places, const QByteArray& converte
         if (!written.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                     QFileDevice::ExeOwner))
             throw PlatformError(written.errorString(), PlatformError::PermissionDenied);
-    } catch (...) {
+    } catch (const PlatformError& e) {
         remove();
-        throw;
+        throw PlatformError(
+            QStringLiteral("Cannot write the converter in the private folder %1: %2")
+                .arg(path, e.description()),
+            e.number());
     }
     m_ready = true;
 }
@@ -191,9 +204,13 @@ QString StagingFolder::noteHiddenFileBeside(const QString& target)
 bool StagingFolder::remove()
 {
     m_ready = false;
+    // Let go first: Windows deletes no file that is open. Another copy may then find the folder
+    // unlocked and clear it too, which is as good.
+    m_lock.release();
     if (!m_dir)
         return true;
-    const bool removed = m_dir->remove();
+    const QString path = m_dir->path();
+    const bool removed = m_dir->remove() || !QFileInfo::exists(path);
     m_dir.reset();
     return removed;
 }
@@ -209,9 +226,14 @@ void StagingFolder::clearLeftovers(const QStringList& places)
         for (const QString& name : names) {
             const auto match = runFolderPattern().match(name);
             const QString path = folder.filePath(name);
-            if (!match.hasMatch() || !SafeFiles::ownedByCurrentUser(path) ||
-                SafeFiles::processAlive(match.captured(1).toLongLong()))
+            if (!match.hasMatch() || !SafeFiles::ownedByCurrentUser(path))
                 continue;
+            // Held while the folder is cleared, so that no other copy clears it at once; a run
+            // that is still being set up cannot then take it and makes a fresh folder.
+            FileLock lock;
+            if (lock.take(QDir(path).filePath(lockName), false) != FileLock::Outcome::Taken)
+                continue;
+            SafeFiles::endProgramsRunFrom(path);
             QFile journal(QDir(path).filePath(journalName));
             if (journal.open(QIODevice::ReadOnly)) {
                 const QString prefix = hiddenFilePrefix(match.captured(1).toLongLong());
@@ -233,6 +255,7 @@ void StagingFolder::clearLeftovers(const QStringList& places)
                 // Closed before its folder goes: Windows removes no file that is still open.
                 journal.close();
             }
+            lock.release();
             QDir(path).removeRecursively();
         }
     }

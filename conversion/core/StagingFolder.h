@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileLock.h"
 #include "PathRoutines.h"
 #include <memory>
 #include <QByteArray>
@@ -11,13 +12,15 @@ class QTemporaryDir;
 
 // The run's own folder, readable only by the user. The converter that the run wrote itself and
 // the staging files live there and nowhere else, so nothing another user left in a shared folder
-// is ever run or read. Its name carries the process number, and it keeps a list of the hidden
-// files the run makes beside its results: a later start can then clear what a killed run left.
+// is ever run or read. The run holds a lock on a file in it for as long as it lives, and keeps a
+// list of the hidden files it makes beside its results: a later start, of this copy or another,
+// can then tell a dead run's folder by its free lock and clear what it left.
 class StagingFolder
 {
 public:
     static inline const QString namePrefix = QStringLiteral("quillmere-");
     static inline const QString journalName = QStringLiteral("outside-files.list");
+    static inline const QString lockName = QStringLiteral("run.lock");
 
     explicit StagingFolder(PathRoutines paths = PathRoutines());
     ~StagingFolder();
@@ -50,8 +53,10 @@ public:
     // Removes the folder with everything in it; true when it is gone (or was never made).
     bool remove();
 
-    // Takes away what runs that no longer live left in `places`: their folders and the hidden
-    // files they noted. Nothing of another user's or of a running copy's is touched.
+    // Takes away what runs that no longer live left in `places`: the converters still running
+    // from their folders, the folders, and the hidden files they noted. A run lives exactly as
+    // long as someone holds its folder's lock. Nothing of another user's or of a running copy's
+    // is touched.
     static void clearLeftovers(const QStringList& places);
 
 private:
@@ -60,6 +65,7 @@ private:
 
     PathRoutines m_paths;
     std::unique_ptr<QTemporaryDir> m_dir;
+    FileLock m_lock;
     QString m_path;
     QString m_converterName;
     int m_hiddenFiles = 0;

@@ -15,6 +15,9 @@ public:
 
 signals:
     void interrupted();
+    // What the program writes has nobody to read it any more (a closed pipe): an end as
+    // polite as an interruption, told apart by its exit status.
+    void outputClosed();
 
 private:
     QSocketNotifier* m_notifier = nullptr;

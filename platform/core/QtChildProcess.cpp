@@ -2,8 +2,65 @@
 
 #include "PlatformError.h"
 #ifdef Q_OS_WIN
+// windows.h first: the process and thread list builds on it.
 #include <windows.h>
+
+#include <tlhelp32.h>
+#else
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
 #endif
+
+namespace {
+
+#ifdef Q_OS_WIN
+// One job for all the converters, ended with the program: the system closes the program's handle
+// to it when the program ends, however it ends, and then ends every process in it. The handle is
+// not inherited, or a converter would keep the job alive.
+HANDLE converterJob()
+{
+    static const HANDLE job = [] {
+        HANDLE handle = ::CreateJobObjectW(nullptr, nullptr);
+        if (!handle)
+            return HANDLE(nullptr);
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        if (!::SetInformationJobObject(handle, JobObjectExtendedLimitInformation, &limits,
+                                       sizeof limits)) {
+            ::CloseHandle(handle);
+            return HANDLE(nullptr);
+        }
+        return handle;
+    }();
+    return job;
+}
+
+// Lets a process started suspended run: its one thread is resumed.
+bool resumeProcess(DWORD pid)
+{
+    const HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return false;
+    bool resumed = false;
+    THREADENTRY32 entry;
+    entry.dwSize = sizeof entry;
+    for (BOOL more = ::Thread32First(snapshot, &entry); more;
+         more = ::Thread32Next(snapshot, &entry)) {
+        if (entry.th32OwnerProcessID != pid)
+            continue;
+        const HANDLE thread = ::OpenThread(THREAD_SUSPEND_RESUME, FALSE, entry.th32ThreadID);
+        if (!thread)
+            continue;
+        resumed = ::ResumeThread(thread) != DWORD(-1) || resumed;
+        ::CloseHandle(thread);
+    }
+    ::CloseHandle(snapshot);
+    return resumed;
+}
+#endif
+
+} // namespace
 
 QtChildProcess::QtChildProcess()
 {
@@ -13,8 +70,20 @@ QtChildProcess::QtChildProcess()
     m_process.setStandardErrorFile(QProcess::nullDevice());
 #ifdef Q_OS_WIN
     // The converter is a console program: without this, each one would flash a console window.
-    m_process.setCreateProcessArgumentsModifier(
-        [](QProcess::CreateProcessArguments* arguments) { arguments->flags |= CREATE_NO_WINDOW; });
+    // It starts suspended, and runs only once it is in the job that ends with the program.
+    m_process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* arguments) {
+        arguments->flags |= CREATE_NO_WINDOW | CREATE_SUSPENDED;
+    });
+#else
+    // The converter works for this program alone: it gets killed the moment the program ends,
+    // however it ends. A program that died before the converter could ask for that is checked
+    // for afterwards, since the converter is then some other process's child already.
+    const pid_t parent = ::getpid();
+    m_process.setChildProcessModifier([parent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(127);
+    });
 #endif
     connect(&m_process, &QProcess::finished, this, &ChildProcess::ended);
 }
@@ -26,6 +95,24 @@ void QtChildProcess::start(const QString& program, const QStringList& arguments)
     m_process.start(program, arguments);
     if (!m_process.waitForStarted(-1))
         throw PlatformError(m_process.errorString(), 53);
+#ifdef Q_OS_WIN
+    const DWORD pid = DWORD(m_process.processId());
+    const HANDLE process = ::OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE, FALSE, pid);
+    // Without a job (a system that refuses one) the converter still converts; only the end
+    // with the program is lost.
+    if (process) {
+        if (const HANDLE job = converterJob())
+            ::AssignProcessToJobObject(job, process);
+        ::CloseHandle(process);
+    }
+    if (!resumeProcess(pid)) {
+        // Never left hanging, suspended for ever.
+        const QString reason = qt_error_string(int(::GetLastError()));
+        m_process.kill();
+        m_process.waitForFinished(2000);
+        throw PlatformError(reason, 53);
+    }
+#endif
 }
 
 bool QtChildProcess::isRunning() const

@@ -17,11 +17,16 @@ QString moveIntoPlace(const QString& from, const QString& to, bool mayReplace);
 // system's reason.
 QString syncToDisk(QFile& file);
 
+// Gives the open file the owner and group of `target`, as far as this process may (root may set
+// both, another user a group of theirs); what it may not is left as it was.
+void takeOwnerOf(QFile& file, const QString& target);
+
 // False when the folder's file system forbids running programs from it.
 bool programsMayRun(const QString& folder);
 
-// True while a process with this number exists (also one of another user).
-bool processAlive(qint64 pid);
+// Ends at once every process of the user's that runs a program from inside `folder`: the
+// converters a killed run left, which would burn the processor for a file nobody receives.
+void endProgramsRunFrom(const QString& folder);
 
 // True when the path (not followed if it is a link) belongs to the user running the program.
 bool ownedByCurrentUser(const QString& path);

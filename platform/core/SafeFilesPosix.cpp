@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -43,6 +46,18 @@ QString syncToDisk(QFile& file)
     return ::fsync(file.handle()) == 0 ? QString() : reasonText(errno);
 }
 
+void takeOwnerOf(QFile& file, const QString& target)
+{
+    struct stat wanted, now;
+    if (::stat(QFile::encodeName(target).constData(), &wanted) != 0 ||
+        ::fstat(file.handle(), &now) != 0 ||
+        (now.st_uid == wanted.st_uid && now.st_gid == wanted.st_gid))
+        return;
+    if (::fchown(file.handle(), wanted.st_uid, wanted.st_gid) != 0) {
+        [[maybe_unused]] const int groupOnly = ::fchown(file.handle(), uid_t(-1), wanted.st_gid);
+    }
+}
+
 bool programsMayRun(const QString& folder)
 {
     struct statvfs info;
@@ -51,11 +66,32 @@ bool programsMayRun(const QString& folder)
     return (info.f_flag & ST_NOEXEC) == 0;
 }
 
-bool processAlive(qint64 pid)
+void endProgramsRunFrom(const QString& folder)
 {
-    if (pid <= 0)
-        return false;
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    if (real.isEmpty())
+        return;
+    const QByteArray inside = QFile::encodeName(real) + '/';
+    // The numbers /proc gives are those of the namespace that mounted it; in another one, a
+    // number could name some other process here, which must never be ended.
+    char self[32] = {};
+    if (::readlink("/proc/self", self, sizeof self - 1) <= 0 ||
+        QByteArray(self).toLongLong() != ::getpid())
+        return;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& entry : entries) {
+        bool isNumber = false;
+        const qint64 pid = entry.toLongLong(&isNumber);
+        if (!isNumber || pid == ::getpid())
+            continue;
+        char program[4096];
+        const QByteArray link = "/proc/" + entry.toLatin1() + "/exe";
+        const ssize_t length = ::readlink(link.constData(), program, sizeof program);
+        // Another user's processes do not tell their program, except to root.
+        if (length <= 0 || !QByteArray(program, int(length)).startsWith(inside))
+            continue;
+        ::kill(pid_t(pid), SIGKILL);
+    }
 }
 
 bool ownedByCurrentUser(const QString& path)

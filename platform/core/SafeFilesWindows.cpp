@@ -9,6 +9,8 @@
 
 #include <aclapi.h>
 #include <sddl.h>
+#include <tlhelp32.h>
+#include <vector>
 
 namespace {
 
@@ -120,21 +122,46 @@ QString syncToDisk(QFile& file)
     return {};
 }
 
+void takeOwnerOf(QFile&, const QString&)
+{
+    // A new file on Windows takes its rights from the folder, as the older one did; its owner
+    // is the user who wrote it, and changing it needs rights no ordinary program holds.
+}
+
 bool programsMayRun(const QString&)
 {
     // Windows has no file systems mounted without the right to run programs.
     return true;
 }
 
-bool processAlive(qint64 pid)
+void endProgramsRunFrom(const QString& folder)
 {
-    if (pid <= 0)
-        return false;
-    Handle process(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid)));
-    if (!process.valid())
-        return ::GetLastError() == ERROR_ACCESS_DENIED;
-    DWORD code = 0;
-    return ::GetExitCodeProcess(process.get(), &code) && code == STILL_ACTIVE;
+    const QString inside = QDir::toNativeSeparators(QDir::cleanPath(folder)) + QLatin1Char('\\');
+    const HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return;
+    Handle closer(snapshot);
+    PROCESSENTRY32W entry;
+    entry.dwSize = sizeof entry;
+    std::vector<wchar_t> image(32768);
+    for (BOOL more = ::Process32FirstW(snapshot, &entry); more;
+         more = ::Process32NextW(snapshot, &entry)) {
+        if (entry.th32ProcessID == ::GetCurrentProcessId())
+            continue;
+        Handle process(
+            ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE,
+                          FALSE, entry.th32ProcessID));
+        if (!process.valid())
+            continue;
+        DWORD size = DWORD(image.size());
+        if (!::QueryFullProcessImageNameW(process.get(), 0, image.data(), &size) ||
+            !QString::fromWCharArray(image.data(), int(size))
+                 .startsWith(inside, Qt::CaseInsensitive))
+            continue;
+        // Its program file cannot be deleted until it has gone.
+        if (::TerminateProcess(process.get(), 1))
+            ::WaitForSingleObject(process.get(), 2000);
+    }
 }
 
 bool ownedByCurrentUser(const QString& path)

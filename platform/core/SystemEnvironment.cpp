@@ -20,19 +20,30 @@ QString SystemEnvironment::programFolder() const
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
 }
 
-QString SystemEnvironment::homeFolder()
+namespace {
+
+#ifndef Q_OS_WIN
+// HOME, else the home the password database names for the user. Qt answers "/" for a missing
+// HOME; a service or a cron job often starts without one, and the user still has a home.
+QString homeOfUser()
 {
-    QString home;
-#ifdef Q_OS_WIN
-    home = QDir::homePath();
-#else
-    // Qt answers "/" for a missing HOME; a service or a cron job often starts without one, and
-    // the user still has a home of their own.
-    home = qEnvironmentVariable("HOME");
+    QString home = qEnvironmentVariable("HOME");
     if (home.isEmpty()) {
         if (const passwd* entry = ::getpwuid(::geteuid()); entry && entry->pw_dir)
             home = QFile::decodeName(entry->pw_dir);
     }
+    return home;
+}
+#endif
+
+} // namespace
+
+QString SystemEnvironment::homeFolder()
+{
+#ifdef Q_OS_WIN
+    const QString home = QDir::homePath();
+#else
+    const QString home = homeOfUser();
 #endif
     if (home.isEmpty() || !QFileInfo(home).isDir())
         return QString();
@@ -46,7 +57,12 @@ QString SystemEnvironment::tildeFolder()
     if (!profile.isEmpty() && QFileInfo(profile).isDir())
         return QDir::toNativeSeparators(QDir::cleanPath(profile));
 #endif
+#ifdef Q_OS_WIN
     return QDir::toNativeSeparators(QDir::homePath());
+#else
+    const QString home = homeOfUser();
+    return home.isEmpty() ? QDir::rootPath() : QDir::cleanPath(home);
+#endif
 }
 
 QString SystemEnvironment::desktopFolder() const

@@ -14,8 +14,9 @@ public:
     // neither names a folder that is there.
     static QString homeFolder();
 
-    // The folder a leading "~" of a typed path stands for, in the system's spelling: the home Qt
-    // reads from HOME on Linux; on Windows USERPROFILE, what PowerShell's "~" stands for, else
-    // the profile folder the system keeps for the user.
+    // The folder a leading "~" of a typed path stands for, in the system's spelling: on Linux
+    // HOME, else the home the password database names (whether it is there or not); on Windows
+    // USERPROFILE, what PowerShell's "~" stands for, else the profile folder the system keeps for
+    // the user.
     static QString tildeFolder();
 };

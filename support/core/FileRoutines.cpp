@@ -59,8 +59,22 @@ void WriteBytesIfAbsent(const QByteArray& bytes, const QString& path)
         throw PlatformError(file.errorString(), folderThere ? PlatformError::PermissionDenied
                                                             : PlatformError::PathNotFound);
     }
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        throw PlatformError(file.errorString());
+    QString failure = WriteAll(file, bytes.constData(), bytes.size());
+    if (failure.isEmpty() && !file.flush())
+        failure = file.errorString();
+    if (!failure.isEmpty())
+        throw PlatformError(failure);
+}
+
+QString WriteAll(QFile& file, const char* data, qint64 size)
+{
+    for (qint64 done = 0; done < size;) {
+        const qint64 written = file.write(data + done, size - done);
+        if (written <= 0)
+            return file.errorString();
+        done += written;
+    }
+    return {};
 }
 
 bool matchesPattern(const QString& name, const QString& pattern)

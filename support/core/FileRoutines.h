@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,10 @@ bool FileExists(const QString& path);
 bool FileExistsOpen(const QString& path);
 // Writes the bytes to a new file; an existing file is left as it is. Throws on failure.
 void WriteBytesIfAbsent(const QByteArray& bytes, const QString& path);
+// Writes all of `data` to an open file. A write that fills the disk ends short without a
+// reason, so the rest is tried again until the system gives its reason ("No space left on
+// device"), which is returned; empty when all was written.
+QString WriteAll(QFile& file, const char* data, qint64 size);
 // The names of the files in a folder matching a wildcard pattern (case ignored), hidden files
 // included, folders and anything that cannot be reached left out. Throws when the folder cannot
 // be read.

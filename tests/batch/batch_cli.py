@@ -131,6 +131,43 @@ class BatchConversionTest(unittest.TestCase):
         self.assertEqual(lines[-1], "1 converted, 1 failed")
         self.assertNothingLeft()
 
+    def test_what_a_folder_leaves_out_is_named(self):
+        good = self.place(RECORDINGS[0], "tree", "good.amr")
+        self.place(RECORDINGS[0], "tree", "~lock.amr")
+        cases = [("~lock.amr", 'a name starting with "~" is a temporary or lock file\'s')]
+        if not WINE_PREFIX:
+            # Windows hands every name over as text; Linux gives bytes that may be none.
+            odd = os.fsdecode(os.path.join(os.fsencode(self.path("tree")), b"odd-\xff.amr"))
+            shutil.copyfile(RECORDINGS[0], odd)
+            cases.append(("odd-\ufffd.amr", "its name is not valid text, so it cannot be "
+                                             "opened by that name"))
+        run = self.run_batch(self.path("tree"))
+        odd_ones = len(cases) - 1
+        self.assertEqual(run.returncode, 1 if odd_ones else 0, run.stdout + run.stderr)
+        lines = run.stdout.splitlines()
+        self.assertEqual(lines, [f"converted {self.shown(good)} -> {self.shown(good[:-4])}.mp3",
+                                 f"1 converted, {odd_ones} failed"])
+        for name, why in cases:
+            with self.subTest(name=name):
+                self.assertIn(f"quillmere: left out {self.shown(self.path('tree', name))}: {why}",
+                              run.stderr)
+        self.assertFalse(os.path.exists(self.path("tree", "~lock.mp3")))
+
+    def test_a_name_that_is_no_text_on_the_command_line_is_one_failed_file(self):
+        self.linux_only("Windows hands every name over as text")
+        good = self.place(RECORDINGS[0], "in", "good.amr")
+        odd = os.fsdecode(os.path.join(os.fsencode(self.path("in")), b"odd-\xff.amr"))
+        shutil.copyfile(RECORDINGS[0], odd)
+        shown_odd = self.path("in", "odd-\ufffd.amr")
+        run = self.run_batch(odd, good)
+        self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+        self.assertEqual(run.stdout.splitlines(), [
+            f"failed {shown_odd}: its name has characters the system cannot use",
+            f"converted {good} -> {good[:-4]}.mp3",
+            "1 converted, 1 failed",
+        ])
+        self.assertNothingLeft()
+
     def test_one_output_folder_keeps_both_results_of_one_name(self):
         out = self.path("out")
         os.makedirs(out)

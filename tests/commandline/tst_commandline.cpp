@@ -146,6 +146,7 @@ private slots:
         QVERIFY(help.contains("\n  1  some file could not be converted\n"));
         QVERIFY(help.contains("\n  2  usage error"));
         QVERIFY(help.contains("\n  130  interrupted (Ctrl-C)\n"));
+        QVERIFY(help.contains("\n  141  standard output closed (a pipe whose reader ended)\n"));
         for (const QString& line : help.split('\n'))
             QVERIFY2(line.size() < 80, qPrintable(line));
     }

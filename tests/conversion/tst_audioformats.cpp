@@ -1,6 +1,7 @@
 #include "AmrFrames.h"
 #include "AmrLength.h"
 #include "Mp3FrameHeader.h"
+#include <algorithm>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -167,6 +168,13 @@ private slots:
         QCOMPARE(file.write(bytes), bytes.size());
         file.close();
         QCOMPARE(AmrLength::seconds(file.fileName()), seconds);
+        // Fed in pieces that end anywhere: inside the magic line, a frame or its header.
+        for (const int piece : {1, 2, 3, 7, 10}) {
+            AmrLength length;
+            for (qsizetype at = 0; at < bytes.size(); at += piece)
+                length.feed(bytes.constData() + at, std::min<qsizetype>(piece, bytes.size() - at));
+            QCOMPARE(length.seconds(), seconds);
+        }
     }
 };
 

@@ -1,5 +1,6 @@
 // The run's sequence around the converter, with a stand-in converter that ends when told.
 #include "ConversionRun.h"
+#include "OutputPaths.h"
 #include "RunSummary.h"
 #include "StandInRun.h"
 #include <QDir>
@@ -9,6 +10,10 @@
 #include <QScopeGuard>
 #include <QStyleHints>
 #include <QTest>
+#ifndef Q_OS_WIN
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -134,6 +139,23 @@ private slots:
         QCOMPARE(RunFixture::readFile(QDir(results).filePath("a.mp3")),
                  StandInRun::resultFor(StandInRun::stubBytes("a.amr")));
         QCOMPARE(run.outputs(), QStringList());
+    }
+
+    // Without HOME, "~" is the home the password database names, as for the settings file.
+    void tildeWithoutAHomeInTheEnvironment()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no HOME: its \"~\" is USERPROFILE, tested above");
+#else
+        const QByteArray before = qgetenv("HOME");
+        qunsetenv("HOME");
+        const auto restore = qScopeGuard([&] { qputenv("HOME", before); });
+        const passwd* entry = ::getpwuid(::geteuid());
+        QVERIFY(entry && entry->pw_dir);
+        const QString home = QDir::cleanPath(QFile::decodeName(entry->pw_dir));
+        QCOMPARE(OutputPaths::expandHome("~/x"), QDir::cleanPath(home + "/x"));
+        QCOMPARE(OutputPaths::expandHome("~"), home);
+#endif
     }
 
     void sourceFolderModeDoesNotLookAtTheFolderText()

@@ -1,15 +1,74 @@
 // Several converters at once, while everything the user sees keeps the order of the list.
 #include "ConversionRun.h"
+#include "PlatformError.h"
 #include "StandInRun.h"
 #include <QDir>
 #include <QTest>
 #include <QThread>
+
+namespace {
+
+// A system with room for so many converters at once: one more start fails, as a fork does when
+// there are no more processes or files to be had.
+class CrowdedStarter : public ProcessStarter
+{
+public:
+    CrowdedStarter(StandInStarter& inner, int room) : m_inner(inner), m_room(room) {}
+    std::unique_ptr<ChildProcess> start(const QString& program,
+                                        const QStringList& arguments) override
+    {
+        if (m_inner.running() >= m_room) {
+            ++refused;
+            throw PlatformError(QStringLiteral("Resource temporarily unavailable"));
+        }
+        return m_inner.start(program, arguments);
+    }
+    int refused = 0;
+
+private:
+    StandInStarter& m_inner;
+    int m_room;
+};
+
+} // namespace
 
 class ParallelRunTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // A start that fails while other converters run waits for one of them to end and tries
+    // again; only a start that fails with nothing running fails its file.
+    void aConverterThatCannotStartWaitsForRoom_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<int>("converted");
+        QTest::newRow("room for two of four") << 2 << 6;
+        QTest::newRow("room for one of four") << 1 << 6;
+        QTest::newRow("no room at all") << 0 << 0;
+    }
+
+    void aConverterThatCannotStartWaitsForRoom()
+    {
+        QFETCH(int, room);
+        QFETCH(int, converted);
+        StandInRun run(4);
+        CrowdedStarter crowded(run.converter, room);
+        run.useStarter(crowded);
+        for (const char* name : {"a.amr", "b.amr", "c.amr", "d.amr", "e.amr", "f.amr"})
+            run.addStub(name);
+        run.start();
+        QVERIFY(crowded.refused > 0);
+        QCOMPARE(run.outputs().size(), converted);
+        QCOMPARE(run.converter.mostAtOnce, room);
+        const QString box = run.boxTexts().join(QString());
+        QCOMPARE(box.count("the converter could not be started: Resource temporarily unavailable"),
+                 6 - converted);
+        if (converted == 6)
+            QCOMPARE(run.boxTexts(), QStringList{"Done."});
+        QCOMPARE(run.tempLeftovers(), QStringList());
+    }
+
     void asManyConvertersAsTheSettingSays_data()
     {
         QTest::addColumn<QString>("setting"); // "-": absent

@@ -3,6 +3,7 @@
 #include "AudioInspection.h"
 #include "ConversionJob.h"
 #include "FakeEnvironment.h"
+#include "FileLock.h"
 #include "PlatformError.h"
 #include "SafeFiles.h"
 #include "ScratchMount.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -281,7 +283,8 @@ private slots:
         QCOMPARE(run.tempLeftovers(), QStringList());
     }
 
-    // A killed run's folder and hidden files go once its process is gone, and only its own.
+    // A killed run's folder and hidden files go once nobody holds its lock, whatever process
+    // its number names now, and only its own.
     void leftoversGoOnlyWhenTheirRunIsGone_data()
     {
         QTest::addColumn<QString>("owner");
@@ -296,8 +299,13 @@ private slots:
             << "ended" << false << false << true << "two\nlines 100%";
         QTest::newRow("a folder named in another script")
             << "ended" << false << false << true << QString::fromUtf8("Память 100%");
-        QTest::newRow("this process") << "this" << false << false << false << "";
-        QTest::newRow("a process that runs") << "running" << false << false << false << "";
+        // A copy in another process namespace, or a number handed out again.
+        QTest::newRow("this process's number, no lock held")
+            << "this" << false << false << true << "";
+        QTest::newRow("a running process's number, no lock held")
+            << "running" << false << false << true << "";
+        QTest::newRow("a live run: its lock held, its number gone")
+            << "locked" << false << false << false << "";
         QTest::newRow("another user's") << "ended" << true << false << false << "";
     }
 
@@ -360,6 +368,10 @@ private slots:
         RunFixture::writeFile(hidden, "half an MP3");
         const QString folder =
             plantRunFolder(inTheSecondPlace ? second : run.tempFolder(), pid, {hidden});
+        FileLock live;
+        if (owner == "locked")
+            QCOMPARE(live.take(folder + "/" + StagingFolder::lockName, true),
+                     FileLock::Outcome::Taken);
         if (anotherUsers) {
             for (const QString& path : StandInRun::entries(folder))
                 QVERIFY(UnprivilegedRun::giveAway(folder + "/" + path));
@@ -370,9 +382,13 @@ private slots:
 
         QCOMPARE(QFileInfo::exists(folder), !removed);
         QCOMPARE(QFileInfo::exists(hidden), !removed);
-        if (!removed)
-            QCOMPARE(StandInRun::entries(folder),
-                     (QStringList{StagingFolder::journalName, "tempAMR.amr"}));
+        if (!removed) {
+            QStringList kept{StagingFolder::journalName, "tempAMR.amr"};
+            if (owner == "locked")
+                kept << StagingFolder::lockName;
+            kept.sort();
+            QCOMPARE(StandInRun::entries(folder), kept);
+        }
         sleeper.kill();
         sleeper.waitForFinished();
     }
@@ -440,6 +456,48 @@ private slots:
         QCOMPARE(RunFixture::readFile(userFile), QByteArray("the user's MP3"));
     }
 
+    // A converter that still runs from a dead run's folder is ended before the folder goes; one
+    // that runs from a live run's folder is left alone.
+    void convertersOfADeadRunAreEnded_data()
+    {
+        QTest::addColumn<bool>("live");
+        QTest::newRow("a dead run") << false;
+        QTest::newRow("a live run") << true;
+    }
+
+    void convertersOfADeadRunAreEnded()
+    {
+        QFETCH(bool, live);
+        StandInRun run;
+        const QString folder = plantRunFolder(run.tempFolder(), deadPid(), {});
+        FileLock lock;
+        if (live)
+            QCOMPARE(lock.take(folder + "/" + StagingFolder::lockName, true),
+                     FileLock::Outcome::Taken);
+#ifdef Q_OS_WIN
+        // A command prompt waits on its input, which stays open.
+        const QString original = QStandardPaths::findExecutable(QStringLiteral("cmd"));
+        const QStringList arguments;
+#else
+        const QString original = QStandardPaths::findExecutable(QStringLiteral("sleep"));
+        const QStringList arguments{QStringLiteral("60")};
+#endif
+        const QString program = folder + "/" + QFileInfo(original).fileName();
+        QVERIFY(QFile::copy(original, program));
+        QProcess converter;
+        converter.start(program, arguments);
+        QVERIFY(converter.waitForStarted());
+
+        StagingFolder::clearLeftovers({run.tempFolder()});
+
+        // Ended with kill -9 at once; a busy machine may take a while to tell. A second of life
+        // is enough to show the live one's converter was left alone.
+        QCOMPARE(converter.waitForFinished(live ? 1000 : 60000), !live);
+        QCOMPARE(QFileInfo::exists(folder), live);
+        converter.kill();
+        converter.waitForFinished();
+    }
+
     // What killed runs left goes when the program starts and when a run starts.
     void killedRunsAreClearedAtTheStart_data()
     {
@@ -457,8 +515,10 @@ private slots:
         const QString hidden = run.outFolder() + "/" + hiddenName(dead, 1);
         RunFixture::writeFile(hidden, "half an MP3");
         const QString folder = plantRunFolder(run.tempFolder(), dead, {hidden});
-        const QString mine =
-            plantRunFolder(run.tempFolder(), QCoreApplication::applicationPid(), {});
+        // A live copy's, though its number is one that has ended.
+        const QString mine = plantRunFolder(run.tempFolder(), deadPid(), {});
+        FileLock live;
+        QCOMPARE(live.take(mine + "/" + StagingFolder::lockName, true), FileLock::Outcome::Taken);
 
         if (aRun)
             run.start();

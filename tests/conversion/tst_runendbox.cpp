@@ -14,7 +14,8 @@ namespace {
 
 // How a listed item is made, after its name: "ok" a stub that converts, "fail" one the
 // converter refuses, "silent" one it makes nothing of, "older" a refused one with an MP3 of
-// an earlier run at its result, "gone" never there, "deleted" deleted while the first file
+// an earlier run at its result, "mp3 folder" a refused one with a folder at its result, "gone"
+// never there, "deleted" deleted while the first file
 // converts, "folder", "fifo", "dangling" a link that leads nowhere.
 struct Item
 {
@@ -87,6 +88,15 @@ private slots:
             << 1 << "128 kbps" << QStringList{"a.amr:older", "b.amr:ok"}
             << "Done." + rn + rn + "1 file converted, 1 not." + rn + rn + "Not converted:" + rn +
                    "a.amr" + unreadable + "; the earlier MP3 was kept" + rn + "in {in}";
+        // Said only of an MP3 of the user's that stands there.
+        QTest::newRow("a folder of the MP3's name")
+            << 1 << "128 kbps" << QStringList{"a.amr:mp3 folder"}
+            << "The file could not be converted." + rn + rn + "Not converted:" + rn + "a.amr" +
+                   unreadable + rn + "in {in}";
+        QTest::newRow("the MP3 of this run's file before")
+            << 1 << "128 kbps" << QStringList{"a.amr:ok", "a.awb:fail"}
+            << "Done." + rn + rn + "1 file converted, 1 not." + rn + rn + "Not converted:" + rn +
+                   "a.awb" + unreadable + rn + "in {in}";
         QTest::newRow("a rate no encoder has")
             << 1 << "200 kbps" << QStringList{"a.amr:ok", "b.amr:ok"}
             << "Done." + rn + rn +
@@ -109,6 +119,7 @@ private slots:
         QStringList converted;
         QString deleted;
         QMap<QString, QByteArray> olderMp3s;
+        QStringList standing; // what else stands in the output folder
         for (const Item& item : parse(items)) {
 #ifdef Q_OS_WIN
             if (item.kind == "fifo")
@@ -122,6 +133,11 @@ private slots:
                 converted << QFileInfo(item.name).completeBaseName() + ".mp3";
             } else if (item.kind == "fail" || item.kind == "older") {
                 run.addStub(item.name, "#!AMR\nfail");
+            } else if (item.kind == "mp3 folder") {
+                run.addStub(item.name, "#!AMR\nfail");
+                const QString mp3 = QFileInfo(item.name).completeBaseName() + ".mp3";
+                QVERIFY(QDir().mkpath(QDir(run.outFolder()).filePath(mp3)));
+                standing << mp3;
             } else if (item.kind == "silent") {
                 run.addStub(item.name, "#!AMR\nsilent");
             } else if (item.kind == "deleted") {
@@ -162,7 +178,7 @@ private slots:
         const MessageReport& report = *run.fakes.messages.shown[0].report;
         QCOMPARE(report.details, report.named);
         QCOMPARE(report.action, converted.isEmpty() ? QString() : RunReport::openFolderCaption);
-        QStringList expected = converted + olderMp3s.keys();
+        QStringList expected = converted + olderMp3s.keys() + standing;
         expected.sort();
         QCOMPARE(run.outputs(), expected);
         for (auto older = olderMp3s.cbegin(); older != olderMp3s.cend(); ++older)

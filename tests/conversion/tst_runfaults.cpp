@@ -1,6 +1,7 @@
 // Faults in the middle of a run: a converter that dies or is stopped, a disk that fills up, a
 // folder that cannot be written. The user's files survive, nothing half-written stays, and the
 // end box names each file with the reason.
+#include "EmbeddedConverter.h"
 #include "LongRecording.h"
 #include "ProcessTable.h"
 #include "SafeFiles.h"
@@ -11,6 +12,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -179,6 +183,83 @@ private slots:
         QCOMPARE(RunFixture::readFile(run.outFolder() + "/a.mp3"), olderMp3);
         QCOMPARE(run.outputs(), (QStringList{"a.mp3", "filler"}));
         QCOMPARE(run.tempLeftovers(), QStringList());
+    }
+
+    // A temporary folder too full for the converter: the system's reason, not an empty one.
+    void aTempFolderFullAtTheStart()
+    {
+        StandInRun run;
+        run.addStub("a.amr");
+        ScratchMount small(run.tempFolder(), "size=1m");
+        QUILLMERE_MOUNT_OR_SKIP(small);
+        run.start();
+        const QStringList boxes = run.boxTexts();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].startsWith("Cannot write the converter in the private folder " +
+                                     run.tempFolder()),
+                 qPrintable(boxes[0]));
+        QVERIFY2(
+            boxes[0].endsWith(": " + SafeFiles::reasonText(ENOSPC) + ". Nothing was converted."),
+            qPrintable(boxes[0]));
+        QVERIFY(run.hook().commands.isEmpty());
+        QCOMPARE(run.tempLeftovers(), QStringList());
+    }
+
+    // A temporary folder that fills while the converter writes: a good recording is not called
+    // unreadable, the disk is named.
+    void aTempFolderThatFillsDuringTheRun()
+    {
+        StandInRun run;
+        run.useStarter(run.realConverter);
+        const QString a = makeLongRecording(run.inFolder() + "/a.amr", 6);
+        run.addPath(a);
+        RunFixture::writeFile(run.outFolder() + "/a.mp3", olderMp3);
+        ScratchMount small(run.tempFolder(), "size=32m");
+        QUILLMERE_MOUNT_OR_SKIP(small);
+        // Room for the converter and the staged recording, and a little: far less than the MP3
+        // of two minutes needs.
+        const qint64 needed = embeddedConverterBytes().size() + QFileInfo(a).size() + (256 << 10);
+        const qint64 free = small.bytesFree();
+        QVERIFY(free > needed);
+        RunFixture::writeFile(run.tempFolder() + "/filler", QByteArray(free - needed, 'f'));
+
+        run.start();
+
+        QCOMPARE(run.boxTexts(),
+                 QStringList{"The file could not be converted." + rn + rn + "Not converted:" + rn +
+                             a + ": the converter could not write its MP3 in the private folder: " +
+                             SafeFiles::reasonText(ENOSPC) + "; the earlier MP3 was kept"});
+        QCOMPARE(RunFixture::readFile(run.outFolder() + "/a.mp3"), olderMp3);
+        QCOMPARE(run.tempLeftovers(),
+                 QStringList{RunFixture::native(run.tempFolder() + "/filler")});
+    }
+
+    // Run as root, a replaced MP3 keeps its owner and group as it keeps its mode.
+    void aReplacedMp3KeepsItsOwner()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("a new file on Windows takes its rights from its folder; owners are not changed");
+#else
+        if (!UnprivilegedRun::asRoot())
+            QSKIP("only root can give a file to another user, and keep it theirs");
+        StandInRun run;
+        run.addStub("a.amr");
+        const QString older = run.outFolder() + "/a.mp3";
+        RunFixture::writeFile(older, olderMp3);
+        QVERIFY(UnprivilegedRun::giveAway(older));
+        QVERIFY(UnprivilegedRun::setMode(older, 0640));
+
+        run.start();
+
+        QCOMPARE(run.boxTexts(), QStringList{"Done."});
+        QCOMPARE(RunFixture::readFile(older),
+                 StandInRun::resultFor(StandInRun::stubBytes("a.amr")));
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(older).constData(), &st), 0);
+        QCOMPARE(st.st_uid, UnprivilegedRun::userId());
+        QCOMPARE(st.st_gid, UnprivilegedRun::groupId());
+        QCOMPARE(st.st_mode & 07777, mode_t(0640));
+#endif
     }
 
     // A folder the results cannot go into is said once, at the start, and nothing is converted.

@@ -1,12 +1,15 @@
 // What the bar shows during a run: how much of the work is done, never less than before and full
 // only at the end, and the name of the file the run waits for.
 #include "ConversionRun.h"
+#include "FileConversion.h"
 #include "LongRecording.h"
+#include "StagingFolder.h"
 #include "StandInRun.h"
 #include <algorithm>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -15,6 +18,54 @@ class RunProgressTest : public QObject
     Q_OBJECT
 
 private slots:
+    // A long recording is copied into the private folder a slice per turn of the event loop, so
+    // the bar and Stop go on meanwhile; it is measured on the way, never read whole.
+    void aLongRecordingIsCopiedASlicePerTurn_data()
+    {
+        QTest::addColumn<bool>("stop");
+        QTest::newRow("copied to the end") << false;
+        QTest::newRow("stopped during the copy") << true;
+    }
+
+    void aLongRecordingIsCopiedASlicePerTurn()
+    {
+        QFETCH(bool, stop);
+        StandInRun run;
+        StagingFolder stage;
+        stage.create({run.tempFolder()}, "converter", "ffmpeg");
+        // Narrow-band frames of the smallest mode: every zero byte begins one of 13 bytes.
+        const QString source = run.inFolder() + "/long.amr";
+        const qint64 size = 64 << 20;
+        {
+            QFile file(source);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write("#!AMR\n"), 6);
+            QVERIFY(file.resize(size));
+        }
+        FileConversion conversion(stage, 0);
+        QSignalSpy staged(&conversion, &FileConversion::staged);
+
+        QCOMPARE(conversion.stageSource(source), QString());
+
+        QVERIFY(conversion.staging());
+        const qint64 firstSlice = QFileInfo(stage.inputPath()).size();
+        QVERIFY2(firstSlice > 0 && firstSlice < size, qPrintable(QString::number(firstSlice)));
+        if (stop) {
+            conversion.stop();
+            QVERIFY(!conversion.staging());
+            QTest::qWait(200);
+            QCOMPARE(staged.size(), 0);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(staged.size(), 1, 60000);
+        QCOMPARE(staged[0][0].toString(), QString());
+        QVERIFY(!conversion.staging());
+        QCOMPARE(QFileInfo(stage.inputPath()).size(), size);
+        QFile copy(stage.inputPath());
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.read(6), QByteArray("#!AMR\n"));
+    }
+
     void busyText_data()
     {
         QTest::addColumn<QString>("progressText");

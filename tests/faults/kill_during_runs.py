@@ -2,7 +2,8 @@
 """Kills the program, or one of its converters, at random moments of real batch runs and checks
 after every trial what a user must always be able to count on: every source is intact, every
 older MP3 is either untouched or replaced by a complete new one, no half-written file stands under
-a final name, and the next start clears whatever the killed run left behind."""
+a final name, a killed program's converters end with it, and the next start clears whatever the
+killed run left behind."""
 import argparse
 import hashlib
 import os
@@ -27,23 +28,24 @@ def processes_running_from(folder):
             if (process.info["exe"] or "").startswith(folder)]
 
 
-def end_converters(folder, timeout=60):
-    """Kills the converters a killed run left running from its private folder, and waits until
-    none has been seen for half a second: a killed one takes a moment to go, and one that its
-    program was starting when it died appears a moment later, both later on a busy machine."""
+def converters_gone(folder, timeout=60):
+    """Waits until no converter runs from a killed run's private folder: they end with their
+    program, by themselves. A killed one takes a moment to go, and one that its program was
+    starting when it died appears a moment later, both later on a busy machine: none may be seen
+    for half a second, within a generous bound."""
     deadline = time.monotonic() + timeout
     quiet_since = time.monotonic()
     while time.monotonic() - quiet_since < 0.5:
         left = processes_running_from(folder)
         if left:
             if time.monotonic() > deadline:
-                sys.exit(f"converters still run from {folder} {timeout} s after they were "
-                         f"killed: {[process.pid for process in left]}")
-            for process in left:
-                try:
-                    process.kill()
-                except psutil.NoSuchProcess:
-                    pass  # gone meanwhile
+                for process in left:
+                    try:
+                        process.kill()
+                    except psutil.NoSuchProcess:
+                        pass  # gone meanwhile
+                sys.exit(f"converters still run from {folder} {timeout} s after their program "
+                         f"was killed: {[process.pid for process in left]}")
             quiet_since = time.monotonic()
         time.sleep(0.05)
 
@@ -169,7 +171,7 @@ def main():
             if kill_program:
                 run.kill()
                 run.wait(timeout=60)
-                end_converters(trials.temp)
+                converters_gone(trials.temp)
                 kinds["program"] += 1
                 trials.check(label)
             else:

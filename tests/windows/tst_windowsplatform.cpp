@@ -228,11 +228,8 @@ private slots:
         QVERIFY(SafeFiles::ownedByCurrentUser(file.fileName()));
     }
 
-    void processesAliveAndEnded()
+    void aConsoleProgramStartsWithoutAWindow()
     {
-        QVERIFY(SafeFiles::processAlive(QCoreApplication::applicationPid()));
-        QVERIFY(!SafeFiles::processAlive(0));
-
         // The converter's way of starting: a console program, without a console window.
         QtProcessStarter starter;
         auto child = starter.start(QStringLiteral("cmd.exe"),
