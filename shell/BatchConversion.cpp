@@ -11,6 +11,7 @@
 #include "NumberedSteps.h"
 #include "OutputPaths.h"
 #include "QtProcessStarter.h"
+#include "RecordingFiles.h"
 #include "RunSummary.h"
 #include "SystemEnvironment.h"
 #include <QDir>
@@ -157,7 +158,16 @@ QStringList BatchConversion::collectFiles(const Options& options)
             folder += QDir::separator();
         QStringList folders{folder};
         FolderScan(disk, report).GetSubDirectories2016(folders, true);
-        files += FileWalk(disk).collect(folders, QLatin1String("*.") + options.extension, steps);
+        const QString pattern = options.extension.isEmpty()
+                                    ? RecordingFiles::patterns().join(QLatin1Char(';'))
+                                    : QLatin1String("*.") + options.extension;
+        const QStringList found = FileWalk(disk).collect(folders, pattern, steps);
+        if (found.isEmpty()) {
+            m_err << "quillmere: no recordings found in " << shown(path) << '\n';
+            m_err.flush();
+            m_nothingFound = true;
+        }
+        files += found;
     }
     return files;
 }
@@ -165,10 +175,18 @@ QStringList BatchConversion::collectFiles(const Options& options)
 int BatchConversion::run(const Options& options)
 {
     m_options = options;
+    m_nothingFound = false;
     m_files = collectFiles(options);
     m_summary = RunSummary();
     if (m_interrupted)
         return Interrupted;
+    // A folder without recordings is most often the wrong folder: a script must not take the
+    // empty run for a done one.
+    if (m_files.isEmpty() && m_nothingFound) {
+        m_out << "0 converted, 0 failed\n";
+        m_out.flush();
+        return SomeFailed;
+    }
 
     if (!options.outputFolder.isEmpty()) {
         const ConversionJob::FolderCheck check =

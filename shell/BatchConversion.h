@@ -19,8 +19,8 @@ public:
     {
         QString bitrate = QStringLiteral("128");
         QString outputFolder; // empty: beside each source
-        QString extension = QStringLiteral("amr");
-        int jobs = 0; // 0: one per core
+        QString extension;    // empty: every kind of recording the program reads
+        int jobs = 0;         // 0: one per core
         QStringList paths;
     };
 
@@ -58,5 +58,6 @@ private:
     NumberedSteps m_steps = NumberedSteps::unreported(QStringLiteral("Converting"));
     ConversionJob m_job;
     bool m_interrupted = false;
+    bool m_nothingFound = false; // a folder given held no file to convert
     RunSummary m_summary;
 };

@@ -65,6 +65,12 @@ void WriteBytesIfAbsent(const QByteArray& bytes, const QString& path)
 
 bool matchesPattern(const QString& name, const QString& pattern)
 {
+    // "*.amr;*.awb", as the classic file dialogs list several: any of them.
+    if (pattern.contains(QLatin1Char(';'))) {
+        const QStringList any = pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        return std::any_of(any.begin(), any.end(),
+                           [&name](const QString& one) { return matchesPattern(name, one); });
+    }
     if (pattern == QLatin1String("*.*") || pattern == QLatin1String("*"))
         return true;
     // "*.amr" and the like, the folder command's patterns: a plain ending, no expression needed.
