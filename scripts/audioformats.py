@@ -141,6 +141,24 @@ def first_mp3_header(path):
     return read_mp3_header(data, after_id3v2_tag(data))
 
 
+def sound_mp3_header(path):
+    """The header of the first frame with sound of an MP3 file: past the information frame
+    ("Xing" or "Info") that an encoder may put first, and which may have a bitrate of its own
+    (it must hold the encoder's tag). None when there is no such frame."""
+    with open(path, "rb") as file:
+        data = file.read(64 * 1024)
+    at = after_id3v2_tag(data)
+    header = read_mp3_header(data, at)
+    if header is None:
+        return None
+    # The tag follows the header and the side information (17 or 32 bytes for MPEG 1, 9 or 17
+    # for the lower versions, mono or not).
+    side = (17 if header.mono else 32) if header.version == MPEG1 else (9 if header.mono else 17)
+    if data[at + 4 + side:at + 8 + side] in (b"Xing", b"Info"):
+        return read_mp3_header(data, at + header.length)
+    return header
+
+
 def table_lines():
     """The tables and the reading of every header, one fact a line (see the module's text)."""
     lines = []

@@ -105,17 +105,17 @@ class WindowDriving:
         self.no_box_follows(main)
 
     def check_outputs(self, folder, kbps):
-        """Each sample's MP3 is in `folder` at the bitrate asked for (within the sample rate's
-        cap), and no hidden file of a run is left beside them."""
+        """Each sample's MP3 is in `folder` at the bitrate asked for, at a sample rate every player
+        plays (16 kHz up to 160 kbps, 32 kHz above), and no hidden file of a run is left beside
+        them."""
         for sample in self.samples:
             name = os.path.splitext(os.path.basename(sample))[0] + ".mp3"
             mp3 = os.path.join(folder, name)
             self.assertTrue(os.path.isfile(mp3), f"missing {mp3}\n{self.output_tail()}")
             codec, rate, bitrate, duration = mp3_facts(mp3)
             self.assertEqual(codec, "mp3")
-            self.assertIn(rate, (8000, 16000))
-            cap = 64 if rate == 8000 else 160
-            self.assertEqual(bitrate, min(kbps, cap) * 1000, mp3)
+            self.assertEqual(rate, 16000 if kbps <= 160 else 32000, mp3)
+            self.assertEqual(bitrate, kbps * 1000, mp3)
             self.assertGreater(duration, 2.0)
         self.wait_state(lambda: [n for n in os.listdir(folder) if n.startswith(".quillmere-")],
                         lambda left: left == [], what="no hidden file of the run beside the results")

@@ -4,6 +4,7 @@
 #include "ConsoleMessages.h"
 #include "Environment.h"
 #include "ErrorReport.h"
+#include "FileSystem.h"
 #include "FileWalk.h"
 #include "FolderScan.h"
 #include "InterruptSignal.h"
@@ -14,6 +15,7 @@
 #include "RecordingFiles.h"
 #include "RunSummary.h"
 #include "SystemEnvironment.h"
+#include <filesystem>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -34,7 +36,7 @@ int BatchConversion::run(const QStringList& arguments)
     QTextStream err(stderr);
     QString message;
     const auto options = parse(arguments, message);
-    if (!options) {
+    if (!options || !makeOutputFolder(*options, err, message)) {
         err << "quillmere: " << message << "\nTry 'quillmere --help'.\n";
         return UsageError;
     }
@@ -81,6 +83,10 @@ std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList
             name = argument.left(equals);
             value = argument.mid(equals + 1);
         }
+        if (name == QLatin1String("--keep-folders") && equals < 0) {
+            options.keepFolders = true;
+            continue;
+        }
         const QStringList known{QStringLiteral("--bitrate"), QStringLiteral("--output-folder"),
                                 QStringLiteral("--extension"), QStringLiteral("--jobs")};
         if (!known.contains(name)) {
@@ -107,7 +113,8 @@ std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList
             options.bitrate = Bitrates::asArgument(kbps);
         } else if (name == QLatin1String("--output-folder")) {
             options.outputFolder = QDir::toNativeSeparators(OutputPaths::expandHome(value));
-            if (!QFileInfo(options.outputFolder).isDir()) {
+            const QFileInfo folder(options.outputFolder);
+            if ((folder.exists() || folder.isSymLink()) && !folder.isDir()) {
                 message = QStringLiteral("--output-folder %1 is not a folder").arg(value);
                 return std::nullopt;
             }
@@ -130,6 +137,10 @@ std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList
         message = QStringLiteral("no file or folder to convert");
         return std::nullopt;
     }
+    if (options.keepFolders && options.outputFolder.isEmpty()) {
+        message = QStringLiteral("--keep-folders needs --output-folder");
+        return std::nullopt;
+    }
     for (const QString& path : options.paths) {
         const QFileInfo info(path);
         if (!info.exists()) {
@@ -140,6 +151,24 @@ std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList
     return options;
 }
 
+bool BatchConversion::makeOutputFolder(const Options& options, QTextStream& err, QString& message)
+{
+    const QString& folder = options.outputFolder;
+    if (folder.isEmpty() || QFileInfo(folder).isDir())
+        return true;
+    std::error_code error;
+    std::filesystem::create_directories(FileSystem::nativePath(folder), error);
+    if (error || !QFileInfo(folder).isDir()) {
+        message = QStringLiteral("the output folder %1 cannot be made: %2")
+                      .arg(shown(folder), error ? QString::fromLocal8Bit(error.message())
+                                                : QStringLiteral("it is no folder"));
+        return false;
+    }
+    err << "quillmere: made the output folder " << shown(folder) << '\n';
+    err.flush();
+    return true;
+}
+
 QStringList BatchConversion::collectFiles(const Options& options)
 {
     // Folders are walked as "Add All In Folder" walks them; a file given by name is taken as is.
@@ -148,9 +177,11 @@ QStringList BatchConversion::collectFiles(const Options& options)
     NativeDiskAccess disk;
     NumberedSteps steps = NumberedSteps::unreported(QStringLiteral("Collecting files"));
     QStringList files;
+    m_subfolders.clear();
     for (const QString& path : options.paths) {
         if (!QFileInfo(path).isDir()) {
             files << QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+            m_subfolders << QString();
             continue;
         }
         QString folder = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
@@ -166,6 +197,13 @@ QStringList BatchConversion::collectFiles(const Options& options)
             m_err << "quillmere: no recordings found in " << shown(path) << '\n';
             m_err.flush();
             m_nothingFound = true;
+        }
+        for (const QString& file : found) {
+            // The walk names every file by the folder given, so what follows it is the way down.
+            const QString below =
+                QDir::toNativeSeparators(QFileInfo(file).path()) + QDir::separator();
+            const bool inside = below.startsWith(folder) && below.size() > folder.size();
+            m_subfolders << (inside ? below.mid(folder.size()).chopped(1) : QString());
         }
         files += found;
     }
@@ -241,9 +279,13 @@ std::optional<ConversionJob::Plan> BatchConversion::plan(int item)
 {
     ConversionJob::Plan plan;
     plan.source = m_files.value(item);
-    plan.target = m_options.outputFolder.isEmpty()
-                      ? OutputPaths::outputPathBeside(plan.source)
-                      : OutputPaths::outputPathIn(m_options.outputFolder, plan.source);
+    QString folder = m_options.outputFolder;
+    if (m_options.keepFolders && !m_subfolders.value(item).isEmpty()) {
+        folder += QDir::separator() + m_subfolders.value(item);
+        plan.makeFolder = true;
+    }
+    plan.target = folder.isEmpty() ? OutputPaths::outputPathBeside(plan.source)
+                                   : OutputPaths::outputPathIn(folder, plan.source);
     plan.bitrate = m_options.bitrate;
     return plan;
 }

@@ -18,9 +18,10 @@ public:
     struct Options
     {
         QString bitrate = QStringLiteral("128");
-        QString outputFolder; // empty: beside each source
-        QString extension;    // empty: every kind of recording the program reads
-        int jobs = 0;         // 0: one per core
+        QString outputFolder;     // empty: beside each source
+        bool keepFolders = false; // below the output folder as below the folder given
+        QString extension;        // empty: every kind of recording the program reads
+        int jobs = 0;             // 0: one per core
         QStringList paths;
     };
 
@@ -35,6 +36,9 @@ public:
 
     // Reads the arguments that follow "--convert"; the message says what is wrong with them.
     static std::optional<Options> parse(const QStringList& arguments, QString& message);
+    // Makes a missing output folder, with its parents, and says so on `err`; false, with the
+    // message naming the folder and the system's reason, when it cannot be made.
+    static bool makeOutputFolder(const Options& options, QTextStream& err, QString& message);
 
     // Converts everything the options name and answers the program's exit status.
     int run(const Options& options);
@@ -55,6 +59,7 @@ private:
     bool m_progressOnErr;
     Options m_options;
     QStringList m_files;
+    QStringList m_subfolders; // each file's folder below the folder given, for --keep-folders
     NumberedSteps m_steps = NumberedSteps::unreported(QStringLiteral("Converting"));
     ConversionJob m_job;
     bool m_interrupted = false;

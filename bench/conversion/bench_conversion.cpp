@@ -8,6 +8,8 @@
 #include "EmbeddedConverter.h"
 #include "ErrorReport.h"
 #include "FileConversion.h"
+#include "Mp3Encoding.h"
+#include "Mp3Tags.h"
 #include "PointerState.h"
 #include "QtProcessStarter.h"
 #include "Settings.h"
@@ -236,11 +238,12 @@ QByteArray repeatedFrames(const QByteArray& amr, int frames)
     return firstFrames(result, frames);
 }
 
-// The options the run gives the embedded converter between "-vn" and its progress report.
+// The options the run gives the embedded converter between "-vn" and its progress report, for
+// the speech of phones (narrow- and wide-band alike take one sample rate at this bitrate).
 QString runOptions()
 {
-    const QStringList words = QProcess::splitCommand(
-        FileConversion::commandLine("converter", "in", bitrate, "out", "progress"));
+    const QStringList words = FileConversion::converterArguments(
+        "in", -1, Mp3Encoding(bitrate.toDouble(), 8000), Mp3Tags(), "out", "progress");
     const qsizetype from = words.indexOf("-vn") + 1;
     const qsizetype to = words.indexOf("-progress");
     return words.mid(from, to - from).join(' ');

@@ -1,9 +1,12 @@
 #include "ConversionQueue.h"
 
 #include "FileConversion.h"
+#include "FileSystem.h"
 #include "NumberedSteps.h"
 #include "StagingFolder.h"
 #include <algorithm>
+#include <filesystem>
+#include <QDir>
 #include <QFileInfo>
 #include <QThread>
 
@@ -133,6 +136,7 @@ void ConversionQueue::begin(int item)
     outcome.source = plan->source;
     outcome.bitrate = plan->bitrate;
     outcome.result = plan->target;
+    work.makeFolder = plan->makeFolder;
     // A name whose bytes mean no text cannot be handed on as it is.
     if (m_steps.test(130, [&] { return plan->source.contains(QChar::ReplacementCharacter); })) {
         outcome.kind = Kind::NameNotHandled;
@@ -166,7 +170,7 @@ void ConversionQueue::begin(int item)
     work.converting = true;
     m_steps.step(166, [&] {
         outcome.reason = QStringLiteral("the converter could not be started");
-        outcome.reason = conversion.startConverter(m_starter, plan->bitrate);
+        outcome.reason = conversion.startConverter(m_starter, plan->bitrate, plan->source);
     });
     if (!outcome.reason.isEmpty())
         work.converting = false;
@@ -218,14 +222,23 @@ void ConversionQueue::deliver(int item, Work& work)
     if (!m_client.wanted(item)) {
         outcome.kind = Kind::Skipped;
     } else if (outcome.reason.isEmpty()) {
+        if (work.makeFolder)
+            outcome.reason = makeFolderFor(outcome.result);
+    }
+    if (outcome.kind != Kind::Skipped && outcome.reason.isEmpty()) {
         const ResultNames::Claim claim = m_names->claim(outcome.result);
         outcome.result = claim.path;
         outcome.renamed = claim.renamed;
+        // A numbered name is this run's as much as the first: an older file under it is
+        // replaced like any older MP3, so that the same list gives the same names every time.
         m_steps.step(170, [&] {
             outcome.reason = QStringLiteral("the MP3 could not be put in place");
-            outcome.reason = work.conversion->deliver(claim.path, !claim.renamed);
+            outcome.reason = work.conversion->deliver(claim.path, true);
         });
         outcome.kind = outcome.reason.isEmpty() ? Kind::Converted : Kind::Failed;
+        // An MP3 that keeps the time it was converted at is converted all the same.
+        if (outcome.kind == Kind::Converted)
+            m_steps.step(171, [&] { work.conversion->takeRecordingTime(claim.path); });
     }
     if (outcome.kind == Kind::Failed && !outcome.result.isEmpty() && !work.refused)
         outcome.keptOlder = QFileInfo::exists(outcome.result);
@@ -234,6 +247,20 @@ void ConversionQueue::deliver(int item, Work& work)
         m_steps.step(174, [&] { work.conversion->cleanOutput(); });
         work.conversion.reset();
     }
+}
+
+QString ConversionQueue::makeFolderFor(const QString& target)
+{
+    const QString folder = QFileInfo(target).absolutePath();
+    if (QFileInfo(folder).isDir())
+        return {};
+    std::error_code error;
+    std::filesystem::create_directories(FileSystem::nativePath(folder), error);
+    if (!error && QFileInfo(folder).isDir())
+        return {};
+    return QStringLiteral("the folder %1 cannot be made: %2")
+        .arg(QDir::toNativeSeparators(folder),
+             error ? QString::fromLocal8Bit(error.message()) : QStringLiteral("it is no folder"));
 }
 
 double ConversionQueue::share(int item, const Work* work)

@@ -28,6 +28,7 @@ public:
         QString source;
         QString target; // empty: there is nowhere to put the result
         QString bitrate;
+        bool makeFolder = false; // the target's folder is made, if missing, for the result
     };
     struct Outcome
     {
@@ -91,6 +92,7 @@ private:
         int slot = -1; // its staging names, while it has them
         bool converting = false;
         bool refused = false; // its result would have replaced an item of the run
+        bool makeFolder = false;
     };
 
     void pump();
@@ -100,6 +102,8 @@ private:
     void converterEnded(int item);
     void handOnInOrder();
     void deliver(int item, Work& work);
+    // Makes the folder a result goes into, with its parents; why not, when it cannot.
+    static QString makeFolderFor(const QString& target);
     void tick();
     double share(int item, const Work* work);
 

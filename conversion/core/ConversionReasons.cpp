@@ -8,40 +8,37 @@ namespace {
 // the end box.
 constexpr qsizetype longestRemark = 120;
 
-// The converter's last word on the file: its last line, without the path it was given (the
-// private copy's) and without the prefix that names its own part ("[mov,mp4,... @ 0x...] ").
+// The converter's last word on the file, without the path it was given (the private copy's,
+// which the person never saw). What one of its parts said ("[mov,mp4,... @ 0x...] moov atom not
+// found") tells more than its closing words ("Invalid data found when processing input").
 QString lastRemark(const QByteArray& log, const QString& input)
 {
-    QStringList lines = QString::fromUtf8(log).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    while (!lines.isEmpty()) {
-        QString line = lines.takeLast().trimmed();
-        if (line.startsWith(QLatin1Char('[')) && line.contains(QLatin1String("] ")))
-            line = line.mid(line.indexOf(QLatin1String("] ")) + 2);
-        if (!input.isEmpty())
-            line.replace(input + QLatin1String(": "), QString()).replace(input, QString());
-        line = line.trimmed();
-        // The closing summary says nothing about the file.
-        if (line.isEmpty() || line.startsWith(QLatin1String("Conversion failed")))
-            continue;
-        if (line.size() > longestRemark)
-            line = line.left(longestRemark - 1) + QChar(0x2026);
-        return line;
+    const QStringList lines = QString::fromUtf8(log).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QString remark;
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        const QString text = line->trimmed();
+        const qsizetype part =
+            text.startsWith(QLatin1Char('[')) ? text.indexOf(QLatin1String("] ")) : -1;
+        if (part >= 0) {
+            remark = text.mid(part + 2);
+            break;
+        }
+        if (remark.isEmpty() && !text.startsWith(QLatin1String("Conversion failed")))
+            remark = text;
     }
-    return {};
+    if (!input.isEmpty())
+        remark.replace(input + QLatin1String(": "), QString()).replace(input, QString());
+    remark = remark.trimmed();
+    if (remark.size() > longestRemark)
+        remark = remark.left(longestRemark - 1) + QChar(0x2026);
+    return remark;
 }
 
 } // namespace
 
 namespace ConversionReasons {
 
-bool decodable(const QByteArray& mp4Codec)
-{
-    // AAC, AMR, Opus, and PCM as QuickTime stores it (little-endian 16 bits, A-law, µ-law).
-    static const QList<QByteArray> codecs{"mp4a", "samr", "sawb", "Opus", "sowt", "alaw", "ulaw"};
-    return codecs.contains(mp4Codec);
-}
-
-QString refusal(const RecordingKind& kind, const QList<QByteArray>& soundTracks)
+QString refusal(const RecordingKind& kind, const RecordingFacts& facts)
 {
     switch (kind.kind()) {
     case RecordingKind::Kind::Empty:
@@ -52,14 +49,15 @@ QString refusal(const RecordingKind& kind, const QList<QByteArray>& soundTracks)
     case RecordingKind::Kind::Other:
         return QStringLiteral("it is not a voice recording: ") + kind.description();
     case RecordingKind::Kind::Mp4:
-        if (soundTracks.isEmpty())
+        // Without its movie box nothing is known of its tracks: the converter will say more.
+        if (!facts.hasMovie)
+            return {};
+        if (facts.soundTracks.isEmpty())
             return noSound();
-        for (const QByteArray& codec : soundTracks) {
-            if (decodable(codec))
-                return {};
-        }
+        if (facts.soundTrack >= 0)
+            return {};
         return QStringLiteral("its sound is stored in a form this program cannot read (%1)")
-            .arg(QString::fromLatin1(soundTracks.first()).trimmed());
+            .arg(QString::fromLatin1(facts.soundTracks.first()).trimmed());
     default:
         return {};
     }

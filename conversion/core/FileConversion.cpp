@@ -2,11 +2,15 @@
 
 #include "AmrLength.h"
 #include "ChildProcess.h"
+#include "ConversionReasons.h"
 #include "FileRoutines.h"
 #include "FileSystem.h"
 #include "Mp3Audio.h"
+#include "Mp3Encoding.h"
+#include "Mp3Tags.h"
 #include "PlatformError.h"
 #include "ProcessStarter.h"
+#include "RecordingFacts.h"
 #include "SafeFiles.h"
 #include "StagingFolder.h"
 #include <QFile>
@@ -49,19 +53,29 @@ FileConversion::~FileConversion()
     cleanOutput();
 }
 
-QString FileConversion::commandLine(const QString& converter, const QString& input,
-                                    const QString& bitrate, const QString& output,
-                                    const QString& progress)
+QStringList FileConversion::converterArguments(const QString& input, int soundTrack,
+                                               const Mp3Encoding& encoding, const Mp3Tags& tags,
+                                               const QString& output, const QString& progress)
 {
-    const auto quoted = [](const QString& path) {
-        return QLatin1Char('"') + path + QLatin1Char('"');
-    };
     // The converter reads a bare bitrate as bits per second, hence the unit. No filter is
     // needed for pauses: its decoders make 20 ms of sound of every frame, silence included.
-    // The progress report tells how far the converter has got.
-    return quoted(converter) + QLatin1String(" -i ") + quoted(input) +
-           QLatin1String(" -f mp3 -ab ") + bitrate + QLatin1String("k -vn -progress ") +
-           quoted(progress) + QLatin1Char(' ') + quoted(output);
+    // The progress report tells how far the converter has got. Left to itself it would take
+    // the "best" sound track, which may be one it cannot decode (the iPhone's spatial track).
+    const QStringList track =
+        soundTrack >= 0
+            ? QStringList{QStringLiteral("-map"), QStringLiteral("0:a:%1").arg(soundTrack)}
+            : QStringList{};
+    return QStringList{QStringLiteral("-i"), input} + track + tags.converterArguments() +
+           QStringList{QStringLiteral("-f"),
+                       QStringLiteral("mp3"),
+                       QStringLiteral("-ab"),
+                       QString::number(encoding.kbps()) + QLatin1Char('k'),
+                       QStringLiteral("-vn"),
+                       QStringLiteral("-ar"),
+                       QString::number(encoding.sampleRate()),
+                       QStringLiteral("-progress"),
+                       progress,
+                       output};
 }
 
 QString FileConversion::stageSource(const QString& source)
@@ -86,20 +100,42 @@ QString FileConversion::stageSource(const QString& source)
     if (!failure.isEmpty())
         return QStringLiteral("it could not be copied to the private folder: ") + failure;
     out.close();
-    m_seconds = AmrLength::seconds(out.fileName());
+    return judgeStaged();
+}
+
+QString FileConversion::judgeStaged()
+{
+    // What the copy holds decides, not the name: phones and messengers name files loosely.
+    const QString staged = m_stage.inputPath(m_slot);
+    m_kind = RecordingKind::ofFile(staged);
+    m_facts = RecordingFacts::read(staged);
+    const QString refusal = ConversionReasons::refusal(m_kind, m_facts);
+    if (!refusal.isEmpty())
+        return refusal;
+    m_seconds =
+        m_kind.kind() == RecordingKind::Kind::Amr ? AmrLength::seconds(staged) : m_facts.seconds;
     return {};
 }
 
-QString FileConversion::startConverter(ProcessStarter& starter, const QString& bitrate)
+QString FileConversion::startConverter(ProcessStarter& starter, const QString& bitrate,
+                                       const QString& source)
 {
     QFile::remove(m_stage.outputPath(m_slot));
     QFile::remove(m_stage.progressPath(m_slot));
+    QFile::remove(m_stage.errorLogPath(m_slot));
     m_position = 0;
     m_progressOffset = 0;
-    const QString line = commandLine(m_stage.converterPath(), m_stage.inputPath(m_slot), bitrate,
-                                     m_stage.outputPath(m_slot), m_stage.progressPath(m_slot));
+    // The staged copy is what the converter reads; the name and the time are the source's.
+    const RecordingFacts& facts = m_facts;
+    m_recordingTime = QFileInfo(source).lastModified();
+    const Mp3Tags tags =
+        Mp3Tags::of(facts, source, m_recordingTime, QDateTime::currentDateTimeUtc());
+    const Mp3Encoding encoding(bitrate.toDouble(), facts.sampleRate);
+    const QStringList arguments =
+        converterArguments(m_stage.inputPath(m_slot), facts.soundTrack, encoding, tags,
+                           m_stage.outputPath(m_slot), m_stage.progressPath(m_slot));
     try {
-        m_child = starter.start(line);
+        m_child = starter.start(m_stage.converterPath(), arguments, m_stage.errorLogPath(m_slot));
     } catch (const PlatformError& e) {
         return QStringLiteral("the converter could not be started: ") + e.description();
     }
@@ -151,12 +187,23 @@ QString FileConversion::checkResult()
     if (exitCode < 0)
         return QStringLiteral("the converter stopped before the end");
     if (exitCode != 0)
-        return QStringLiteral("it is not a recording the converter can read");
+        return ConversionReasons::failure(m_kind, converterLog(), m_stage.inputPath(m_slot));
     const auto kbps = Mp3Audio::audioKbps(m_stage.outputPath(m_slot));
     if (!kbps)
-        return QStringLiteral("no sound came out of it");
+        return ConversionReasons::noSound();
     m_kbpsMade = *kbps;
     return {};
+}
+
+QByteArray FileConversion::converterLog() const
+{
+    // Its last words are what tell; a damaged file can make it write a great deal before.
+    QFile log(m_stage.errorLogPath(m_slot));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    if (log.size() > 4096)
+        log.seek(log.size() - 4096);
+    return log.readAll();
 }
 
 QString FileConversion::deliver(const QString& target, bool mayReplace)
@@ -205,6 +252,21 @@ QString FileConversion::deliver(const QString& target, bool mayReplace)
     return {};
 }
 
+bool FileConversion::takeRecordingTime(const QString& target) const
+{
+    if (!m_recordingTime.isValid())
+        return false;
+    // Opened without truncating; a read-only MP3 can still be given its time by its owner.
+    QFile file(target);
+    if (!file.open(QIODevice::ReadWrite) && !file.open(QIODevice::ReadOnly))
+        return false;
+    bool set = file.setFileTime(m_recordingTime, QFileDevice::FileModificationTime);
+#ifdef Q_OS_WIN
+    set = file.setFileTime(m_recordingTime, QFileDevice::FileBirthTime) && set;
+#endif
+    return set;
+}
+
 void FileConversion::stop()
 {
     if (running())
@@ -220,4 +282,5 @@ void FileConversion::cleanOutput()
 {
     QFile::remove(m_stage.outputPath(m_slot));
     QFile::remove(m_stage.progressPath(m_slot));
+    QFile::remove(m_stage.errorLogPath(m_slot));
 }

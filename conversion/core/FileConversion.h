@@ -1,12 +1,18 @@
 #pragma once
 
+#include "RecordingFacts.h"
+#include "RecordingKind.h"
 #include <memory>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class ChildProcess;
+class Mp3Encoding;
 class ProcessStarter;
 class StagingFolder;
+struct Mp3Tags;
 
 // One file through the embedded converter: its copy in the private folder, the converter's run,
 // the check of what came out, and the delivery of the MP3 under the promises about the user's
@@ -23,8 +29,8 @@ public:
 
     // Copies the source into the private folder.
     QString stageSource(const QString& source);
-    // Starts the converter on the staged copy; `ended` follows once it has ended.
-    QString startConverter(ProcessStarter& starter, const QString& bitrate);
+    // Starts the converter on the staged copy of `source`; `ended` follows once it has ended.
+    QString startConverter(ProcessStarter& starter, const QString& bitrate, const QString& source);
     bool running() const;
     // How far the converter has got through the recording, 0 to 1 (0 while that is unknown).
     double fractionDone();
@@ -35,27 +41,38 @@ public:
     // Puts the MP3 at `target`: written beside it under a hidden name and renamed over it only
     // once complete. Without `mayReplace` an existing file there is never replaced.
     QString deliver(const QString& target, bool mayReplace);
+    // Gives the delivered MP3 at `target` the recording's modification time (on Windows its
+    // creation time too); false when the system refuses.
+    bool takeRecordingTime(const QString& target) const;
     // Ends the converter at once; its partial output is discarded with the staging files.
     void stop();
     // Deletes this conversion's staged copy of the source, and what the converter wrote.
     void cleanInput();
     void cleanOutput();
 
-    // The converter's command line: every path quoted, the bitrate in kilobits per second.
-    static QString commandLine(const QString& converter, const QString& input,
-                               const QString& bitrate, const QString& output,
-                               const QString& progress);
+    // The converter's arguments, each handed over as it is: its input, the sound track to convert
+    // (-1: its own choice), the MP3's form and tags, its output and its progress report.
+    static QStringList converterArguments(const QString& input, int soundTrack,
+                                          const Mp3Encoding& encoding, const Mp3Tags& tags,
+                                          const QString& output, const QString& progress);
 
 signals:
     void ended();
 
 private:
+    // Refuses what the staged copy shows is no recording to convert; notes its facts.
+    QString judgeStaged();
+    QByteArray converterLog() const;
+
     StagingFolder& m_stage;
     int m_slot;
     std::unique_ptr<ChildProcess> m_child;
     bool m_started = false;
-    double m_seconds = 0;        // the recording's length, when its frames tell it
+    RecordingKind m_kind = RecordingKind::of({});
+    RecordingFacts m_facts;      // of the staged copy
+    double m_seconds = 0;        // the recording's length, when its headers or frames tell it
     double m_position = 0;       // seconds converted, as the converter last reported
     qint64 m_progressOffset = 0; // how much of the progress report was read
     int m_kbpsMade = 0;
+    QDateTime m_recordingTime; // the source's modification time
 };

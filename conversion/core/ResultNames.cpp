@@ -36,9 +36,13 @@ QString ResultNames::refusal(const QString& source, const QString& target) const
         .arg(QDir::toNativeSeparators(target));
 }
 
-bool ResultNames::taken(const QString& key) const
+bool ResultNames::taken(const QString& path)
 {
-    return m_claimed.contains(key) || m_items.contains(key);
+    const QString key = samePlaceKey(path);
+    if (m_claimed.contains(key) || m_items.contains(key) || anEarlierResult(path))
+        return true;
+    const auto identity = fileIdentity(path);
+    return identity && m_itemFiles.contains(*identity);
 }
 
 bool ResultNames::anEarlierResult(const QString& target)
@@ -56,23 +60,18 @@ bool ResultNames::anEarlierResult(const QString& target)
 
 ResultNames::Claim ResultNames::claim(const QString& target)
 {
-    QString key = samePlaceKey(target);
-    if (!taken(key) && !anEarlierResult(target)) {
-        m_claimed.insert(key);
-        m_unresolved << target;
-        return {target, false};
-    }
     const QFileInfo info(target);
     const QString stem = info.completeBaseName();
     const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    for (int n = 2;; ++n) {
+    for (int n = 1;; ++n) {
         const QString candidate =
-            QDir(info.path()).filePath(QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(suffix));
-        key = samePlaceKey(candidate);
-        if (!taken(key) && !QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink()) {
-            m_claimed.insert(key);
+            n == 1 ? target
+                   : QDir(info.path())
+                         .filePath(QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(suffix));
+        if (!taken(candidate)) {
+            m_claimed.insert(samePlaceKey(candidate));
             m_unresolved << candidate;
-            return {candidate, true};
+            return {candidate, n > 1};
         }
     }
 }

@@ -7,8 +7,9 @@
 
 // Where each result of one run may go. A result never lands on a file that is itself an item of
 // the run (by its path or, through links, as the same file), and two items never share a result:
-// the first keeps the name, each later one gets "name (2).mp3", "name (3).mp3", ..., the first
-// name that is free. A file an earlier run left under the first name is replaced as always.
+// the first keeps the name, the later ones get "name (2).mp3", "name (3).mp3", ... in list order,
+// skipping only names this run has taken. Files an earlier run left under any of these names are
+// replaced as always, so the same list gives the same names run after run.
 class ResultNames
 {
 public:
@@ -22,14 +23,14 @@ public:
         QString path;
         bool renamed = false; // saved under another name than the one asked for
     };
-    // Takes `target` (or the first free name beside it) for a result of this run.
+    // Takes `target` (or the first name beside it that this run has not taken) for a result.
     Claim claim(const QString& target);
 
     // The same file wherever it is reached from: its folder's real path and its name.
     static QString samePlaceKey(const QString& path);
 
 private:
-    bool taken(const QString& key) const;
+    bool taken(const QString& path);
     // Whether `target` is a result of this run already, under another spelling of its name: a
     // file system that ignores case (Windows', a FAT stick) takes "Memo.mp3" for "memo.mp3".
     bool anEarlierResult(const QString& target);

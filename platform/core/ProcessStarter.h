@@ -3,12 +3,15 @@
 #include "ChildProcess.h"
 #include <memory>
 #include <QString>
+#include <QStringList>
 
 class ProcessStarter
 {
 public:
     virtual ~ProcessStarter() = default;
-    // Starts one command line (program first, quotes respected, no shell). Throws PlatformError
-    // when the program cannot be started.
-    virtual std::unique_ptr<ChildProcess> start(const QString& commandLine) = 0;
+    // Starts `program` with `arguments`, each handed over as it is (no shell, nothing split or
+    // quoted again by the caller); what it writes on its error output goes into the file
+    // `errorFile` (nowhere when empty). Throws PlatformError when the program cannot be started.
+    virtual std::unique_ptr<ChildProcess>
+    start(const QString& program, const QStringList& arguments, const QString& errorFile = {}) = 0;
 };

@@ -3,13 +3,13 @@
 #include "PlatformError.h"
 #include "QtChildProcess.h"
 
-std::unique_ptr<ChildProcess> QtProcessStarter::start(const QString& commandLine)
+std::unique_ptr<ChildProcess> QtProcessStarter::start(const QString& program,
+                                                      const QStringList& arguments,
+                                                      const QString& errorFile)
 {
-    QStringList arguments = QProcess::splitCommand(commandLine);
-    if (arguments.isEmpty())
+    if (program.isEmpty())
         throw PlatformError(QStringLiteral("File not found"), 53);
-    const QString program = arguments.takeFirst();
     auto process = std::make_unique<QtChildProcess>();
-    process->start(program, arguments);
+    process->start(program, arguments, errorFile);
     return process;
 }

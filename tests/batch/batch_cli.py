@@ -18,7 +18,7 @@ import unittest
 import psutil  # Debian's python3-psutil
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "scripts"))
-from audioformats import first_mp3_header, read_amr_frames  # noqa: E402
+from audioformats import read_amr_frames, sound_mp3_header  # noqa: E402
 
 PROGRAM = None
 RECORDINGS = None
@@ -86,7 +86,9 @@ class BatchConversionTest(unittest.TestCase):
             (["--frobnicate", recording], "--frobnicate"),
             (["--jobs", "0", recording], "--jobs"),
             (["--bitrate", "fast", recording], "--bitrate"),
-            (["--output-folder", self.path("no such folder"), recording], "no such folder"),
+            (["--output-folder", self.path("in", "a.amr", "out"), recording],
+             self.path("in", "a.amr", "out")),
+            (["--keep-folders", recording], "--keep-folders"),
             ([self.path("missing.amr")], self.path("missing.amr")),
             ([], "no file or folder"),
             (["--extension"], "--extension"),
@@ -150,7 +152,7 @@ class BatchConversionTest(unittest.TestCase):
         lines = run.stdout.splitlines()
         shown = self.shown
         self.assertIn(f"converted {shown(good)} -> {shown(good[:-4])}.mp3", lines)
-        self.assertIn(f"failed {shown(text)}: it is not a recording the converter can read", lines)
+        self.assertIn(f"failed {shown(text)}: it is not a voice recording: a text file", lines)
         self.assertEqual(lines[-1], "1 converted, 1 failed")
         self.assertNothingLeft()
 
@@ -164,9 +166,72 @@ class BatchConversionTest(unittest.TestCase):
         self.assertEqual(sorted(os.listdir(out)), ["memo (2).mp3", "memo.mp3"])
         second = self.shown(os.path.join(out, "memo (2).mp3"))
         self.assertIn(f"converted {self.shown(y)} -> {second}", run.stdout.splitlines())
-        header = first_mp3_header(os.path.join(out, "memo.mp3"))
-        self.assertIsNotNone(header, "memo.mp3 does not start with an MP3 frame")
+        header = sound_mp3_header(os.path.join(out, "memo.mp3"))
+        self.assertIsNotNone(header, "memo.mp3 has no MP3 frame with sound")
         self.assertEqual(header.kbps, 32)
+
+    def test_the_same_list_again_gives_the_same_names(self):
+        out = self.path("out")
+        sources = [self.place(RECORDINGS[i % len(RECORDINGS)], folder, "memo.amr")
+                   for i, folder in enumerate(["x", "y", "z"])]
+        in_list_order = ["memo.mp3", "memo (2).mp3", "memo (3).mp3"]
+        names = sorted(in_list_order)
+        expected = [f"converted {self.shown(source)} -> {self.shown(os.path.join(out, name))}"
+                    for source, name in zip(sources, in_list_order)] + ["3 converted, 0 failed"]
+        os.makedirs(out)
+        for round in range(2):
+            with self.subTest(round=round + 1):
+                before = {name: os.stat(os.path.join(out, name)).st_ino
+                          for name in os.listdir(out)}
+                run = self.run_batch("--output-folder", out, "--jobs", "2", *sources)
+                self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+                self.assertEqual(run.stdout.splitlines(), expected)
+                self.assertEqual(sorted(os.listdir(out)), names)
+                for name in before:
+                    # Replaced by a new file, not written over.
+                    self.assertNotEqual(os.stat(os.path.join(out, name)).st_ino, before[name])
+
+    def test_keep_folders_puts_each_mp3_where_its_recording_lies(self):
+        tree = ["memo.amr", os.path.join("a", "memo.amr"), os.path.join("b", "memo.amr"),
+                os.path.join("a", "c", "memo.amr")]
+        for i, name in enumerate(tree):
+            self.place(RECORDINGS[i % len(RECORDINGS)], "tree", name)
+        loose = self.place(RECORDINGS[0], "loose", "single.amr")
+        out = self.path("out", "archive")
+        run = self.run_batch("--keep-folders", "--output-folder", out, self.path("tree"), loose)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        self.assertIn(f"made the output folder {self.shown(out)}", run.stderr)
+        made = sorted(os.path.relpath(os.path.join(folder, name), out)
+                      for folder, _, names in os.walk(out) for name in names)
+        self.assertEqual(made, sorted([n[:-4] + ".mp3" for n in tree] + ["single.mp3"]))
+        for name in made:
+            header = sound_mp3_header(os.path.join(out, name))
+            self.assertIsNotNone(header, name)
+            self.assertEqual(header.kbps, 128)
+        self.assertNotIn("another name", run.stdout + run.stderr)
+        self.assertNothingLeft()
+
+    def test_an_output_folder_that_cannot_be_made_is_a_usage_error(self):
+        self.linux_only("wine grants every right, so a folder it may not make cannot be set up")
+        # As an ordinary user, who may not make a folder in root's: run as "nobody".
+        os.chmod(self.work, 0o755)
+        recording = self.place(RECORDINGS[0], "in", "a.amr")
+        os.chmod(self.path("in"), 0o755)
+        os.chmod(recording, 0o644)
+        locked = self.path("locked")
+        os.makedirs(locked, mode=0o755)
+        wanted = os.path.join(locked, "new", "MP3")
+        command = [PROGRAM, "--convert", "--output-folder", wanted, recording]
+        if os.getuid() == 0:
+            command = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups",
+                       *command]
+        run = subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=300)
+        self.assertEqual(run.returncode, 2, run.stdout + run.stderr)
+        self.assertIn(wanted, run.stderr)
+        self.assertIn("Permission denied", run.stderr)
+        self.assertEqual(run.stdout, "")
+        self.assertEqual(os.listdir(locked), [])
+        self.assertFalse(os.path.exists(self.path("in", "a.mp3")))
 
     def test_names_that_differ_in_case_alone_keep_both_results_where_case_is_ignored(self):
         # Windows takes "Memo.mp3" and "memo.mp3" for one file; Linux for two.

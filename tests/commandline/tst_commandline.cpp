@@ -133,14 +133,16 @@ private slots:
         const QString help = CommandLine::helpText();
         QVERIFY(help.startsWith("Usage: quillmere [FILE|FOLDER]...\n"));
         QVERIFY(help.contains("quillmere --convert [--bitrate KBPS] [--output-folder DIR]\n"
-                              "                 [--extension EXT] [--jobs N] PATH...\n"));
+                              "                 [--extension EXT] [--jobs N] [--keep-folders] "
+                              "PATH...\n"));
         for (const char* option : {"--bitrate KBPS ", "--output-folder DIR ", "--extension EXT ",
-                                   "--jobs N ", "--help ", "--version "})
+                                   "--jobs N ", "--keep-folders ", "--help ", "--version "})
             QVERIFY2(help.contains(QLatin1String(option)), option);
         QVERIFY(help.contains("(default 128)"));
-        QVERIFY(help.contains("(default amr; * for every file)"));
+        QVERIFY(help.contains("(default: amr, awb, 3gp, 3ga, 3gpp, m4a, mp4, qta,\n"
+                              "                       opus, oga, ogg and wav; * for every file)"));
         QVERIFY(help.contains("(default: one per core)"));
-        QVERIFY(help.contains("(default: beside its source)"));
+        QVERIFY(help.contains("(default: beside its source);\n"));
         QVERIFY(help.contains("Exit status:\n  0  everything converted"));
         QVERIFY(help.contains("\n  1  some file could not be converted\n"));
         QVERIFY(help.contains("\n  2  usage error"));

@@ -53,9 +53,10 @@ private slots:
         QTest::addColumn<QString>("err");
 
         const QString version = QRegularExpression::escape(QStringLiteral(QUILLMERE_VERSION));
-        const QString help = QStringLiteral("Usage: quillmere \\[FILE\\|FOLDER\\]\\.\\.\\.\\n.*"
-                                            "quillmere --convert .*--jobs N\\] PATH\\.\\.\\.\\n.*"
-                                            "Exit status:\\n.*");
+        const QString help =
+            QStringLiteral("Usage: quillmere \\[FILE\\|FOLDER\\]\\.\\.\\.\\n.*"
+                           "quillmere --convert .*--keep-folders\\] PATH\\.\\.\\.\\n.*"
+                           "Exit status:\\n.*");
         QTest::newRow("help") << QStringList{"--help"} << 0 << help << "";
         QTest::newRow("-h among paths") << QStringList{"a.amr", "-h"} << 0 << help << "";
         QTest::newRow("version") << QStringList{"--version"} << 0

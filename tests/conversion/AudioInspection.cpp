@@ -3,6 +3,7 @@
 #include "AmrFrames.h"
 #include "Mp3FrameHeader.h"
 #include <QFile>
+#include <QTest>
 
 namespace AudioInspection {
 
@@ -81,6 +82,7 @@ Mp3Facts inspectMp3(const QString& path)
             return facts;
         }
         facts.sampleRate = header->sampleRate();
+        facts.versions.insert(header->version());
         samplesPerFrame = header->samples();
         if (first && header->isInformationFrame(data, at)) {
             const qsizetype tagAt = at + header->informationTagOffset();
@@ -110,6 +112,23 @@ Mp3Facts inspectMp3(const QString& path)
         double(facts.audioFrames * samplesPerFrame - facts.encoderDelay - facts.padding) /
         facts.sampleRate;
     return facts;
+}
+
+void checkSpeechMp3(const QString& mp3, const QString& recording, int kbps)
+{
+    const AmrFacts amr = inspectAmr(recording);
+    QVERIFY2(amr.valid && amr.frames > 0, qPrintable(recording));
+    const Mp3Facts facts = inspectMp3(mp3);
+    QVERIFY2(facts.problem.isEmpty(), qPrintable(mp3 + ": " + facts.problem));
+    const bool mpeg1 = kbps > 160;
+    QCOMPARE(facts.versions, QSet<Mp3FrameHeader::Version>{mpeg1 ? Mp3FrameHeader::Version::Mpeg1
+                                                                 : Mp3FrameHeader::Version::Mpeg2});
+    QCOMPARE(facts.sampleRate, mpeg1 ? 32000 : 16000);
+    QCOMPARE(facts.audioKbps, QSet<int>{kbps});
+    QVERIFY2(qAbs(facts.seconds - amr.seconds()) <= 0.2,
+             qPrintable(QStringLiteral("%1 s of MP3 for %2 s of recording")
+                            .arg(facts.seconds)
+                            .arg(amr.seconds())));
 }
 
 } // namespace AudioInspection

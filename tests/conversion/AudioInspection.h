@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AmrFrames.h"
+#include "Mp3FrameHeader.h"
 #include <QSet>
 #include <QString>
 
@@ -22,6 +23,7 @@ struct AmrFacts
 struct Mp3Facts
 {
     QString problem; // empty for a well-formed MPEG audio layer III file
+    QSet<Mp3FrameHeader::Version> versions;
     int sampleRate = 0;
     int audioFrames = 0; // the information frame not counted
     QSet<int> audioKbps;
@@ -33,5 +35,10 @@ struct Mp3Facts
 
 AmrFacts inspectAmr(const QString& path);
 Mp3Facts inspectMp3(const QString& path);
+
+// Checks, as a test's step, that `mp3` holds valid MPEG audio at `kbps` in the form every player
+// plays: phone speech, narrow- or wide-band, becomes MPEG-2 at 16 kHz up to 160 kbps and MPEG-1
+// at 32 kHz above. As long as the AMR `recording`, silent stretches included.
+void checkSpeechMp3(const QString& mp3, const QString& recording, int kbps);
 
 } // namespace AudioInspection

@@ -19,22 +19,23 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-// Hands each command line to the starter of the test's choice, after letting the test act: it
+// Hands each command to the starter of the test's choice, after letting the test act: it
 // runs just before the converter for that file starts.
 class HookedStarter : public ProcessStarter
 {
 public:
-    std::unique_ptr<ChildProcess> start(const QString& commandLine) override
+    std::unique_ptr<ChildProcess> start(const QString& program, const QStringList& arguments,
+                                        const QString& errorFile = {}) override
     {
-        commandLines << commandLine;
+        commands << QStringList{program} + arguments;
         if (beforeStart)
-            beforeStart(int(commandLines.size()), commandLine);
-        return inner->start(commandLine);
+            beforeStart(int(commands.size()), commands.constLast());
+        return inner->start(program, arguments, errorFile);
     }
 
     ProcessStarter* inner = nullptr;
-    QStringList commandLines;
-    std::function<void(int number, const QString& commandLine)> beforeStart;
+    QList<QStringList> commands; // each the program, then its arguments
+    std::function<void(int number, const QStringList& command)> beforeStart;
 };
 
 // The window's conversion controls, a file list and the fakes, around one ConversionCommands.

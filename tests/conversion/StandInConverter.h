@@ -60,12 +60,13 @@ private:
 class StandInStarter : public ProcessStarter
 {
 public:
-    std::unique_ptr<ChildProcess> start(const QString& commandLine) override
+    std::unique_ptr<ChildProcess> start(const QString& program, const QStringList& programArguments,
+                                        const QString& /*errorFile*/ = {}) override
     {
-        commandLines << commandLine;
-        const int number = int(commandLines.size());
-        auto atEnd = [this, commandLine](int& exitCode) {
-            const QStringList arguments = QProcess::splitCommand(commandLine);
+        const QStringList command = QStringList{program} + programArguments;
+        commands << command;
+        const int number = int(commands.size());
+        auto atEnd = [this, arguments = command](int& exitCode) {
             if (writeOutput)
                 writeOutput(arguments.constLast());
             if (convert)
@@ -90,13 +91,13 @@ public:
                                  [](const auto& child) { return child && child->isRunning(); }));
     }
 
-    QStringList commandLines;
+    QList<QStringList> commands; // each the program, then its arguments
     std::function<bool()> until; // none: ends at the first look
     // Instead of `until`: whether the child of that start (counted from 1) may end now.
     std::function<bool(int number)> untilFor;
     std::function<void()> onLook;
     std::function<void(const QString& outputPath)> writeOutput;
-    // At the end, with the command line's arguments: does the work and gives the exit code.
+    // At the end, with the program and its arguments: does the work and gives the exit code.
     std::function<int(const QStringList& arguments)> convert;
     int exitCode = 0;
     int kills = 0;

@@ -74,9 +74,8 @@ int StandInRun::convert(const QStringList& arguments)
     return 0;
 }
 
-QString StandInRun::stagedName(const QString& commandLine)
+QString StandInRun::stagedName(const QStringList& arguments)
 {
-    const QStringList arguments = QProcess::splitCommand(commandLine);
     const QByteArray bytes = readFile(arguments.value(arguments.indexOf(QStringLiteral("-i")) + 1));
     return QString::fromUtf8(bytes.mid(bytes.indexOf('\n') + 1));
 }

@@ -35,7 +35,7 @@ public:
     // The stand-in's work on one command line.
     static int convert(const QStringList& arguments);
     // The source the converter of a command line was given, read from its staged copy.
-    static QString stagedName(const QString& commandLine);
+    static QString stagedName(const QStringList& command);
 
     StandInStarter converter;
 };

@@ -72,7 +72,7 @@ private slots:
         for (const FakeMessageBoxes::Shown& box : run.fakes.messages.shown)
             QCOMPARE(box.title, QStringLiteral("Quillmere"));
         QCOMPARE(run.fakes.messages.shown.last().kind, FakeMessageBoxes::Kind::Information);
-        QVERIFY(run.hook().commandLines.isEmpty());
+        QVERIFY(run.hook().commands.isEmpty());
         QCOMPARE(run.pointerKinds, QList<int>());
         QCOMPARE(run.tempLeftovers(), QStringList());
         QCOMPARE(run.outputs(), QStringList());
@@ -189,30 +189,41 @@ private slots:
     void theBitrateOnTheCommandLine_data()
     {
         QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("option");
-        QTest::newRow("an entry") << "64 kbps"
-                                  << "-ab 64k";
-        QTest::newRow("no unit: 128") << "192"
-                                      << "-ab 128k";
-        QTest::newRow("unit alone") << "kbps"
-                                    << "-ab 0k";
-        QTest::newRow("a fraction") << "12.5 kbps"
-                                    << "-ab 12.5k";
+        QTest::addColumn<QByteArray>("recording");
+        QTest::addColumn<QStringList>("options");
+        const QByteArray nb("#!AMR\n");
+        const QByteArray wb("#!AMR-WB\n");
+        const auto encoding = [](const char* kbps, const char* rate) {
+            return QStringList{"-f", "mp3", "-ab", kbps, "-vn", "-ar", rate};
+        };
+        // Phone speech goes up to 16 kHz for the bitrates MPEG-2 has, to 32 kHz above them.
+        QTest::newRow("an entry") << "64 kbps" << nb << encoding("64k", "16000");
+        QTest::newRow("no unit: 128") << "192" << nb << encoding("128k", "16000");
+        QTest::newRow("160, wide-band") << "160 kbps" << wb << encoding("160k", "16000");
+        QTest::newRow("192, narrow-band") << "192 kbps" << nb << encoding("192k", "32000");
+        QTest::newRow("320, wide-band") << "320 kbps" << wb << encoding("320k", "32000");
+        QTest::newRow("8, narrow-band") << "8 kbps" << nb << encoding("8k", "16000");
+        QTest::newRow("unit alone: the lowest") << "kbps" << nb << encoding("8k", "16000");
+        QTest::newRow("a fraction: the nearest") << "12.5 kbps" << nb << encoding("16k", "16000");
+        QTest::newRow("100: the nearest") << "100 kbps" << wb << encoding("96k", "16000");
     }
 
     void theBitrateOnTheCommandLine()
     {
         QFETCH(QString, box);
-        QFETCH(QString, option);
+        QFETCH(QByteArray, recording);
+        QFETCH(QStringList, options);
         StandInRun run;
-        run.addStub("a.amr");
+        run.addStub("a.amr", recording + "frames");
         run.combo->setCurrentText(box);
         run.start();
-        QCOMPARE(run.hook().commandLines.size(), 1);
-        const QString line = run.hook().commandLines[0];
-        QVERIFY2(line.contains(" -f mp3 " + option + " -vn "), qPrintable(line));
-        QVERIFY2(line.contains(QRegularExpression(" -progress \"[^\"]+\" \"[^\"]+\"$")),
-                 qPrintable(line));
+        QCOMPARE(run.hook().commands.size(), 1);
+        const QStringList command = run.hook().commands[0];
+        const qsizetype at = command.indexOf("-f");
+        QCOMPARE(command.mid(at, options.size()), options);
+        // The progress report and the output close the command.
+        QCOMPARE(command.mid(at + options.size()).size(), 3);
+        QCOMPARE(command.value(at + options.size()), QStringLiteral("-progress"));
     }
 
     // A second click on the button, which reads "Stop" meanwhile, ends the run at once.
@@ -246,7 +257,7 @@ private slots:
         run.converter.untilFor = [&](int number) { return number < stopAt; };
         QString caption;
         run.converter.onLook = [&] {
-            if (!caption.isEmpty() || run.converter.commandLines.size() < stopAt)
+            if (!caption.isEmpty() || run.converter.commands.size() < stopAt)
                 return;
             caption = run.button->text();
             // A click on Stop counts once the double-click that started the run is over.
@@ -263,7 +274,7 @@ private slots:
 
         QCOMPARE(caption, QStringLiteral("Stop"));
         QCOMPARE(run.converter.kills, 1);
-        QCOMPARE(run.hook().commandLines.size(), stopAt);
+        QCOMPARE(run.hook().commands.size(), stopAt);
         QCOMPARE(run.boxTexts(), QStringList{box});
         QCOMPARE(run.outputs(), outputs);
         if (stopAt <= 2)
@@ -309,7 +320,7 @@ private slots:
         for (const char* name : {"a.amr", "b.amr", "c.amr"})
             run.addStub(name);
         QStringList inWork;
-        run.hook().beforeStart = [&](int, const QString& line) {
+        run.hook().beforeStart = [&](int, const QStringList& line) {
             inWork << StandInRun::stagedName(line).chopped(4);
         };
         bool removed = false;
@@ -355,7 +366,7 @@ private slots:
             run.addStub("e.amr");
         };
         run.start();
-        QCOMPARE(run.hook().commandLines.size(), converters);
+        QCOMPARE(run.hook().commands.size(), converters);
         QCOMPARE(run.converter.kills, converters);
         QCOMPARE(run.converter.running(), 0);
         QCOMPARE(run.outputs(), QStringList());
@@ -393,7 +404,7 @@ private slots:
         run.start();
         QCOMPARE(run.converter.kills, converters);
         QCOMPARE(leftAfterClose, QStringList());
-        QCOMPARE(run.hook().commandLines.size(), converters);
+        QCOMPARE(run.hook().commands.size(), converters);
         QCOMPARE(run.boxTexts(), QStringList());
         QVERIFY(!run.commands->converting());
         QCOMPARE(run.outputs(), QStringList());
@@ -411,7 +422,7 @@ private slots:
         QFile intoGone(QDir(gone).filePath("a.mp3"));
         QVERIFY(!intoGone.open(QIODevice::WriteOnly | QIODevice::NewOnly));
         const QString reason = intoGone.errorString();
-        run.hook().beforeStart = [&](int number, const QString&) {
+        run.hook().beforeStart = [&](int number, const QStringList&) {
             if (number == 1)
                 run.text1->setText(gone);
         };
@@ -429,10 +440,10 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<int>("failures");
-        const QString unreadable = "it is not a recording the converter can read";
+        const QString unreadable = "it is damaged";
         QTest::newRow("converter fails, 13") << QByteArray("fail") << unreadable << 13;
         QTest::newRow("ends well, writes nothing, 13")
-            << QByteArray("silent") << "no sound came out of it" << 13;
+            << QByteArray("silent") << "it holds no sound" << 13;
         QTest::newRow("converter fails, 10: no details") << QByteArray("fail") << unreadable << 10;
         QTest::newRow("converter fails, 11") << QByteArray("fail") << unreadable << 11;
     }

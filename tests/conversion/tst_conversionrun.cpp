@@ -21,34 +21,40 @@ QByteArray digest(const QString& path)
     return QCryptographicHash::hash(RunFixture::readFile(path), QCryptographicHash::Sha256);
 }
 
-// Valid MPEG audio at the recording's rate, the asked bitrate (or the format's cap), and as long
-// as the recording, silent stretches included.
-void checkMp3(const QString& mp3, const QString& recording, int kbps)
-{
-    const AmrFacts amr = inspectAmr(recording);
-    QVERIFY2(amr.valid && amr.frames > 0, qPrintable(recording));
-    const Mp3Facts facts = inspectMp3(mp3);
-    QVERIFY2(facts.problem.isEmpty(), qPrintable(mp3 + ": " + facts.problem));
-    QCOMPARE(facts.sampleRate, amr.wideband ? 16000 : 8000);
-    QCOMPARE(facts.audioKbps, QSet<int>{kbps});
-    QVERIFY2(qAbs(facts.seconds - amr.seconds()) <= 0.2,
-             qPrintable(QStringLiteral("%1 s of MP3 for %2 s of recording")
-                            .arg(facts.seconds)
-                            .arg(amr.seconds())));
-}
-
 #ifdef Q_OS_WIN
 const QString converterName = QStringLiteral("ffmpeg.exe");
 #else
 const QString converterName = QStringLiteral("ffmpeg");
 #endif
 
-// The converter's command line, with every path in the run's private folder `stage`.
-QString stageLine(const QString& stage, const QString& kbps)
+// The converter's command, with every path in the run's private folder `stage`, for a narrow-band
+// recording `source` without tags of its own.
+QStringList stageCommand(const QString& stage, const QString& kbps, const QString& source)
 {
-    return QStringLiteral("\"%1%2\" -i \"%1tempAMR.amr\" -f mp3 -ab %3k -vn -progress "
-                          "\"%1progress.txt\" \"%1tempMP3.mp3\"")
-        .arg(stage + QDir::separator(), converterName, kbps);
+    const QString in = stage + QDir::separator();
+    const QString date =
+        QFileInfo(source).lastModified().toLocalTime().toString("yyyy-MM-ddTHH:mm:ss");
+    return {in + converterName,
+            "-i",
+            in + "tempAMR.amr",
+            "-map_metadata",
+            "-1",
+            "-metadata",
+            "title=" + QFileInfo(source).completeBaseName(),
+            "-metadata",
+            "date=" + date,
+            "-id3v2_version",
+            "4",
+            "-f",
+            "mp3",
+            "-ab",
+            kbps + "k",
+            "-vn",
+            "-ar",
+            "16000",
+            "-progress",
+            in + "progress.txt",
+            in + "tempMP3.mp3"};
 }
 
 const QString crlf = QStringLiteral("\r\n");
@@ -106,20 +112,18 @@ private slots:
         const auto s = &RunFixture::sample;
         const auto r = &RunFixture::realAmr;
         const QString done = QStringLiteral("Done.");
-        QTest::newRow("NB asking 128 gets the 8 kHz cap")
-            << s("Welcome to Quillmere.amr") << ""
-            << "128 kbps"
-            << "Welcome to Quillmere.mp3" << 64 << done + crlf + crlf + otherRate("128", 64);
+        QTest::newRow("NB at the first start's 128") << s("Welcome to Quillmere.amr") << ""
+                                                     << "128 kbps"
+                                                     << "Welcome to Quillmere.mp3" << 128 << done;
         QTest::newRow("NB with pauses") << s("Voice memo - shopping list.amr") << ""
                                         << "48 kbps"
                                         << "Voice memo - shopping list.mp3" << 48 << done;
         QTest::newRow("WB with pauses") << s("Meeting notes (wideband).amr") << ""
                                         << "96 kbps"
                                         << "Meeting notes (wideband).mp3" << 96 << done;
-        QTest::newRow("WB asking 320 gets the 16 kHz cap")
-            << s("Wideband sample.amr") << ""
-            << "320 kbps"
-            << "Wideband sample.mp3" << 160 << done + crlf + crlf + otherRate("320", 160);
+        QTest::newRow("WB at 320") << s("Wideband sample.amr") << ""
+                                   << "320 kbps"
+                                   << "Wideband sample.mp3" << 320 << done;
         QTest::newRow("NB 20 s at the lowest rate") << r("nb_test.amr") << ""
                                                     << "8 kbps"
                                                     << "nb_test.mp3" << 8 << done;
@@ -150,10 +154,14 @@ private slots:
         QTest::newRow("box without the unit: 128") << r("wb_sample_8850.amr") << ""
                                                    << "192"
                                                    << "wb_sample_8850.mp3" << 128 << done;
-        QTest::newRow("a rate no encoder has: 200")
+        QTest::newRow("a rate no MP3 has: 200 gives the nearest")
             << r("wb_sample_8850.amr") << ""
             << "200 kbps"
-            << "wb_sample_8850.mp3" << 160 << done + crlf + crlf + otherRate("200", 160);
+            << "wb_sample_8850.mp3" << 192 << done + crlf + crlf + otherRate("200", 192);
+        QTest::newRow("a rate no MP3 has: 100 gives the nearest")
+            << r("nb_female.amr") << ""
+            << "100 kbps"
+            << "nb_female.mp3" << 96 << done + crlf + crlf + otherRate("100", 96);
     }
 
     void realRecordings()
@@ -177,7 +185,7 @@ private slots:
 
         QCOMPARE(run.boxTexts(), QStringList{endBox});
         QCOMPARE(QDir(run.outFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{output});
-        checkMp3(QDir(run.outFolder()).filePath(output), recording, kbps);
+        checkSpeechMp3(QDir(run.outFolder()).filePath(output), recording, kbps);
         QCOMPARE(digest(source), before);
         QCOMPARE(run.tempLeftovers(), QStringList());
         QVERIFY(!run.commands->converting());
@@ -186,7 +194,8 @@ private slots:
     void theRunUsesItsOwnPrivateFolderAndTheConverterItWrote()
     {
         RunFixture run;
-        run.addCopy(RunFixture::sample("Welcome to Quillmere.amr"), "memo.amr");
+        const QString source =
+            run.addCopy(RunFixture::sample("Welcome to Quillmere.amr"), "memo \"1\".amr");
         run.combo->setCurrentText("64 kbps");
         // Something that calls itself the converter, lying in the shared folder, is never run. (On
         // Windows it is no program at all: a run that used it would convert nothing.)
@@ -195,9 +204,8 @@ private slots:
         RunFixture::writeFile(planted, "#!/bin/sh\ntouch '" + marker.toUtf8() + "'\nexit 0\n");
         QFile(planted).setPermissions(QFile(planted).permissions() | QFileDevice::ExeOwner);
         QString stage;
-        run.hook().beforeStart = [&](int, const QString& line) {
-            stage = RunFixture::native(
-                QFileInfo(QProcess::splitCommand(line).constFirst()).absolutePath());
+        run.hook().beforeStart = [&](int, const QStringList& line) {
+            stage = RunFixture::native(QFileInfo(line.constFirst()).absolutePath());
             QCOMPARE(RunFixture::native(QFileInfo(stage).absolutePath()), run.tempFolder());
             QVERIFY2(QFileInfo(stage).fileName().startsWith("quillmere-"), qPrintable(stage));
 #ifndef Q_OS_WIN
@@ -207,7 +215,7 @@ private slots:
             QCOMPARE(QFileInfo(stage).permissions() & (privateRights | othersRights),
                      QFileDevice::Permissions(privateRights));
 #endif
-            QCOMPARE(line, stageLine(stage, "64"));
+            QCOMPARE(line, stageCommand(stage, "64", source));
             const QString converter = QDir(stage).filePath(converterName);
             QVERIFY(RunFixture::readFile(converter) == embeddedConverterBytes());
             QVERIFY(QFileInfo(converter).permissions() & QFileDevice::ExeOwner);
@@ -225,8 +233,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(marker));
         QCOMPARE(run.tempLeftovers(), QStringList{planted});
         QCOMPARE(run.boxTexts(), QStringList{"Done."});
-        checkMp3(QDir(run.outFolder()).filePath("memo.mp3"),
-                 RunFixture::sample("Welcome to Quillmere.amr"), 64);
+        checkSpeechMp3(QDir(run.outFolder()).filePath("memo \"1\".mp3"),
+                       RunFixture::sample("Welcome to Quillmere.amr"), 64);
     }
 
     void temporaryFolders_data()
@@ -254,8 +262,8 @@ private slots:
         run.fakes.environment.tempPath = temp.isEmpty() ? used : run.tempFolder();
         run.addPath(RunFixture::sample("Wideband sample.amr"));
         QString stage;
-        run.hook().beforeStart = [&](int, const QString& line) {
-            stage = QFileInfo(QProcess::splitCommand(line).constFirst()).absolutePath();
+        run.hook().beforeStart = [&](int, const QStringList& line) {
+            stage = QFileInfo(line.constFirst()).absolutePath();
         };
 
         run.start();
@@ -264,8 +272,8 @@ private slots:
         QCOMPARE(QDir(used).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList());
         QCOMPARE(run.boxTexts(), QStringList{"Done."});
-        checkMp3(QDir(run.outFolder()).filePath("Wideband sample.mp3"),
-                 RunFixture::sample("Wideband sample.amr"), 128);
+        checkSpeechMp3(QDir(run.outFolder()).filePath("Wideband sample.mp3"),
+                       RunFixture::sample("Wideband sample.amr"), 128);
     }
 
     void outputsLandWhereTheOptionsSay_data()
@@ -295,11 +303,11 @@ private slots:
 
         run.start();
 
-        QCOMPARE(run.boxTexts(), QStringList{"Done." + crlf + crlf + otherRate("128", 64)});
+        QCOMPARE(run.boxTexts(), QStringList{"Done."});
         const QString first = sourceFolderMode ? run.inFolder() : run.outFolder();
         const QString second = sourceFolderMode ? sub : run.outFolder();
-        checkMp3(first + "/memo.mp3", nb, 64);
-        checkMp3(second + "/x.y.mp3", wb, 128);
+        checkSpeechMp3(first + "/memo.mp3", nb, 128);
+        checkSpeechMp3(second + "/x.y.mp3", wb, 128);
         if (sourceFolderMode)
             QVERIFY(QDir(run.outFolder()).isEmpty());
     }
@@ -334,7 +342,7 @@ private slots:
 
         run.start();
 
-        checkMp3(goodOut, good, 128);
+        checkSpeechMp3(goodOut, good, 128);
 #ifdef Q_OS_WIN
         // Of these rights a Windows file keeps only whether it may be written: its read-only
         // attribute.
@@ -345,8 +353,8 @@ private slots:
         QCOMPARE(QFile::permissions(goodOut) & kept, rights & kept);
         QCOMPARE(RunFixture::readFile(badOut), QByteArray("old bad"));
         QCOMPARE(run.boxTexts(),
-                 QStringList{someFailed(1, {bad + ": it is not a recording the converter can "
-                                                  "read; the earlier MP3 was kept"})});
+                 QStringList{someFailed(1, {bad + ": it is not a voice recording: a text "
+                                                  "file; the earlier MP3 was kept"})});
         QCOMPARE(QDir(run.outFolder()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{"bad.mp3", "good.mp3"}));
     }
@@ -392,7 +400,7 @@ private slots:
         QCOMPARE(RunFixture::readFile(goodOut), QByteArray("old good"));
 #else
         QCOMPARE(run.boxTexts(), QStringList{"Done."});
-        checkMp3(goodOut, good, 128);
+        checkSpeechMp3(goodOut, good, 128);
 #endif
         QCOMPARE(QFile::permissions(goodOut) & QFileDevice::WriteOwner,
                  rights & QFileDevice::WriteOwner);
@@ -412,11 +420,26 @@ private slots:
             state = state * 1103515245u + 12345u;
             c = char(state >> 24);
         }
-        const QString unreadable = "it is not a recording the converter can read";
-        QTest::newRow("zero-length") << QByteArray() << unreadable;
-        QTest::newRow("header only, NB") << QByteArray("#!AMR\n") << "no sound came out of it";
-        QTest::newRow("header only, WB") << QByteArray("#!AMR-WB\n") << "no sound came out of it";
-        QTest::newRow("random bytes") << noise << unreadable;
+        QTest::newRow("zero-length") << QByteArray() << "it is empty";
+        QTest::newRow("header only, NB") << QByteArray("#!AMR\n") << "it holds no sound";
+        QTest::newRow("header only, WB") << QByteArray("#!AMR-WB\n") << "it holds no sound";
+        QTest::newRow("random bytes")
+            << noise << "it is not a voice recording: the converter does not know its kind";
+        QTest::newRow("SILK voice message")
+            << QByteArray("\x02#!SILK_V3\x0c\x00") + noise
+            << "it is a SILK voice message, which is not AMR; this program cannot convert it";
+        QTest::newRow("a picture") << QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11) + noise
+                                   << "it is not a voice recording: a JPEG picture";
+        QTest::newRow("a document")
+            << QByteArray("%PDF-1.4\n%") + noise << "it is not a voice recording: a PDF document";
+        // An MP4 file cut off before its movie box, where a recorder that died leaves it.
+        QTest::newRow("MP4 without its movie box") << QByteArray("\0\0\0\x18"
+                                                                 "ftypM4A \0\0\0\0M4A mp42"
+                                                                 "\0\0\x13\x90"
+                                                                 "mdat",
+                                                                 32) +
+                                                          noise
+                                                   << "it is damaged: moov atom not found";
         QTest::newRow("truncated in a frame") << nb.left(3001) << "";
     }
 
@@ -433,8 +456,8 @@ private slots:
         run.start();
 
         if (reason.isEmpty()) {
-            QCOMPARE(run.boxTexts(), QStringList{"Done." + crlf + crlf + otherRate("128", 64)});
-            checkMp3(output, source, 64);
+            QCOMPARE(run.boxTexts(), QStringList{"Done."});
+            checkSpeechMp3(output, source, 128);
         } else {
             QCOMPARE(run.boxTexts(), QStringList{someFailed(0, {source + ": " + reason})});
             QVERIFY(!QFileInfo::exists(output));
@@ -488,15 +511,14 @@ private slots:
 
         run.start();
 
-        QStringList boxes{someFailed(1, {unreachable + ": " + reason}) + crlf + crlf +
-                          otherRate("128", 64)};
+        QStringList boxes{someFailed(1, {unreachable + ": " + reason})};
         if (renameBox)
             boxes.prepend("Cannot convert file " + unreachable +
                           ".\r\n\r\nPlease rename it using characters supported by your "
                           "Region and Language settings or use simple 'abc' characters.");
         QCOMPARE(run.boxTexts(), boxes);
-        QCOMPARE(run.hook().commandLines.size(), 1);
-        checkMp3(QDir(run.outFolder()).filePath("fine.mp3"), fine, 64);
+        QCOMPARE(run.hook().commands.size(), 1);
+        checkSpeechMp3(QDir(run.outFolder()).filePath("fine.mp3"), fine, 128);
     }
 
     void aSourceIsNeverReplacedByItsOwnResult_data()
@@ -530,7 +552,7 @@ private slots:
         run.start();
 
         QCOMPARE(digest(source), before);
-        QVERIFY(run.hook().commandLines.isEmpty());
+        QVERIFY(run.hook().commands.isEmpty());
         QCOMPARE(run.boxTexts(),
                  QStringList{someFailed(0, {source + ": its MP3 would replace the file itself"})});
         QCOMPARE(
@@ -550,9 +572,9 @@ private slots:
         QCOMPARE(run.boxTexts(),
                  QStringList{"Done.\r\n\r\nSaved under another name, since an earlier file of "
                              "this run had taken the name:\r\n" +
-                             later + " -> " + renamed + crlf + crlf + otherRate("128", 64)});
-        checkMp3(QDir(run.outFolder()).filePath("x.mp3"), earlier, 64);
-        checkMp3(renamed, later, 128);
+                             later + " -> " + renamed});
+        checkSpeechMp3(QDir(run.outFolder()).filePath("x.mp3"), earlier, 128);
+        checkSpeechMp3(renamed, later, 128);
     }
 
     void choicesChangedDuringARunApplyFromTheNextFile()
@@ -561,7 +583,7 @@ private slots:
         const QString first = run.addCopy(RunFixture::sample("Wideband sample.amr"), "first.amr");
         const QString second =
             run.addCopy(RunFixture::sample("Meeting notes (wideband).amr"), "second.amr");
-        run.hook().beforeStart = [&](int number, const QString&) {
+        run.hook().beforeStart = [&](int number, const QStringList&) {
             if (number != 1)
                 return;
             run.combo->setCurrentText("48 kbps");
@@ -571,8 +593,8 @@ private slots:
         run.start();
 
         QCOMPARE(run.boxTexts(), QStringList{"Done."});
-        checkMp3(QDir(run.outFolder()).filePath("first.mp3"), first, 128);
-        checkMp3(QDir(run.inFolder()).filePath("second.mp3"), second, 48);
+        checkSpeechMp3(QDir(run.outFolder()).filePath("first.mp3"), first, 128);
+        checkSpeechMp3(QDir(run.inFolder()).filePath("second.mp3"), second, 48);
         QVERIFY(!QFileInfo::exists(QDir(run.outFolder()).filePath("second.mp3")));
     }
 };

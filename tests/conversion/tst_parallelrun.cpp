@@ -33,7 +33,7 @@ private slots:
         for (const char* name : {"a.amr", "b.amr", "c.amr", "d.amr", "e.amr", "f.amr"})
             run.addStub(name);
         int startsBeforeAnyEnd = 0;
-        run.hook().beforeStart = [&](int, const QString&) {
+        run.hook().beforeStart = [&](int, const QStringList&) {
             startsBeforeAnyEnd += run.converter.ends == 0 ? 1 : 0;
         };
         run.start();
@@ -57,7 +57,7 @@ private slots:
             return run.converter.ends == 5;
         };
         run.start();
-        QCOMPARE(run.hook().commandLines.size(), 6);
+        QCOMPARE(run.hook().commands.size(), 6);
         QCOMPARE(run.converter.mostAtOnce, 2);
         // Nothing is delivered ahead of the file before it.
         QCOMPARE(outputsMeanwhile, QStringList());
@@ -77,10 +77,10 @@ private slots:
         run.converter.untilFor = [](int number) { return number > 1; };
         const int limit = 4 * 2;
         run.commands->startConverting();
-        QTRY_COMPARE_WITH_TIMEOUT(run.hook().commandLines.size(), limit, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.hook().commands.size(), limit, 30000);
         // More time for a fault to begin more.
         QTest::qWait(300);
-        QCOMPARE(run.hook().commandLines.size(), limit);
+        QCOMPARE(run.hook().commands.size(), limit);
         QCOMPARE(run.outputs(), QStringList());
         run.commands->stopConverting();
         run.waitForTheEnd();

@@ -21,12 +21,13 @@ namespace {
 class UnstartableStarter : public ProcessStarter
 {
 public:
-    std::unique_ptr<ChildProcess> start(const QString& commandLine) override
+    std::unique_ptr<ChildProcess> start(const QString& program, const QStringList& arguments,
+                                        const QString& /*errorFile*/ = {}) override
     {
-        commandLines << commandLine;
+        commands << QStringList{program} + arguments;
         throw PlatformError(QStringLiteral("Permission denied"), PlatformError::PermissionDenied);
     }
-    QStringList commandLines;
+    QList<QStringList> commands;
 };
 
 // The number of a process that has ended.
@@ -67,7 +68,7 @@ void checkNothingWritten(StandInRun& run, const QString& temp, const QString& re
 {
     QCOMPARE(run.boxTexts(), QStringList{"Cannot make a private folder in " + temp + ": " + reason +
                                          ". Nothing was converted."});
-    QVERIFY(run.hook().commandLines.isEmpty());
+    QVERIFY(run.hook().commands.isEmpty());
     QCOMPARE(StandInRun::entries(run.outFolder()), QStringList());
     QCOMPARE(StandInRun::entries(run.inFolder()), QStringList{"a.amr"});
     QCOMPARE(RunFixture::readFile(run.inFolder() + "/a.amr"), StandInRun::stubBytes("a.amr"));
@@ -166,7 +167,7 @@ private slots:
         QVERIFY2(boxes[0].startsWith("The temporary folder " + temp) &&
                      boxes[0].endsWith(" has a double quote in its path. Nothing was converted."),
                  qPrintable(boxes[0]));
-        QVERIFY(run.hook().commandLines.isEmpty());
+        QVERIFY(run.hook().commands.isEmpty());
         QCOMPARE(StandInRun::entries(temp), QStringList());
         QCOMPARE(StandInRun::entries(run.outFolder()), QStringList());
         QVERIFY(!run.commands->converting());
@@ -178,15 +179,15 @@ private slots:
         StandInRun run;
         run.addStub("a.amr");
         QString earlierStage;
-        run.hook().beforeStart = [&](int, const QString& line) {
-            earlierStage = QFileInfo(QProcess::splitCommand(line).constFirst()).absolutePath();
+        run.hook().beforeStart = [&](int, const QStringList& line) {
+            earlierStage = QFileInfo(line.constFirst()).absolutePath();
         };
         run.start();
         QVERIFY(!earlierStage.isEmpty());
         QCOMPARE(run.boxTexts(), QStringList{"Done."});
         QVERIFY(QFile::remove(run.outFolder() + "/a.mp3"));
         run.fakes.messages.shown.clear();
-        run.hook().commandLines.clear();
+        run.hook().commands.clear();
         const QString gone = RunFixture::native(run.rootFolder() + "/gone");
         run.fakes.environment.variables["TEMP"] = gone;
 
@@ -246,8 +247,8 @@ private slots:
         const QString sample = RunFixture::sample("Wideband sample.amr");
         run.addCopy(sample, "memo.amr");
         QString stage;
-        run.hook().beforeStart = [&](int, const QString& line) {
-            stage = QFileInfo(QProcess::splitCommand(line).constFirst()).absolutePath();
+        run.hook().beforeStart = [&](int, const QStringList& line) {
+            stage = QFileInfo(line.constFirst()).absolutePath();
         };
 
         run.start();
@@ -270,7 +271,7 @@ private slots:
         const QString a = run.addStub("a.amr");
         const QString b = run.addStub("b.amr");
         run.start();
-        QCOMPARE(starter.commandLines.size(), 2);
+        QCOMPARE(starter.commands.size(), 2);
         const QString reason = ": the converter could not be started: Permission denied";
         QCOMPARE(run.boxTexts(), QStringList{"None of the 2 files could be converted.\r\n\r\n"
                                              "Not converted (2):\r\n" +

@@ -1,7 +1,7 @@
 // What a file holds, told from its bytes whatever its name, and how long a recording lasts by
 // its own headers: recordings of every kind made with Debian's ffmpeg and sox, and the files
 // people add by mistake.
-#include "Mp4Boxes.h"
+#include "RecordingFacts.h"
 #include "RecordingKind.h"
 #include "RecordingLength.h"
 #include <QFile>
@@ -115,6 +115,7 @@ void RecordingKindsTest::madeRecordings()
     const RecordingKind found = RecordingKind::ofFile(path);
     QCOMPARE(int(found.kind()), kind);
     QVERIFY(found.worthConverting());
+    QCOMPARE(RecordingFacts::read(path).sampleRate, making.contains("libopus") ? 48000 : 16000);
 
     const QByteArray probed = run(m_ffprobe,
                                   {"-v", "error", "-show_entries", "format=duration", "-of",
@@ -230,9 +231,10 @@ void RecordingKindsTest::soundTracksAreListedInTheirOrder()
                        "-f",       "mov",   path},
             &ok);
     QVERIFY2(ok, log.constData());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(Mp4Boxes(file).soundTrackCodecs(), (QList<QByteArray>{"alac", "mp4a"}));
+    const RecordingFacts facts = RecordingFacts::read(path);
+    QCOMPARE(facts.soundTracks, (QList<QByteArray>{"alac", "mp4a"}));
+    QCOMPARE(facts.soundTrack, 1);
+    QCOMPARE(facts.sampleRate, 44100);
 
     const QString picture = m_dir.filePath(QStringLiteral("picture.3gp"));
     const QByteArray made = run(m_ffmpeg,
@@ -240,10 +242,10 @@ void RecordingKindsTest::soundTracksAreListedInTheirOrder()
                                  "color=c=gray:s=176x144:r=5:d=1", "-c:v", "h263", picture},
                                 &ok);
     QVERIFY2(ok, made.constData());
-    QFile pictureFile(picture);
-    QVERIFY(pictureFile.open(QIODevice::ReadOnly));
-    QVERIFY(Mp4Boxes(pictureFile).soundTrackCodecs().isEmpty());
-    QVERIFY(Mp4Boxes(pictureFile).movieSeconds() > 0.5);
+    const RecordingFacts pictures = RecordingFacts::read(picture);
+    QVERIFY(pictures.soundTracks.isEmpty());
+    QCOMPARE(pictures.soundTrack, -1);
+    QVERIFY(pictures.seconds > 0.5);
 }
 
 QTEST_GUILESS_MAIN(RecordingKindsTest)

@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(RunFixture::readFile(root.filePath("other/b.mp3")),
                  way == "plain" || way == "folder link" ? QByteArray() : own);
         QCOMPARE(RunFixture::readFile(root.filePath("in/a.amr")), StandInRun::stubBytes("a.amr"));
-        QCOMPARE(run.hook().commandLines.size(), 1);
+        QCOMPARE(run.hook().commands.size(), 1);
         QVERIFY(QFileInfo::exists(root.filePath("in/c.mp3")));
         for (const char* folder : {"in", "other"}) {
             const QStringList entries = StandInRun::entries(root.filePath(folder));
@@ -100,9 +100,9 @@ private slots:
         }
     }
 
-    // Two items with one result both keep theirs: the first under the name, each later one under
-    // the first free "name (n).mp3". An MP3 of an earlier run under the name is replaced by the
-    // first; one under "name (2).mp3" is left alone.
+    // Two items with one result both keep theirs: the first under the name, the later ones under
+    // "name (2).mp3", "name (3).mp3", ... in list order. MP3s of an earlier run under any of these
+    // names are replaced, so the names stay what they were.
     void itemsWithOneResultNameBothKeepTheirs_data()
     {
         QTest::addColumn<int>("converters");
@@ -121,7 +121,10 @@ private slots:
             << QStringList{"memo.mp3", "memo (2).mp3"};
         QTest::newRow("memo (2).mp3 of an earlier run")
             << 1 << false << QStringList{"x/memo.amr", "y/memo.amr"} << QStringList{"memo (2).mp3"}
-            << QStringList{"memo.mp3", "memo (3).mp3"};
+            << QStringList{"memo.mp3", "memo (2).mp3"};
+        QTest::newRow("memo (3).mp3 of an earlier run stays")
+            << 1 << false << QStringList{"x/memo.amr", "y/memo.amr"}
+            << QStringList{"memo.mp3", "memo (3).mp3"} << QStringList{"memo.mp3", "memo (2).mp3"};
         QTest::newRow("three, two converters")
             << 2 << false << QStringList{"x/memo.amr", "y/memo.amr", "z/memo.amr"}
             << QStringList{"memo.mp3"} << QStringList{"memo.mp3", "memo (2).mp3", "memo (3).mp3"};
@@ -182,6 +185,35 @@ private slots:
         expected.removeDuplicates();
         expected.sort();
         QCOMPARE(StandInRun::entries(folder), expected);
+    }
+
+    // Converting the same list again gives the same names, each replaced by its new result.
+    void theSameListAgainGivesTheSameNames()
+    {
+        StandInRun run(2);
+        QStringList listed;
+        for (const QString source : {"x/memo.amr", "y/memo.amr", "z/memo.amr"}) {
+            const QString path = RunFixture::native(QDir(run.inFolder()).filePath(source));
+            RunFixture::writeFile(path, StandInRun::stubBytes(source));
+            run.addPath(path);
+            listed << path;
+        }
+        const QStringList names{"memo.mp3", "memo (2).mp3", "memo (3).mp3"};
+        for (int round = 1; round <= 2; ++round) {
+            // The second round's recordings differ, so each result shows which one it came from.
+            for (const QString& path : listed)
+                RunFixture::writeFile(path, RunFixture::readFile(path) + "+");
+            run.fakes.messages.shown.clear();
+            run.start();
+            QStringList sorted = names;
+            sorted.sort();
+            QCOMPARE(StandInRun::entries(run.outFolder()), sorted);
+            for (int i = 0; i < listed.size(); ++i)
+                QCOMPARE(StandInRun::sourceOf(QDir(run.outFolder()).filePath(names[i])),
+                         RunFixture::readFile(listed[i]));
+            QVERIFY2(run.boxTexts().value(0).contains("memo (3).mp3"),
+                     qPrintable(run.boxTexts().value(0)));
+        }
     }
 
     // The hidden file a result is written to first has a short name of its own, so a result

@@ -42,7 +42,7 @@ private slots:
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QString>("box"); // {in} stands for the source folder
         const QString rn = "\r\n";
-        const QString unreadable = ": it is not a recording the converter can read";
+        const QString unreadable = ": it is damaged";
         QTest::newRow("all converted")
             << 1 << "128 kbps" << QStringList{"a.amr:ok", "b.amr:ok"} << "Done.";
         QTest::newRow("one of two fails")
@@ -51,7 +51,7 @@ private slots:
                    "{in}/b.amr" + unreadable;
         const QString twoOfThree = "Done." + rn + rn + "1 file converted, 2 not." + rn + rn +
                                    "Not converted (2):" + rn + "{in}/a.amr" + unreadable + rn +
-                                   "{in}/c.amr: no sound came out of it";
+                                   "{in}/c.amr: it holds no sound";
         QTest::newRow("two of three fail")
             << 1 << "128 kbps" << QStringList{"a.amr:fail", "b.amr:ok", "c.amr:silent"}
             << twoOfThree;
@@ -143,7 +143,7 @@ private slots:
                 RunFixture::writeFile(QDir(run.outFolder()).filePath(mp3), olderMp3s[mp3]);
             }
         }
-        run.hook().beforeStart = [&](int number, const QString&) {
+        run.hook().beforeStart = [&](int number, const QStringList&) {
             if (number == 1 && !deleted.isEmpty())
                 QVERIFY(QFile::remove(deleted));
         };
@@ -188,7 +188,7 @@ private slots:
                                   odd + ": its name has characters the system cannot use"}));
         QCOMPARE(outputsAtTheBox, QStringList{"a.mp3"});
         QCOMPARE(run.outputs(), (QStringList{"a.mp3", "b.mp3"}));
-        QCOMPARE(run.hook().commandLines.size(), 2);
+        QCOMPARE(run.hook().commands.size(), 2);
     }
 
     // Many files under another name are listed like many failures: the first ten in the box.

@@ -17,10 +17,9 @@ namespace {
 const QString rn = QStringLiteral("\r\n");
 const QByteArray olderMp3("an MP3 of an earlier run");
 
-// The converter's program and its staged input, from a command line.
-QStringList programAndInput(const QString& commandLine)
+// The converter's program and its staged input.
+QStringList programAndInput(const QStringList& arguments)
 {
-    const QStringList arguments = QProcess::splitCommand(commandLine);
     return {arguments.constFirst(), arguments.value(arguments.indexOf(QStringLiteral("-i")) + 1)};
 }
 
@@ -58,7 +57,7 @@ private slots:
         RunFixture::writeFile(run.outFolder() + "/long.mp3", olderMp3);
         QList<qint64> killed;
         run.converter.untilFor = [](int number) { return number > 1; };
-        run.hook().beforeStart = [&](int number, const QString& line) {
+        run.hook().beforeStart = [&](int number, const QStringList& line) {
             if (number != 1)
                 return;
             QTimer::singleShot(realConverter ? 400 : 0, [&, line] {
@@ -98,7 +97,7 @@ private slots:
         QStringList converter;
         QList<qint64> runningAtStop;
         QString caption;
-        run.hook().beforeStart = [&](int number, const QString& line) {
+        run.hook().beforeStart = [&](int number, const QStringList& line) {
             if (number != 2)
                 return;
             converter = programAndInput(line);
@@ -132,7 +131,7 @@ private slots:
         QStringList leftAfterClose{"not looked"};
         QString converter;
         QList<qint64> runningAtClose;
-        run.hook().beforeStart = [&](int number, const QString& line) {
+        run.hook().beforeStart = [&](int number, const QStringList& line) {
             converter = programAndInput(line).constFirst();
             if (number != 2)
                 return;
@@ -146,7 +145,7 @@ private slots:
         QCOMPARE(runningAtClose.size(), 2);
         QCOMPARE(ProcessTable::running(converter), QList<qint64>());
         QCOMPARE(leftAfterClose, QStringList());
-        QCOMPARE(run.hook().commandLines.size(), 2);
+        QCOMPARE(run.hook().commands.size(), 2);
         QCOMPARE(run.boxTexts(), QStringList());
         QCOMPARE(run.outputs(), QStringList());
         QVERIFY(!run.commands->converting());
@@ -190,7 +189,7 @@ private slots:
         QCOMPARE(run.boxTexts(),
                  QStringList{"The folder " + run.outFolder() + " cannot be written to: " +
                              SafeFiles::reasonText(EROFS) + ". Please select another folder."});
-        QVERIFY(run.hook().commandLines.isEmpty());
+        QVERIFY(run.hook().commands.isEmpty());
         QCOMPARE(run.tempLeftovers(), QStringList());
         QCOMPARE(run.pointerKinds, QList<int>());
     }
@@ -217,7 +216,7 @@ private slots:
         QCOMPARE(run.boxTexts(),
                  QStringList{"The folder " + run.outFolder() + " cannot be written to: " + denied +
                              ". Please select another folder."});
-        QVERIFY(run.hook().commandLines.isEmpty());
+        QVERIFY(run.hook().commands.isEmpty());
 
         run.fakes.messages.shown.clear();
         run.selectSourceFolderMode();

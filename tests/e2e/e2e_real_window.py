@@ -348,7 +348,7 @@ class ConversionRunTest(WindowTest):
             "1 file converted, 2 not.",
             "",
             "Not converted (2):",
-            f"{broken}: it is not a recording the converter can read",
+            f"{broken}: it is not a voice recording: a text file",
             f"{gone}: it no longer exists",
         ])
         self.close_box(main, box)

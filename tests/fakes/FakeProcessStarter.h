@@ -3,6 +3,7 @@
 #include "PlatformError.h"
 #include "ProcessStarter.h"
 #include <functional>
+#include <QFile>
 #include <QStringList>
 #include <QTimer>
 
@@ -39,19 +40,27 @@ private:
 class FakeProcessStarter : public ProcessStarter
 {
 public:
-    std::unique_ptr<ChildProcess> start(const QString& commandLine) override
+    std::unique_ptr<ChildProcess> start(const QString& program, const QStringList& arguments,
+                                        const QString& errorFile = {}) override
     {
-        commandLines << commandLine;
+        const QStringList command = QStringList{program} + arguments;
+        commands << command;
         if (onStart)
-            onStart(commandLine);
+            onStart(command);
         if (failStart)
             throw PlatformError(QStringLiteral("File not found"), 53);
+        if (!errorFile.isEmpty() && !errorOutput.isEmpty()) {
+            QFile file(errorFile);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(errorOutput);
+        }
         return std::make_unique<FakeChildProcess>(runMilliseconds, exitCode);
     }
 
-    QStringList commandLines;
-    std::function<void(const QString&)> onStart;
+    QList<QStringList> commands; // each the program, then its arguments
+    std::function<void(const QStringList& command)> onStart;
     bool failStart = false;
+    QByteArray errorOutput; // what the program says on its error output
     int runMilliseconds = 0;
     int exitCode = 0;
 };

@@ -58,7 +58,8 @@ private:
 class EndlessStarter : public ProcessStarter
 {
 public:
-    std::unique_ptr<ChildProcess> start(const QString&) override
+    std::unique_ptr<ChildProcess> start(const QString&, const QStringList&,
+                                        const QString& = {}) override
     {
         ++started;
         if (onStart)
@@ -155,10 +156,10 @@ private:
     Mark mark() const
     {
         const TestServices& f = *m_fakes;
-        return {f.fileOpen.requests.size(),      f.input.asked.size(),
-                f.folderPicker.prompts.size(),   f.messages.shown.size(),
-                f.settings.writes.size(),        f.desktop.opened.size(),
-                f.processes.commandLines.size(), m_form->fileList()->items(),
+        return {f.fileOpen.requests.size(),    f.input.asked.size(),
+                f.folderPicker.prompts.size(), f.messages.shown.size(),
+                f.settings.writes.size(),      f.desktop.opened.size(),
+                f.processes.commands.size(),   m_form->fileList()->items(),
                 m_form->Frame1()->isEnabled()};
     }
 
@@ -182,7 +183,7 @@ private:
             seen << "setting " + f.settings.writes[i].first + "=" + f.settings.writes[i].second;
         for (qsizetype i = from.opened; i < f.desktop.opened.size(); ++i)
             seen << "opened: " + f.desktop.opened[i].toString();
-        for (qsizetype i = from.converters; i < f.processes.commandLines.size(); ++i)
+        for (qsizetype i = from.converters; i < f.processes.commands.size(); ++i)
             seen << "converter started";
         const QStringList& items = m_form->fileList()->items();
         if (items != from.list)

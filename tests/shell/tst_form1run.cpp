@@ -120,7 +120,7 @@ private slots:
         QString caption;
         QString barText;
         m_converter->onLook = [&] {
-            if (!caption.isEmpty() || m_converter->commandLines.size() < 2)
+            if (!caption.isEmpty() || m_converter->commands.size() < 2)
                 return;
             caption = m_form->PushButton2()->text();
             barText = m_form->ProgressBar1()->barText();
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(caption, QStringLiteral("Stop"));
         QCOMPARE(barText, QStringLiteral("Processing: b.amr"));
         QCOMPARE(m_converter->kills, 1);
-        QCOMPARE(m_converter->commandLines.size(), 2);
+        QCOMPARE(m_converter->commands.size(), 2);
         QCOMPARE(m_fakes->messages.texts(),
                  QStringList{"Stopped. 1 file converted before the stop."});
         QCOMPARE(RunFixture::readFile(path("out/b.mp3")), QByteArray("older b"));
@@ -169,7 +169,7 @@ private slots:
         m_form->ListView1()->setFocus();
         QTest::keyClick(m_form->ListView1(), Qt::Key_Escape);
         QCOMPARE(m_fakes->messages.texts(), QStringList());
-        QCOMPARE(m_converter->commandLines.size(), 0);
+        QCOMPARE(m_converter->commands.size(), 0);
         QCOMPARE(m_form->fileList()->count(), 1);
     }
 
@@ -203,7 +203,7 @@ private slots:
         QStringList lines;
         for (int i = 1; i <= 12; ++i) {
             names << QStringLiteral("bad %1.amr").arg(i, 2, 10, QLatin1Char('0'));
-            lines << path("in/" + names.last()) + ": it is not a recording the converter can read";
+            lines << path("in/" + names.last()) + ": it is damaged";
         }
         list(names);
         m_fakes->settings.set(ConversionRun::convertersKey, "2");

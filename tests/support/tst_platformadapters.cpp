@@ -21,10 +21,10 @@ class TestPlatformAdapters : public QObject
     Q_OBJECT
 
 private:
-    static int runToEnd(const QString& commandLine)
+    static int runToEnd(const QString& program, const QStringList& arguments)
     {
         QtProcessStarter starter;
-        std::unique_ptr<ChildProcess> child = starter.start(commandLine);
+        std::unique_ptr<ChildProcess> child = starter.start(program, arguments);
         QSignalSpy ended(child.get(), &ChildProcess::ended);
         if (!ended.wait(20000) || child->isRunning())
             return -1000;
@@ -115,23 +115,26 @@ private slots:
 
     void processExitCode_data()
     {
-        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
 #ifdef Q_OS_WIN
-        QTest::newRow("exit 0") << "cmd /c exit 0" << 0;
-        QTest::newRow("exit 3") << "cmd /c exit 3" << 3;
+        QTest::newRow("exit 0") << "cmd" << QStringList{"/c", "exit 0"} << 0;
+        QTest::newRow("exit 3") << "cmd" << QStringList{"/c", "exit 3"} << 3;
 #else
-        QTest::newRow("exit 0") << "/bin/sh -c \"exit 0\"" << 0;
-        QTest::newRow("exit 3") << "/bin/sh -c \"exit 3\"" << 3;
+        QTest::newRow("exit 0") << "/bin/sh" << QStringList{"-c", "exit 0"} << 0;
+        QTest::newRow("exit 3") << "/bin/sh" << QStringList{"-c", "exit 3"} << 3;
         // A shell in between would run "exit 9" after the first command.
-        QTest::newRow("no shell between") << "/bin/sh -c \"exit 4\" ; exit 9" << 4;
+        QTest::newRow("no shell between")
+            << "/bin/sh" << QStringList{"-c", "exit 4", ";", "exit", "9"} << 4;
 #endif
     }
     void processExitCode()
     {
-        QFETCH(QString, commandLine);
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
-        QCOMPARE(runToEnd(commandLine), exitCode);
+        QCOMPARE(runToEnd(program, arguments), exitCode);
     }
 
     void quotedProgramPathWithSpaces()
@@ -153,26 +156,46 @@ private slots:
         QVERIFY(FileFixture::setMode(script, 0755));
         const QByteArray lineEnd("\n");
 #endif
-        QCOMPARE(runToEnd("\"" + script + "\" \"first arg\" second"), 5);
+        QCOMPARE(runToEnd(script, {QStringLiteral("first arg"), QStringLiteral("second")}), 5);
         QCOMPARE(FileFixture::read(fx.path(QStringLiteral("my tools/args.txt"))),
                  "first arg" + lineEnd + "second" + lineEnd);
     }
 
+    void argumentsArriveAsGiven()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("the batch file that would echo them reads quotes by rules of its own");
+#else
+        // A recording's name or title becomes an argument of the converter: quotes, blanks and
+        // option-like words in it must reach the program as one argument, unchanged.
+        QTemporaryDir dir;
+        FileFixture fx(dir.path());
+        const QString script = fx.file(QStringLiteral("report args.sh"),
+                                       "#!/bin/sh\n"
+                                       "printf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args.txt\"\n");
+        QVERIFY(FileFixture::setMode(script, 0755));
+        const QStringList arguments{QStringLiteral("title=Say \"hi\" -y \"/tmp/x.mp3"),
+                                    QStringLiteral("a \\\" b"), QStringLiteral("$(true)")};
+        QCOMPARE(runToEnd(script, arguments), 0);
+        QCOMPARE(QString::fromUtf8(FileFixture::read(fx.path(QStringLiteral("args.txt")))),
+                 arguments.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+#endif
+    }
+
     void programThatCannotStartFails_data()
     {
-        QTest::addColumn<QString>("commandLine");
-        QTest::newRow("missing program")
-            << systemPath("/nonexistent/quillmere-converter") + " -i x";
+        QTest::addColumn<QString>("program");
+        QTest::newRow("missing program") << systemPath("/nonexistent/quillmere-converter");
         QTest::newRow("missing in PATH") << "quillmere-no-such-program";
         QTest::newRow("empty") << "";
         QTest::newRow("a folder") << QDir::toNativeSeparators(QDir::tempPath());
     }
     void programThatCannotStartFails()
     {
-        QFETCH(QString, commandLine);
+        QFETCH(QString, program);
         QtProcessStarter starter;
         try {
-            starter.start(commandLine);
+            starter.start(program, {QStringLiteral("-i"), QStringLiteral("x")});
             QFAIL("starting must fail");
         } catch (const PlatformError& e) {
             QVERIFY(!e.description().isEmpty());
@@ -184,9 +207,10 @@ private slots:
         QtProcessStarter starter;
 #ifdef Q_OS_WIN
         // A command prompt waits on its input, which stays open.
-        std::unique_ptr<ChildProcess> child = starter.start(QStringLiteral("cmd"));
+        std::unique_ptr<ChildProcess> child = starter.start(QStringLiteral("cmd"), {});
 #else
-        std::unique_ptr<ChildProcess> child = starter.start(QStringLiteral("/bin/sleep 30"));
+        std::unique_ptr<ChildProcess> child =
+            starter.start(QStringLiteral("/bin/sleep"), {QStringLiteral("30")});
 #endif
         QSignalSpy ended(child.get(), &ChildProcess::ended);
         QVERIFY(child->isRunning());

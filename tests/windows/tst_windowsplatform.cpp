@@ -235,7 +235,8 @@ private slots:
 
         // The converter's way of starting: a console program, without a console window.
         QtProcessStarter starter;
-        auto child = starter.start(QStringLiteral("cmd.exe /c exit 3"));
+        auto child = starter.start(QStringLiteral("cmd.exe"),
+                                   {QStringLiteral("/c"), QStringLiteral("exit 3")});
         QSignalSpy ended(child.get(), &ChildProcess::ended);
         QVERIFY(ended.wait(60000));
         QCOMPARE(child->exitCode(), 3);
