@@ -14,6 +14,7 @@
 #include "OutputPaths.h"
 #include "PlatformError.h"
 #include "QtProcessStarter.h"
+#include "RecordingFiles.h"
 #include "RunSummary.h"
 #include "SystemEnvironment.h"
 #include <filesystem>
@@ -194,8 +195,15 @@ QStringList BatchConversion::collectFiles(const Options& options)
             folder += QDir::separator();
         QStringList folders{folder};
         FolderScan(disk, report).GetSubDirectories2016(folders, true);
-        const QString pattern = QLatin1String("*.") + options.extension;
+        const QString pattern = options.extension.isEmpty()
+                                    ? RecordingFiles::patterns().join(QLatin1Char(';'))
+                                    : QLatin1String("*.") + options.extension;
         const QStringList found = FileWalk(disk).collect(folders, pattern, steps);
+        if (found.isEmpty()) {
+            m_err << "quillmere: no recordings found in " << shown(path) << '\n';
+            m_err.flush();
+            m_nothingFound = true;
+        }
         for (const QString& file : found) {
             // The walk names every file by the folder given, so what follows it is the way down.
             const QString below =
@@ -241,10 +249,18 @@ int BatchConversion::run(const Options& options)
 {
     m_options = options;
     m_unreadableNames = 0;
+    m_nothingFound = false;
     m_files = collectFiles(options);
     m_summary = RunSummary();
     if (m_interrupted)
         return m_interruption;
+    // A folder without recordings is most often the wrong folder: a script must not take the
+    // empty run for a done one.
+    if (m_files.isEmpty() && m_nothingFound && m_unreadableNames == 0) {
+        m_out << "0 converted, 0 failed\n";
+        m_out.flush();
+        return SomeFailed;
+    }
 
     if (!options.outputFolder.isEmpty()) {
         const ConversionJob::FolderCheck check =

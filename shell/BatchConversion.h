@@ -20,8 +20,8 @@ public:
         QString bitrate = QStringLiteral("128");
         QString outputFolder;     // empty: beside each source
         bool keepFolders = false; // below the output folder as below the folder given
-        QString extension = QStringLiteral("amr");
-        int jobs = 0; // 0: one per core
+        QString extension;        // empty: every kind of recording the program reads
+        int jobs = 0;             // 0: one per core
         QStringList paths;
     };
 
@@ -75,5 +75,6 @@ private:
     int m_unreadableNames = 0; // files of the folders given, left out for names that are no text
     bool m_interrupted = false;
     ExitStatus m_interruption = Interrupted;
+    bool m_nothingFound = false; // a folder given held no file to convert
     RunSummary m_summary;
 };

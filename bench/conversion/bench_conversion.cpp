@@ -243,7 +243,7 @@ QByteArray repeatedFrames(const QByteArray& amr, int frames)
 QString runOptions()
 {
     const QStringList words = FileConversion::converterArguments(
-        "in", Mp3Encoding(bitrate.toDouble(), 8000), Mp3Tags(), "out", "progress");
+        "in", -1, Mp3Encoding(bitrate.toDouble(), 8000), Mp3Tags(), "out", "progress");
     const qsizetype from = words.indexOf("-vn") + 1;
     const qsizetype to = words.indexOf("-progress");
     return words.mid(from, to - from).join(' ');

@@ -5,6 +5,7 @@
 #include "FileRoutines.h"
 #include "NumberedSteps.h"
 #include "PlatformError.h"
+#include "RecordingLength.h"
 #include "SafeFiles.h"
 #include <algorithm>
 #include <QFileInfo>
@@ -69,11 +70,16 @@ QString ConversionJob::start(const QStringList& sources, NumberedSteps& steps)
         return e.description();
     }
 
-    // The share of the work each file is: its size, a fair measure of its length.
+    // The share of the work each file is: its length, from its headers. Only plain files are
+    // opened (a pipe would block the run); for the rest, and for files whose headers say
+    // nothing, the size stands in at about what a phone's AMR takes a second.
     QList<double> weights;
     weights.reserve(sources.size());
-    for (const QString& source : sources)
-        weights << double(std::max<qint64>(QFileInfo(source).size(), 1));
+    for (const QString& source : sources) {
+        const QFileInfo info(source);
+        const double seconds = info.isFile() ? RecordingLength::estimate(source) : 0;
+        weights << (seconds > 0 ? seconds : double(std::max<qint64>(info.size(), 1)) / 1600);
+    }
     ConversionQueue::Client& client = *this;
     m_queue = std::make_unique<ConversionQueue>(
         m_starter, m_stage, steps, client,

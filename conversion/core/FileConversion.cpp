@@ -2,6 +2,7 @@
 
 #include "AmrLength.h"
 #include "ChildProcess.h"
+#include "ConversionReasons.h"
 #include "FileRoutines.h"
 #include "FileSystem.h"
 #include "Mp3Audio.h"
@@ -74,14 +75,19 @@ FileConversion::~FileConversion()
     cleanOutput();
 }
 
-QStringList FileConversion::converterArguments(const QString& input, const Mp3Encoding& encoding,
-                                               const Mp3Tags& tags, const QString& output,
-                                               const QString& progress)
+QStringList FileConversion::converterArguments(const QString& input, int soundTrack,
+                                               const Mp3Encoding& encoding, const Mp3Tags& tags,
+                                               const QString& output, const QString& progress)
 {
     // The converter reads a bare bitrate as bits per second, hence the unit. No filter is
     // needed for pauses: its decoders make 20 ms of sound of every frame, silence included.
-    // The progress report tells how far the converter has got.
-    return QStringList{QStringLiteral("-i"), input} + tags.converterArguments() +
+    // The progress report tells how far the converter has got. Left to itself it would take
+    // the "best" sound track, which may be one it cannot decode (the iPhone's spatial track).
+    const QStringList track =
+        soundTrack >= 0
+            ? QStringList{QStringLiteral("-map"), QStringLiteral("0:a:%1").arg(soundTrack)}
+            : QStringList{};
+    return QStringList{QStringLiteral("-i"), input} + track + tags.converterArguments() +
            QStringList{QStringLiteral("-f"),
                        QStringLiteral("mp3"),
                        QStringLiteral("-ab"),
@@ -119,7 +125,7 @@ QString FileConversion::stageSource(const QString& source)
     const QString failure = copySlice(complete);
     if (!failure.isEmpty() || complete) {
         endStaging();
-        return failure;
+        return failure.isEmpty() ? judgeStaged() : failure;
     }
     QMetaObject::invokeMethod(this, &FileConversion::continueStaging, Qt::QueuedConnection);
     return {};
@@ -130,6 +136,20 @@ QString FileConversion::copySlice(bool& complete)
     const QString failure = copyPart(*m_copyFrom, *m_copyTo, copySliceBytes, complete, &m_length);
     if (!failure.isEmpty())
         return QStringLiteral("it could not be copied to the private folder: ") + failure;
+    return {};
+}
+
+QString FileConversion::judgeStaged()
+{
+    // What the copy holds decides, not the name: phones and messengers name files loosely.
+    const QString staged = m_stage.inputPath(m_slot);
+    m_kind = RecordingKind::ofFile(staged);
+    m_facts = RecordingFacts::read(staged);
+    const QString refusal = ConversionReasons::refusal(m_kind, m_facts);
+    if (!refusal.isEmpty())
+        return refusal;
+    // An AMR recording was measured on the way through: it is never read again for it.
+    m_seconds = m_kind.kind() == RecordingKind::Kind::Amr ? m_length.seconds() : m_facts.seconds;
     return {};
 }
 
@@ -144,7 +164,7 @@ void FileConversion::continueStaging()
         return;
     }
     endStaging();
-    emit staged(failure);
+    emit staged(failure.isEmpty() ? judgeStaged() : failure);
 }
 
 void FileConversion::endStaging()
@@ -153,8 +173,6 @@ void FileConversion::endStaging()
     if (m_copyTo)
         m_copyTo->close();
     m_copyTo.reset();
-    // Measured on the way through: the staged copy is never read again for it.
-    m_seconds = m_length.seconds();
 }
 
 QString FileConversion::startConverter(ProcessStarter& starter, const QString& bitrate,
@@ -162,19 +180,20 @@ QString FileConversion::startConverter(ProcessStarter& starter, const QString& b
 {
     QFile::remove(m_stage.outputPath(m_slot));
     QFile::remove(m_stage.progressPath(m_slot));
+    QFile::remove(m_stage.errorLogPath(m_slot));
     m_position = 0;
     m_progressOffset = 0;
     // The staged copy is what the converter reads; the name and the time are the source's.
-    const RecordingFacts facts = RecordingFacts::read(m_stage.inputPath(m_slot));
+    const RecordingFacts& facts = m_facts;
     m_recordingTime = QFileInfo(source).lastModified();
     const Mp3Tags tags =
         Mp3Tags::of(facts, source, m_recordingTime, QDateTime::currentDateTimeUtc());
     const Mp3Encoding encoding(bitrate.toDouble(), facts.sampleRate);
     const QStringList arguments =
-        converterArguments(m_stage.inputPath(m_slot), encoding, tags, m_stage.outputPath(m_slot),
-                           m_stage.progressPath(m_slot));
+        converterArguments(m_stage.inputPath(m_slot), facts.soundTrack, encoding, tags,
+                           m_stage.outputPath(m_slot), m_stage.progressPath(m_slot));
     try {
-        m_child = starter.start(m_stage.converterPath(), arguments);
+        m_child = starter.start(m_stage.converterPath(), arguments, m_stage.errorLogPath(m_slot));
     } catch (const PlatformError& e) {
         return QStringLiteral("the converter could not be started: ") + e.description();
     }
@@ -231,12 +250,23 @@ QString FileConversion::checkResult()
         return QStringLiteral("the converter could not write its MP3 in the private folder: ") +
                SafeFiles::reasonText(ENOSPC);
     if (exitCode != 0)
-        return QStringLiteral("it is not a recording the converter can read");
+        return ConversionReasons::failure(m_kind, converterLog(), m_stage.inputPath(m_slot));
     const auto kbps = Mp3Audio::audioKbps(m_stage.outputPath(m_slot));
     if (!kbps)
-        return QStringLiteral("no sound came out of it");
+        return ConversionReasons::noSound();
     m_kbpsMade = *kbps;
     return {};
+}
+
+QByteArray FileConversion::converterLog() const
+{
+    // Its last words are what tell; a damaged file can make it write a great deal before.
+    QFile log(m_stage.errorLogPath(m_slot));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    if (log.size() > 4096)
+        log.seek(log.size() - 4096);
+    return log.readAll();
 }
 
 QString FileConversion::deliver(const QString& target, bool mayReplace)
@@ -319,4 +349,5 @@ void FileConversion::cleanOutput()
 {
     QFile::remove(m_stage.outputPath(m_slot));
     QFile::remove(m_stage.progressPath(m_slot));
+    QFile::remove(m_stage.errorLogPath(m_slot));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "AmrLength.h"
+#include "RecordingFacts.h"
+#include "RecordingKind.h"
 #include <memory>
 #include <QDateTime>
 #include <QFile>
@@ -53,10 +55,11 @@ public:
     void cleanInput();
     void cleanOutput();
 
-    // The converter's arguments, each handed over as it is.
-    static QStringList converterArguments(const QString& input, const Mp3Encoding& encoding,
-                                          const Mp3Tags& tags, const QString& output,
-                                          const QString& progress);
+    // The converter's arguments, each handed over as it is: its input, the sound track to convert
+    // (-1: its own choice), the MP3's form and tags, its output and its progress report.
+    static QStringList converterArguments(const QString& input, int soundTrack,
+                                          const Mp3Encoding& encoding, const Mp3Tags& tags,
+                                          const QString& output, const QString& progress);
 
 signals:
     void ended();
@@ -68,6 +71,9 @@ private:
     QString copySlice(bool& complete);
     void continueStaging();
     void endStaging();
+    // Refuses what the staged copy shows is no recording to convert; notes its facts.
+    QString judgeStaged();
+    QByteArray converterLog() const;
 
     StagingFolder& m_stage;
     int m_slot;
@@ -76,7 +82,9 @@ private:
     std::unique_ptr<QFile> m_copyTo;
     AmrLength m_length;
     bool m_started = false;
-    double m_seconds = 0;        // the recording's length, when its frames tell it
+    RecordingKind m_kind = RecordingKind::of({});
+    RecordingFacts m_facts;      // of the staged copy
+    double m_seconds = 0;        // the recording's length, when its headers or frames tell it
     double m_position = 0;       // seconds converted, as the converter last reported
     qint64 m_progressOffset = 0; // how much of the progress report was read
     int m_kbpsMade = 0;

@@ -1,6 +1,7 @@
 #include "RecordingFacts.h"
 
 #include "AmrFrames.h"
+#include "RecordingKind.h"
 #include <QFile>
 #include <QStringDecoder>
 #include <QTimeZone>
@@ -145,8 +146,8 @@ void readUserData(const QByteArray& data, const Box& udta, RecordingFacts& facts
     }
 }
 
-// The sample rate of the first sound track's first sample description.
-int soundRate(const QByteArray& data, const QList<Box>& moovBoxes)
+// Each sound track's codec, and the rate of the first one the converter decodes.
+void readSoundTracks(const QByteArray& data, const QList<Box>& moovBoxes, RecordingFacts& facts)
 {
     for (const Box& trak : moovBoxes) {
         if (trak.type != "trak")
@@ -163,18 +164,91 @@ int soundRate(const QByteArray& data, const QList<Box>& moovBoxes)
         const Box* stsd = stbl ? find(childrenOf(data, *stbl), "stsd") : nullptr;
         // A full box with the number of entries, then the entries.
         const QList<Box> entries = stsd ? childrenOf(data, *stsd, 8) : QList<Box>();
-        if (entries.isEmpty())
+        const QByteArray codec = entries.isEmpty() ? QByteArray() : entries.constFirst().type;
+        facts.soundTracks << codec;
+        if (facts.soundTrack >= 0 || !RecordingFacts::decodable(codec))
             continue;
+        facts.soundTrack = int(facts.soundTracks.size() - 1);
         const Box& entry = entries.constFirst();
-        if (entry.type == "samr")
-            return 8000;
-        if (entry.type == "sawb")
-            return 16000;
+        if (codec == "samr")
+            facts.sampleRate = 8000;
+        else if (codec == "sawb")
+            facts.sampleRate = 16000;
         // An audio sample entry keeps its rate as a 16.16 fixed-point number.
-        if (entry.end - entry.content >= 28)
-            return int(bigEndian(data, entry.content + 24, 4) >> 16);
+        else if (entry.end - entry.content >= 28)
+            facts.sampleRate = int(bigEndian(data, entry.content + 24, 4) >> 16);
     }
-    return 0;
+}
+
+quint64 littleEndian(const QByteArray& data, qsizetype at, int bytes)
+{
+    quint64 value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<uchar>(data.at(at + i));
+    return value;
+}
+
+// The first page holds the codec's identification header: the sample rate the granule
+// positions count in (Opus: always 48 kHz, less the samples its decoder skips at the start).
+// The last page of that stream tells where the sound ends.
+void readOgg(QFile& file, RecordingFacts& facts)
+{
+    const QByteArray first = file.read(27 + 255 + 32);
+    if (first.size() < 28)
+        return;
+    const quint64 serial = littleEndian(first, 14, 4);
+    const qsizetype packet = 27 + uchar(first[26]);
+    quint64 skipped = 0;
+    if (first.mid(packet, 8) == "OpusHead" && first.size() >= packet + 12) {
+        facts.sampleRate = 48000;
+        skipped = littleEndian(first, packet + 10, 2);
+    } else if (first.mid(packet, 7) == "\x01vorbis" && first.size() >= packet + 16) {
+        facts.sampleRate = int(littleEndian(first, packet + 12, 4));
+    }
+    if (facts.sampleRate <= 0)
+        return;
+    // A page is at most 65,307 bytes.
+    const qint64 tail = std::min<qint64>(file.size(), 65307 * 2);
+    if (!file.seek(file.size() - tail))
+        return;
+    const QByteArray end = file.read(tail);
+    for (qsizetype at = end.lastIndexOf("OggS"); at >= 0;
+         at = at > 0 ? end.lastIndexOf("OggS", at - 1) : -1) {
+        if (at + 27 > end.size() || end[at + 4] != 0 || littleEndian(end, at + 14, 4) != serial)
+            continue;
+        const auto granule = qint64(littleEndian(end, at + 6, 8));
+        if (granule < 0) // a page on which no packet ends
+            continue;
+        if (quint64(granule) > skipped)
+            facts.seconds = double(quint64(granule) - skipped) / facts.sampleRate;
+        return;
+    }
+}
+
+// The "fmt " chunk's rate and byte rate, and the "data" chunk's size.
+void readWav(QFile& file, RecordingFacts& facts)
+{
+    quint64 byteRate = 0;
+    for (qint64 at = 12; at + 8 <= file.size();) {
+        if (!file.seek(at))
+            return;
+        const QByteArray header = file.read(8 + 16);
+        if (header.size() < 8)
+            return;
+        const quint64 size = littleEndian(header, 4, 4);
+        if (header.left(4) == "fmt " && header.size() >= 8 + 12) {
+            facts.sampleRate = int(littleEndian(header, 8 + 4, 4));
+            byteRate = littleEndian(header, 8 + 8, 4);
+        } else if (header.left(4) == "data") {
+            // Recorders cut off while writing leave the size unset or too large (and RF64
+            // keeps it elsewhere): then the sound runs to the end of the file.
+            const qint64 left = file.size() - (at + 8);
+            const qint64 bytes = size == 0xFFFFFFFFu || qint64(size) > left ? left : qint64(size);
+            facts.seconds = byteRate ? double(bytes) / double(byteRate) : 0;
+            return;
+        }
+        at += 8 + qint64(size) + qint64(size & 1);
+    }
 }
 
 } // namespace
@@ -193,10 +267,24 @@ RecordingFacts RecordingFacts::fromMovie(const QByteArray& moov)
         facts.created = QDateTime(QDate(1904, 1, 1), QTime(0, 0), QTimeZone::utc())
                             .addSecs(qint64(std::min<quint64>(seconds, quint64(1) << 40)));
     }
+    if (const Box* mvhd = find(boxes, "mvhd"); mvhd && mvhd->end - mvhd->content >= 32) {
+        // Version 0 keeps its times in 32 bits, version 1 in 64; the timescale sits between.
+        const bool wide = moov.at(mvhd->content) == 1;
+        const quint64 scale = bigEndian(moov, mvhd->content + (wide ? 20 : 12), 4);
+        const quint64 duration = bigEndian(moov, mvhd->content + (wide ? 24 : 16), wide ? 8 : 4);
+        facts.seconds = scale ? double(duration) / double(scale) : 0;
+    }
     if (const Box* udta = find(boxes, "udta"))
         readUserData(moov, *udta, facts);
-    facts.sampleRate = soundRate(moov, boxes);
+    readSoundTracks(moov, boxes, facts);
     return facts;
+}
+
+bool RecordingFacts::decodable(const QByteArray& codec)
+{
+    // AAC, AMR, Opus, and PCM as QuickTime stores it (16-bit little-endian, A-law, µ-law).
+    static const QList<QByteArray> codecs{"mp4a", "samr", "sawb", "Opus", "sowt", "alaw", "ulaw"};
+    return codecs.contains(codec);
 }
 
 RecordingFacts RecordingFacts::read(const QString& path)
@@ -204,35 +292,44 @@ RecordingFacts RecordingFacts::read(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray start = file.peek(16);
-    if (const auto band = AmrFrames::bandOf(start)) {
-        RecordingFacts facts;
-        facts.sampleRate = *band == AmrFrames::Band::Wide ? 16000 : 8000;
-        return facts;
-    }
-    // The top-level boxes, read header by header: the movie box may follow all the media.
-    for (qint64 at = 0; at + 8 <= file.size();) {
-        if (!file.seek(at))
-            break;
-        const QByteArray header = file.read(16);
-        if (header.size() < 8)
-            break;
-        quint64 size = bigEndian(header, 0, 4);
-        if (size == 1 && header.size() == 16)
-            size = bigEndian(header, 8, 8);
-        else if (size == 0)
-            size = quint64(file.size() - at);
-        if (size < 8)
-            break;
-        const QByteArray type = header.mid(4, 4);
-        if (at == 0 && type != "ftyp")
-            break;
-        if (type == "moov") {
-            if (size > quint64(largestMovie) || !file.seek(at))
+    RecordingFacts facts;
+    switch (RecordingKind::of(file.peek(RecordingKind::headBytes)).kind()) {
+    case RecordingKind::Kind::Amr:
+        facts.sampleRate = AmrFrames::bandOf(file.peek(16)) == AmrFrames::Band::Wide ? 16000 : 8000;
+        break;
+    case RecordingKind::Kind::Ogg:
+        readOgg(file, facts);
+        break;
+    case RecordingKind::Kind::Wav:
+        readWav(file, facts);
+        break;
+    case RecordingKind::Kind::Mp4:
+        // The top-level boxes, read header by header: the movie box may follow all the media.
+        for (qint64 at = 0; at + 8 <= file.size();) {
+            if (!file.seek(at))
                 break;
-            return fromMovie(file.read(qint64(size)));
+            const QByteArray header = file.read(16);
+            if (header.size() < 8)
+                break;
+            quint64 size = bigEndian(header, 0, 4);
+            if (size == 1 && header.size() == 16)
+                size = bigEndian(header, 8, 8);
+            else if (size == 0)
+                size = quint64(file.size() - at);
+            if (size < 8)
+                break;
+            if (header.mid(4, 4) == "moov") {
+                if (size <= quint64(largestMovie) && file.seek(at)) {
+                    facts = fromMovie(file.read(qint64(size)));
+                    facts.hasMovie = true;
+                }
+                break;
+            }
+            at += qint64(size);
         }
-        at += qint64(size);
+        break;
+    default:
+        break;
     }
-    return {};
+    return facts;
 }

@@ -2,21 +2,33 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
-// What a recording says about itself before it is decoded: its sample rate, and what its
-// container keeps of when it was made and what it is. AMR files keep only the rate (their band);
-// 3GP, MP4 and M4A files (ISO media) keep the rest in their "moov" box.
+// What a recording says about itself before it is decoded, read from its headers without a
+// second process: its sample rate and length, its sound tracks, and what its container keeps of
+// when it was made and what it is. AMR files keep only the rate (their band; their length is in
+// their frames, AmrLength); 3GP, MP4 and M4A files (ISO media) keep the rest in their "moov" box;
+// Ogg files in their first and last pages; WAV files in their chunks.
 struct RecordingFacts
 {
-    int sampleRate = 0; // 0 when it cannot be told
-    QDateTime created;  // the container's creation time as written, 1904 and 1970 included
-    QString title;      // the container's tags, empty when it has none
+    int sampleRate = 0; // of the sound to convert; 0 when it cannot be told
+    double seconds = 0; // 0 when it cannot be told
+    // ISO media: the codec of each sound track, in track order, as its first sample entry
+    // names it ("mp4a" for AAC, "samr" and "sawb" for AMR, ...), and the one to convert: the
+    // first the converter decodes (-1: none).
+    QList<QByteArray> soundTracks;
+    int soundTrack = -1;
+    bool hasMovie = false; // ISO media: whether its "moov" box was found and read
+    QDateTime created;     // the container's creation time as written, 1904 and 1970 included
+    QString title;         // the container's tags, empty when it has none
     QString artist;
     QString album;
     QString comment;
 
     static RecordingFacts read(const QString& path);
+    // Whether the converter decodes the codec an ISO media sample entry names.
+    static bool decodable(const QByteArray& codec);
     // From the bytes of an ISO media file's "moov" box (its header included).
     static RecordingFacts fromMovie(const QByteArray& moov);
 };

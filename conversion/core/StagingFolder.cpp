@@ -118,6 +118,11 @@ QString StagingFolder::progressPath(int slot) const
     return slotName(QStringLiteral("progress.txt"), slot);
 }
 
+QString StagingFolder::errorLogPath(int slot) const
+{
+    return slotName(QStringLiteral("errors.txt"), slot);
+}
+
 void StagingFolder::create(const QStringList& places, const QByteArray& converter,
                            const QString& converterName)
 {

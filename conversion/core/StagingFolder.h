@@ -40,11 +40,13 @@ public:
 
     QString path() const { return m_path; }
     QString converterPath() const;
-    // The converter's input, output and progress report for one of the files in work; the
-    // first keeps the classic names.
+    // The converter's input, output, progress report and error log for one of the files in work;
+    // the first keeps the classic names.
     QString inputPath(int slot = 0) const;
     QString outputPath(int slot = 0) const;
     QString progressPath(int slot = 0) const;
+    // What the converter says on its error output, for the reason of a failure.
+    QString errorLogPath(int slot = 0) const;
 
     // A fresh name for a hidden file beside `target`, short enough for any file system, noted
     // in the folder's list before it is made.

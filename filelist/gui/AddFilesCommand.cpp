@@ -7,12 +7,20 @@
 #include "PlatformError.h"
 #include "ProcedurePaths.h"
 #include "ProductInfo.h"
+#include "RecordingFiles.h"
 #include <QStringList>
 
 AddFilesCommand::AddFilesCommand(FileListModel& list, FileOpenDialog& dialog,
                                  MessageBoxes& messages, ErrorReport& report, PathRoutines paths)
     : m_list(list), m_dialog(dialog), m_messages(messages), m_report(report), m_paths(paths)
 {}
+
+QString AddFilesCommand::dialogFilter()
+{
+    const QStringList patterns = RecordingFiles::patterns();
+    return QStringLiteral("AMR Files (*.amr)|*.amr|Voice recordings (%1)|%2|All files (*)|*|")
+        .arg(patterns.join(QLatin1Char(' ')), patterns.join(QLatin1Char(';')));
+}
 
 void AddFilesCommand::PushButton1_Click()
 {
@@ -22,7 +30,7 @@ void AddFilesCommand::PushButton1_Click()
     steps.step(100, [&] { answer.clear(); });
     steps.step(102, [&] { request.multiSelect = true; });
     steps.step(104, [&] { request.title = DialogTitle; });
-    steps.step(106, [&] { request.filter = DialogFilter; });
+    steps.step(106, [&] { request.filter = dialogFilter(); });
 
     bool overflow = false;
     steps.step(108, [&] {

@@ -15,7 +15,8 @@ class AddFilesCommand
 public:
     static inline const QString DialogTitle =
         QStringLiteral("Add File(s) - Hold Ctrl to select multiple files");
-    static inline const QString DialogFilter = QStringLiteral("AMR Files (*.amr)|*.amr|");
+    // "AMR Files (*.amr)|*.amr|" first, as ever; then every kind of recording, and anything.
+    static QString dialogFilter();
     static inline const QString TooManyFiles =
         QStringLiteral("You've selected too many files to add.\r\r"
                        "Please try adding via the \"Add All\" button.");

@@ -65,6 +65,7 @@ bool resumeProcess(DWORD pid)
 QtChildProcess::QtChildProcess()
 {
     // The converter talks a lot on its console; nobody reads it, so it must not pile up here.
+    // Its error output goes to a file where it is asked for.
     m_process.setStandardInputFile(QProcess::nullDevice());
     m_process.setStandardOutputFile(QProcess::nullDevice());
     m_process.setStandardErrorFile(QProcess::nullDevice());
@@ -90,8 +91,11 @@ QtChildProcess::QtChildProcess()
 
 QtChildProcess::~QtChildProcess() = default;
 
-void QtChildProcess::start(const QString& program, const QStringList& arguments)
+void QtChildProcess::start(const QString& program, const QStringList& arguments,
+                           const QString& errorFile)
 {
+    if (!errorFile.isEmpty())
+        m_process.setStandardErrorFile(errorFile);
     m_process.start(program, arguments);
     if (!m_process.waitForStarted(-1))
         throw PlatformError(m_process.errorString(), 53);

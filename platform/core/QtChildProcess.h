@@ -11,7 +11,7 @@ public:
     ~QtChildProcess() override;
 
     // Throws PlatformError when the program cannot be started.
-    void start(const QString& program, const QStringList& arguments);
+    void start(const QString& program, const QStringList& arguments, const QString& errorFile);
 
     bool isRunning() const override;
     int exitCode() const override;

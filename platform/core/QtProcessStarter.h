@@ -5,6 +5,6 @@
 class QtProcessStarter : public ProcessStarter
 {
 public:
-    std::unique_ptr<ChildProcess> start(const QString& program,
-                                        const QStringList& arguments) override;
+    std::unique_ptr<ChildProcess> start(const QString& program, const QStringList& arguments,
+                                        const QString& errorFile = {}) override;
 };

@@ -14,7 +14,34 @@ readonly CONVERTER_FLAGS=(
     # phones keep their memos in. The AMR parser cuts the storage format into single frames, each
     # with its own timestamp.
     --enable-demuxer=amr,mov --enable-parser=amr
+    # What else phones, messengers and dictaphones hand over: AAC in MP4/3GP/M4A, Opus and
+    # Vorbis in Ogg, and WAV with integer PCM, float, A-law or µ-law. FFmpeg's own decoders, all
+    # LGPL.
+    --enable-decoder=aac,opus,vorbis,pcm_u8,pcm_s16le,pcm_s24le,pcm_s32le,pcm_f32le,pcm_alaw,pcm_mulaw
+    --enable-demuxer=ogg,wav
     --enable-muxer=mp3 --enable-protocol=file,pipe
-    --enable-filter=aresample,aformat,anull,abuffer,abuffersink,atrim
+    # (The buffer source and sink that feed the filters are always built.)
+    --enable-filter=aresample,aformat,anull,atrim
     --extra-ldflags=-static
 )
+
+# Fails unless the configured FFmpeg source folder ($1) turns on every decoder, demuxer, parser,
+# muxer, encoder and filter the flags name: a name FFmpeg does not know, or one whose dependencies
+# are missing, is dropped by configure without an error.
+check_converter_components() {
+    local srcdir=$1 flag kind names name missing=()
+    for flag in "${CONVERTER_FLAGS[@]}"; do
+        [[ $flag =~ ^--enable-(decoder|demuxer|parser|muxer|encoder|filter|protocol)=(.*)$ ]] ||
+            continue
+        kind=${BASH_REMATCH[1]^^}
+        IFS=, read -ra names <<<"${BASH_REMATCH[2]}"
+        for name in "${names[@]}"; do
+            grep -qx "#define CONFIG_${name^^}_${kind} 1" "$srcdir"/config_components.h ||
+                missing+=("$name ($kind)")
+        done
+    done
+    if ((${#missing[@]})); then
+        printf 'configure left out: %s\n' "${missing[*]}" >&2
+        return 1
+    fi
+}

@@ -79,6 +79,12 @@ QString WriteAll(QFile& file, const char* data, qint64 size)
 
 bool matchesPattern(const QString& name, const QString& pattern)
 {
+    // "*.amr;*.awb", as the classic file dialogs list several: any of them.
+    if (pattern.contains(QLatin1Char(';'))) {
+        const QStringList any = pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        return std::any_of(any.begin(), any.end(),
+                           [&name](const QString& one) { return matchesPattern(name, one); });
+    }
     if (pattern == QLatin1String("*.*") || pattern == QLatin1String("*"))
         return true;
     // "*.amr" and the like, the folder command's patterns: a plain ending, no expression needed.

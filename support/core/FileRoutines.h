@@ -27,7 +27,8 @@ QStringList ListFolderFiles(const QString& folder, const QString& pattern);
 // ListFolderFiles over names the caller has just read from the folder's listing.
 QStringList filterFolderFiles(const QString& folder, const QStringList& names,
                               const QString& pattern);
-// Whether a name matches a classic wildcard pattern ("*.*" also matches names without a dot).
+// Whether a name matches a classic wildcard pattern ("*.*" also matches names without a dot), or
+// any of several separated by semicolons ("*.amr;*.awb").
 bool matchesPattern(const QString& name, const QString& pattern);
 
 } // namespace FileRoutines

@@ -117,6 +117,31 @@ class BatchConversionTest(unittest.TestCase):
         self.assertFalse(os.path.exists(self.path("tree", "notes.mp3")))
         self.assertNothingLeft()
 
+    def test_a_folder_gives_every_kind_of_recording_unless_told_one_extension(self):
+        # The content decides how a file is read; the name only whether a folder's file is taken.
+        names = ["a.amr", "b.awb", "c.3gp", "d.M4A", "e.opus", "f.wav"]
+        placed = [self.place(RECORDINGS[0], "mixed", name) for name in names]
+        self.place(RECORDINGS[0], "mixed", "notes.txt")
+        os.makedirs(self.path("out"))
+        os.makedirs(self.path("out2"))
+        run = self.run_batch("--output-folder", self.path("out"), self.path("mixed"))
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        self.assertEqual(len(run.stdout.splitlines()), len(names) + 1, run.stdout)
+        self.assertEqual(run.stdout.splitlines()[-1], f"{len(names)} converted, 0 failed")
+        for source in placed:
+            self.assertIn(f"converted {self.shown(source)}", run.stdout)
+        narrowed = self.run_batch("--output-folder", self.path("out2"), "--extension", "awb",
+                                  self.path("mixed"))
+        self.assertEqual(narrowed.stdout.splitlines()[-1], "1 converted, 0 failed")
+
+    def test_a_folder_without_recordings_is_said_and_fails(self):
+        self.place(RECORDINGS[0], "empty", "notes.txt")
+        run = self.run_batch(self.path("empty"))
+        self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+        self.assertIn(f"quillmere: no recordings found in {self.shown(self.path('empty'))}",
+                      run.stderr)
+        self.assertEqual(run.stdout.splitlines(), ["0 converted, 0 failed"])
+
     def test_every_extension_and_failures_are_named(self):
         good = self.place(RECORDINGS[0], "tree", "good.amr")
         text = self.path("tree", "notes.txt")
@@ -127,7 +152,7 @@ class BatchConversionTest(unittest.TestCase):
         lines = run.stdout.splitlines()
         shown = self.shown
         self.assertIn(f"converted {shown(good)} -> {shown(good[:-4])}.mp3", lines)
-        self.assertIn(f"failed {shown(text)}: it is not a recording the converter can read", lines)
+        self.assertIn(f"failed {shown(text)}: it is not a voice recording: a text file", lines)
         self.assertEqual(lines[-1], "1 converted, 1 failed")
         self.assertNothingLeft()
 

@@ -139,7 +139,8 @@ private slots:
                                    "--jobs N ", "--keep-folders ", "--help ", "--version "})
             QVERIFY2(help.contains(QLatin1String(option)), option);
         QVERIFY(help.contains("(default 128)"));
-        QVERIFY(help.contains("(default amr; * for every file)"));
+        QVERIFY(help.contains("(default: amr, awb, 3gp, 3ga, 3gpp, m4a, mp4, qta,\n"
+                              "                       opus, oga, ogg and wav; * for every file)"));
         QVERIFY(help.contains("(default: one per core)"));
         QVERIFY(help.contains("(default: beside its source);\n"));
         QVERIFY(help.contains("Exit status:\n  0  everything converted"));

@@ -24,13 +24,13 @@
 class HookedStarter : public ProcessStarter
 {
 public:
-    std::unique_ptr<ChildProcess> start(const QString& program,
-                                        const QStringList& arguments) override
+    std::unique_ptr<ChildProcess> start(const QString& program, const QStringList& arguments,
+                                        const QString& errorFile = {}) override
     {
         commands << QStringList{program} + arguments;
         if (beforeStart)
             beforeStart(int(commands.size()), commands.constLast());
-        return inner->start(program, arguments);
+        return inner->start(program, arguments, errorFile);
     }
 
     ProcessStarter* inner = nullptr;

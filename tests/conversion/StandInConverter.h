@@ -60,8 +60,8 @@ private:
 class StandInStarter : public ProcessStarter
 {
 public:
-    std::unique_ptr<ChildProcess> start(const QString& program,
-                                        const QStringList& programArguments) override
+    std::unique_ptr<ChildProcess> start(const QString& program, const QStringList& programArguments,
+                                        const QString& /*errorFile*/ = {}) override
     {
         const QStringList command = QStringList{program} + programArguments;
         commands << command;

@@ -464,10 +464,10 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<int>("failures");
-        const QString unreadable = "it is not a recording the converter can read";
+        const QString unreadable = "it is damaged";
         QTest::newRow("converter fails, 13") << QByteArray("fail") << unreadable << 13;
         QTest::newRow("ends well, writes nothing, 13")
-            << QByteArray("silent") << "no sound came out of it" << 13;
+            << QByteArray("silent") << "it holds no sound" << 13;
         QTest::newRow("converter fails, 10: no details") << QByteArray("fail") << unreadable << 10;
         QTest::newRow("converter fails, 11") << QByteArray("fail") << unreadable << 11;
     }

@@ -356,8 +356,8 @@ private slots:
         QCOMPARE(QFile::permissions(goodOut) & kept, rights & kept);
         QCOMPARE(RunFixture::readFile(badOut), QByteArray("old bad"));
         QCOMPARE(run.boxTexts(),
-                 QStringList{someFailed(1, {bad + ": it is not a recording the converter can "
-                                                  "read; the earlier MP3 was kept"})});
+                 QStringList{someFailed(1, {bad + ": it is not a voice recording: a text "
+                                                  "file; the earlier MP3 was kept"})});
         QCOMPARE(QDir(run.outFolder()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{"bad.mp3", "good.mp3"}));
     }
@@ -423,11 +423,26 @@ private slots:
             state = state * 1103515245u + 12345u;
             c = char(state >> 24);
         }
-        const QString unreadable = "it is not a recording the converter can read";
-        QTest::newRow("zero-length") << QByteArray() << unreadable;
-        QTest::newRow("header only, NB") << QByteArray("#!AMR\n") << "no sound came out of it";
-        QTest::newRow("header only, WB") << QByteArray("#!AMR-WB\n") << "no sound came out of it";
-        QTest::newRow("random bytes") << noise << unreadable;
+        QTest::newRow("zero-length") << QByteArray() << "it is empty";
+        QTest::newRow("header only, NB") << QByteArray("#!AMR\n") << "it holds no sound";
+        QTest::newRow("header only, WB") << QByteArray("#!AMR-WB\n") << "it holds no sound";
+        QTest::newRow("random bytes")
+            << noise << "it is not a voice recording: the converter does not know its kind";
+        QTest::newRow("SILK voice message")
+            << QByteArray("\x02#!SILK_V3\x0c\x00") + noise
+            << "it is a SILK voice message, which is not AMR; this program cannot convert it";
+        QTest::newRow("a picture") << QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11) + noise
+                                   << "it is not a voice recording: a JPEG picture";
+        QTest::newRow("a document")
+            << QByteArray("%PDF-1.4\n%") + noise << "it is not a voice recording: a PDF document";
+        // An MP4 file cut off before its movie box, where a recorder that died leaves it.
+        QTest::newRow("MP4 without its movie box") << QByteArray("\0\0\0\x18"
+                                                                 "ftypM4A \0\0\0\0M4A mp42"
+                                                                 "\0\0\x13\x90"
+                                                                 "mdat",
+                                                                 32) +
+                                                          noise
+                                                   << "it is damaged: moov atom not found";
         QTest::newRow("truncated in a frame") << nb.left(3001) << "";
     }
 

@@ -23,8 +23,8 @@ namespace {
 class UnstartableStarter : public ProcessStarter
 {
 public:
-    std::unique_ptr<ChildProcess> start(const QString& program,
-                                        const QStringList& arguments) override
+    std::unique_ptr<ChildProcess> start(const QString& program, const QStringList& arguments,
+                                        const QString& /*errorFile*/ = {}) override
     {
         commands << QStringList{program} + arguments;
         throw PlatformError(QStringLiteral("Permission denied"), PlatformError::PermissionDenied);

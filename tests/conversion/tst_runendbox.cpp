@@ -45,7 +45,7 @@ private slots:
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QString>("box"); // {in} stands for the source folder
         const QString rn = "\r\n";
-        const QString unreadable = ": it is not a recording the converter can read";
+        const QString unreadable = ": it is damaged";
         QTest::newRow("all converted")
             << 1 << "128 kbps" << QStringList{"a.amr:ok", "b.amr:ok"} << "Done.";
         QTest::newRow("one of two fails")
@@ -54,8 +54,7 @@ private slots:
                    "b.amr" + unreadable + rn + "in {in}";
         const QString twoOfThree = "Done." + rn + rn + "1 file converted, 2 not." + rn + rn +
                                    "Not converted (2):" + rn + "a.amr" + unreadable + rn +
-                                   "in {in}" + rn + "c.amr: no sound came out of it" + rn +
-                                   "in {in}";
+                                   "in {in}" + rn + "c.amr: it holds no sound" + rn + "in {in}";
         QTest::newRow("two of three fail")
             << 1 << "128 kbps" << QStringList{"a.amr:fail", "b.amr:ok", "c.amr:silent"}
             << twoOfThree;

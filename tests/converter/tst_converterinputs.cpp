@@ -1,6 +1,6 @@
 // What the embedded converter reads and how long the MP3 it writes lasts: recordings in every mode
-// of both bands, with silence compression and without, bare and inside 3GP files, and the files
-// it must refuse.
+// of both bands, with silence compression and without, bare and inside 3GP files, the other kinds
+// phones and messengers write (AAC, Opus, Vorbis, WAV), and the files it must refuse.
 #include "AudioInspection.h"
 #include "EmbeddedConverter.h"
 
@@ -96,8 +96,9 @@ private slots:
     void soundIsTheRecordings();
     void readsAmrInsideThreeGp_data();
     void readsAmrInsideThreeGp();
-    void refusesThreeGpWithoutAmr_data();
-    void refusesThreeGpWithoutAmr();
+    void readsEveryKindOfRecording_data();
+    void readsEveryKindOfRecording();
+    void refusesThreeGpWithoutSound();
 
 private:
     // The converter with the options the program gives it.
@@ -313,28 +314,70 @@ void ConverterInputsTest::readsAmrInsideThreeGp()
     QFile::remove(container);
 }
 
-void ConverterInputsTest::refusesThreeGpWithoutAmr_data()
+void ConverterInputsTest::readsEveryKindOfRecording_data()
 {
-    QTest::addColumn<QStringList>("making"); // Debian's ffmpeg's arguments before the file name
-    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("making"); // Debian's ffmpeg's arguments after the sound
 
-    QTest::newRow("AAC sound")
-        << QStringList{"-f",   "lavfi", "-i",   "sine=frequency=440:sample_rate=16000:duration=3",
-                       "-c:a", "aac",   "-b:a", "32k"}
-        << QByteArray("mp4a");
-    QTest::newRow("picture, no sound")
-        << QStringList{"-f", "lavfi", "-i", "color=c=gray:s=176x144:r=15:d=3", "-c:v", "h263"}
-        << QByteArray("s263");
+    const QStringList speech16k{"-ar", "16000", "-ac", "1"};
+    QTest::newRow("AAC in .m4a") << "memo.m4a" << speech16k + QStringList{"-c:a", "aac"};
+    QTest::newRow("AAC in .3gp") << "memo.3gp"
+                                 << speech16k + QStringList{"-c:a", "aac", "-b:a", "24k"};
+    QTest::newRow("AAC at 48 kHz, stereo, in .mp4")
+        << "memo.mp4" << QStringList{"-ar", "48000", "-ac", "2", "-c:a", "aac"};
+    QTest::newRow("Opus in .opus") << "note.opus" << QStringList{"-c:a", "libopus", "-b:a", "16k"};
+    QTest::newRow("Opus in .oga") << "note.oga"
+                                  << QStringList{"-c:a", "libopus", "-b:a", "16k", "-f", "ogg"};
+    QTest::newRow("Vorbis in .ogg") << "note.ogg" << QStringList{"-c:a", "libvorbis"};
+    for (const char* codec :
+         {"pcm_u8", "pcm_s16le", "pcm_s24le", "pcm_s32le", "pcm_f32le", "pcm_alaw", "pcm_mulaw"}) {
+        QTest::addRow("WAV, %s", codec)
+            << "memo.wav" << QStringList{"-ar", "8000", "-ac", "1", "-c:a", codec};
+    }
+    QTest::newRow("AAC under .amr")
+        << "memo.amr" << speech16k + QStringList{"-c:a", "aac", "-f", "mp4"};
 }
 
-void ConverterInputsTest::refusesThreeGpWithoutAmr()
+// Each kind converts to an MP3 as long as the recording, as Debian's own decoders read it.
+void ConverterInputsTest::readsEveryKindOfRecording()
 {
+    QFETCH(QString, name);
     QFETCH(QStringList, making);
-    QFETCH(QByteArray, entry);
-    const QString container = m_dir.filePath(QStringLiteral("other.3gp"));
-    const Finished made = debianFfmpeg(making + QStringList{"-f", "3gp", container});
+    const QString recording = m_dir.filePath(name);
+    // A sweep, then silence: a recording that ends quietly keeps its quiet end.
+    const Finished made =
+        debianFfmpeg(QStringList{"-f", "lavfi", "-i",
+                                 "sine=frequency=220:beep_factor=3:sample_rate=48000:duration=2.3,"
+                                 "apad=pad_dur=1.1"} +
+                         making
+                     << recording);
     QVERIFY2(made.exitCode == 0, made.log.constData());
-    QVERIFY2(readFile(container).contains(entry), "the 3GP file holds something else");
+
+    const Finished decoded = debianFfmpeg(
+        {"-i", recording, "-f", "s16le", "-ac", "1", "-ar", "8000", QStringLiteral("-")});
+    QVERIFY2(decoded.exitCode == 0, decoded.log.constData());
+    const double expected = double(decoded.output.size()) / 2 / 8000;
+    QVERIFY2(expected > 3, qPrintable(QString::number(expected)));
+
+    const QString output = m_dir.filePath(QStringLiteral("kind.mp3"));
+    QFile::remove(output);
+    const Finished converted = convert(recording, output, 64);
+    QVERIFY2(converted.exitCode == 0, converted.log.constData());
+    const Mp3Facts mp3 = inspectMp3(output);
+    QVERIFY2(mp3.problem.isEmpty(), qPrintable(mp3.problem));
+    QVERIFY2(
+        std::abs(mp3.seconds - expected) <= 0.1,
+        qPrintable(
+            QStringLiteral("%1 s of MP3 for %2 s of recording").arg(mp3.seconds).arg(expected)));
+    QFile::remove(recording);
+}
+
+void ConverterInputsTest::refusesThreeGpWithoutSound()
+{
+    const QString container = m_dir.filePath(QStringLiteral("picture.3gp"));
+    const Finished made = debianFfmpeg(
+        {"-f", "lavfi", "-i", "color=c=gray:s=176x144:r=15:d=3", "-c:v", "h263", container});
+    QVERIFY2(made.exitCode == 0, made.log.constData());
 
     const QString output = m_dir.filePath(QStringLiteral("other.mp3"));
     QFile::remove(output);

@@ -374,7 +374,7 @@ class ConversionRunTest(WindowTest):
             "Done.",
             "1 file converted, 2 not.",
             "Not converted (2):",
-            "shopping list.amr: it is not a recording the converter can read",
+            "shopping list.amr: it is not a voice recording: a text file",
             f"in {self.recordings}",
             "gone memo.amr: it no longer exists",
             f"in {self.recordings}",
@@ -415,7 +415,7 @@ class ConversionRunTest(WindowTest):
         self.assertEqual(lines[:2], ["None of the 14 files could be converted.",
                                      "Not converted (14):"])
         for number in range(1, 11):
-            self.assertIn(f"memo {number}.amr: it is not a recording the converter can read",
+            self.assertIn(f"memo {number}.amr: it is not a voice recording: a text file",
                           lines)
         self.assertEqual(lines.count(f"in {folder}"), 10)
         self.assertEqual(lines[-1], "... and 4 more (Show Details... lists them all).")

@@ -3,6 +3,7 @@
 #include "PlatformError.h"
 #include "ProcessStarter.h"
 #include <functional>
+#include <QFile>
 #include <QStringList>
 #include <QTimer>
 
@@ -39,8 +40,8 @@ private:
 class FakeProcessStarter : public ProcessStarter
 {
 public:
-    std::unique_ptr<ChildProcess> start(const QString& program,
-                                        const QStringList& arguments) override
+    std::unique_ptr<ChildProcess> start(const QString& program, const QStringList& arguments,
+                                        const QString& errorFile = {}) override
     {
         const QStringList command = QStringList{program} + arguments;
         commands << command;
@@ -48,12 +49,18 @@ public:
             onStart(command);
         if (failStart)
             throw PlatformError(QStringLiteral("File not found"), 53);
+        if (!errorFile.isEmpty() && !errorOutput.isEmpty()) {
+            QFile file(errorFile);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(errorOutput);
+        }
         return std::make_unique<FakeChildProcess>(runMilliseconds, exitCode);
     }
 
     QList<QStringList> commands; // each the program, then its arguments
     std::function<void(const QStringList& command)> onStart;
     bool failStart = false;
+    QByteArray errorOutput; // what the program says on its error output
     int runMilliseconds = 0;
     int exitCode = 0;
 };

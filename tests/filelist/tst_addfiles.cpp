@@ -81,7 +81,11 @@ private slots:
         QCOMPARE(fx.fakes.fileOpen.requests.size(), 1);
         const FileOpenRequest& request = fx.fakes.fileOpen.requests.first();
         QCOMPARE(request.title, "Add File(s) - Hold Ctrl to select multiple files");
-        QCOMPARE(request.filter, "AMR Files (*.amr)|*.amr|");
+        QCOMPARE(request.filter,
+                 "AMR Files (*.amr)|*.amr|"
+                 "Voice recordings (*.amr *.awb *.3gp *.3ga *.3gpp *.m4a *.mp4 *.qta *.opus *.oga "
+                 "*.ogg *.wav)|*.amr;*.awb;*.3gp;*.3ga;*.3gpp;*.m4a;*.mp4;*.qta;*.opus;*.oga;*.ogg;"
+                 "*.wav|All files (*)|*|");
         QVERIFY(request.multiSelect);
     }
 

@@ -58,7 +58,8 @@ private:
 class EndlessStarter : public ProcessStarter
 {
 public:
-    std::unique_ptr<ChildProcess> start(const QString&, const QStringList&) override
+    std::unique_ptr<ChildProcess> start(const QString&, const QStringList&,
+                                        const QString& = {}) override
     {
         ++started;
         if (onStart)

@@ -204,7 +204,7 @@ private slots:
         QStringList lines;
         for (int i = 1; i <= 12; ++i) {
             names << QStringLiteral("bad %1.amr").arg(i, 2, 10, QLatin1Char('0'));
-            lines << names.last() + ": it is not a recording the converter can read\r\nin " +
+            lines << names.last() + ": it is damaged\r\nin " +
                          RunFixture::native(QFileInfo(path("in/" + names.last())).path());
         }
         list(names);

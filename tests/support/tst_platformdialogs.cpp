@@ -128,6 +128,24 @@ private slots:
                  QDir::toNativeSeparators(m_dir.path()) + nul + "a.amr" + nul + "b.amr");
     }
 
+    // The classic filter's entries, in order, each with the patterns its description names.
+    void filterEntriesKeepTheirOrder()
+    {
+        QStringList shown;
+        whenOpen([&](QDialog& dialog) {
+            auto* files = qobject_cast<QFileDialog*>(&dialog);
+            QVERIFY(files);
+            shown = files->nameFilters();
+            dialog.reject();
+        });
+        answer({QStringLiteral("t"),
+                QStringLiteral("AMR Files (*.amr)|*.amr|Voice recordings (*.amr *.wav)|*.amr;*.wav|"
+                               "All files (*)|*|"),
+                true});
+        QCOMPARE(shown, (QStringList{"AMR Files (*.amr)", "Voice recordings (*.amr *.wav)",
+                                     "All files (*)"}));
+    }
+
     void cancelledFileDialogAnswersNothing()
     {
         whenOpen([](QDialog& dialog) { dialog.reject(); });

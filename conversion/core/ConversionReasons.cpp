@@ -1,0 +1,84 @@
+#include "ConversionReasons.h"
+
+#include <QStringList>
+
+namespace {
+
+// Long enough for what the converter says of a damaged file, short enough for one line of
+// the end box.
+constexpr qsizetype longestRemark = 120;
+
+// The converter's last word on the file, without the path it was given (the private copy's,
+// which the person never saw). What one of its parts said ("[mov,mp4,... @ 0x...] moov atom not
+// found") tells more than its closing words ("Invalid data found when processing input").
+QString lastRemark(const QByteArray& log, const QString& input)
+{
+    const QStringList lines = QString::fromUtf8(log).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QString remark;
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        const QString text = line->trimmed();
+        const qsizetype part =
+            text.startsWith(QLatin1Char('[')) ? text.indexOf(QLatin1String("] ")) : -1;
+        if (part >= 0) {
+            remark = text.mid(part + 2);
+            break;
+        }
+        if (remark.isEmpty() && !text.startsWith(QLatin1String("Conversion failed")))
+            remark = text;
+    }
+    if (!input.isEmpty())
+        remark.replace(input + QLatin1String(": "), QString()).replace(input, QString());
+    remark = remark.trimmed();
+    if (remark.size() > longestRemark)
+        remark = remark.left(longestRemark - 1) + QChar(0x2026);
+    return remark;
+}
+
+} // namespace
+
+namespace ConversionReasons {
+
+QString refusal(const RecordingKind& kind, const RecordingFacts& facts)
+{
+    switch (kind.kind()) {
+    case RecordingKind::Kind::Empty:
+        return QStringLiteral("it is empty");
+    case RecordingKind::Kind::Silk:
+        return QStringLiteral(
+            "it is a SILK voice message, which is not AMR; this program cannot convert it");
+    case RecordingKind::Kind::Other:
+        return QStringLiteral("it is not a voice recording: ") + kind.description();
+    case RecordingKind::Kind::Mp4:
+        // Without its movie box nothing is known of its tracks: the converter will say more.
+        if (!facts.hasMovie)
+            return {};
+        if (facts.soundTracks.isEmpty())
+            return noSound();
+        if (facts.soundTrack >= 0)
+            return {};
+        return QStringLiteral("its sound is stored in a form this program cannot read (%1)")
+            .arg(QString::fromLatin1(facts.soundTracks.first()).trimmed());
+    default:
+        return {};
+    }
+}
+
+QString failure(const RecordingKind& kind, const QByteArray& converterLog, const QString& input)
+{
+    const QString remark = lastRemark(converterLog, input);
+    if (converterLog.contains("does not contain any stream") ||
+        converterLog.contains("matches no streams") ||
+        converterLog.contains("Output file is empty"))
+        return noSound();
+    if (kind.kind() == RecordingKind::Kind::Unknown)
+        return QStringLiteral("it is not a voice recording: the converter does not know its kind");
+    return remark.isEmpty() ? QStringLiteral("it is damaged")
+                            : QStringLiteral("it is damaged: ") + remark;
+}
+
+QString noSound()
+{
+    return QStringLiteral("it holds no sound");
+}
+
+} // namespace ConversionReasons
