@@ -257,6 +257,8 @@ int BatchConversion::run(const Options& options)
     // A folder without recordings is most often the wrong folder: a script must not take the
     // empty run for a done one.
     if (m_files.isEmpty() && m_nothingFound && m_unreadableNames == 0) {
+        // What killed runs left behind goes all the same, as on any start.
+        m_job.clearLeftovers();
         m_out << "0 converted, 0 failed\n";
         m_out.flush();
         return SomeFailed;

@@ -225,10 +225,12 @@ private slots:
 
         run.start();
 
-        QCOMPARE(run.boxTexts(),
-                 QStringList{"The file could not be converted." + rn + rn + "Not converted:" + rn +
-                             a + ": the converter could not write its MP3 in the private folder: " +
-                             SafeFiles::reasonText(ENOSPC) + "; the earlier MP3 was kept"});
+        QCOMPARE(
+            run.boxTexts(),
+            QStringList{"The file could not be converted." + rn + rn + "Not converted:" + rn +
+                        RunFixture::failedLine(
+                            a, "the converter could not write its MP3 in the private folder: " +
+                                   SafeFiles::reasonText(ENOSPC) + "; the earlier MP3 was kept")});
         QCOMPARE(RunFixture::readFile(run.outFolder() + "/a.mp3"), olderMp3);
         QCOMPARE(run.tempLeftovers(),
                  QStringList{RunFixture::native(run.tempFolder() + "/filler")});

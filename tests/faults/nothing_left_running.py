@@ -103,7 +103,9 @@ class NothingLeftRunning(unittest.TestCase):
     def next_start(self, *prefix):
         run = subprocess.run([*prefix, *self.command(self.empty)], env=self.env,
                              capture_output=True, text=True, timeout=300)
-        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        # A folder with nothing to convert is said and fails; the start clears leftovers still.
+        self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+        self.assertIn("no recordings found in", run.stderr)
 
     def namespaces_or_skip(self):
         try:
