@@ -134,6 +134,24 @@ class BatchConversionTest(unittest.TestCase):
                                   self.path("mixed"))
         self.assertEqual(narrowed.stdout.splitlines()[-1], "1 converted, 0 failed")
 
+    def test_the_sound_track_it_can_decode_is_taken(self):
+        # As the iPhone's .qta memos: a track no decoder here reads comes first; and a 3GP of
+        # pictures alone holds no sound.
+        memo = self.path("in", "memo.qta")
+        pictures = self.path("in", "clip.3gp")
+        os.makedirs(self.path("in"))
+        subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+                        "sine=frequency=300:duration=2.5", "-map", "0:a", "-map", "0:a",
+                        "-c:a:0", "alac", "-c:a:1", "aac", "-f", "mov", memo], check=True)
+        subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+                        "color=c=gray:s=176x144:r=5:d=1", "-c:v", "h263", pictures], check=True)
+        run = self.run_batch(memo, pictures)
+        self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+        lines = run.stdout.splitlines()
+        self.assertIn(f"converted {self.shown(memo)} -> {self.shown(memo[:-4])}.mp3", lines)
+        self.assertIn(f"failed {self.shown(pictures)}: it holds no sound", lines)
+        self.assertIsNotNone(sound_mp3_header(memo[:-4] + ".mp3"))
+
     def test_a_folder_without_recordings_is_said_and_fails(self):
         self.place(RECORDINGS[0], "empty", "notes.txt")
         run = self.run_batch(self.path("empty"))
