@@ -279,6 +279,74 @@ private slots:
         QVERIFY(start.startsWith(QByteArray("ID3\x04", 4)));
         QVERIFY(start.contains("TDRC"));
     }
+
+    // The other kinds through the run: the asked bitrate, the source's rate where the bitrate
+    // allows it, the whole length, and an M4A's own creation time and title.
+    void otherKindsOfRecording_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("making"); // Debian's ffmpeg's arguments after the sound
+        QTest::addColumn<int>("kbps");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<QString>("title");
+        const QStringList m4a{"-ar",       "48000",          "-c:a",
+                              "aac",       "-metadata",      "creation_time=2022-08-09T07:06:05Z",
+                              "-metadata", "title=Interview"};
+        QTest::newRow("M4A at 48 kHz, 320 kbps")
+            << "memo.m4a" << m4a << 320 << 48000 << "Interview";
+        QTest::newRow("M4A at 48 kHz, 128 kbps")
+            << "memo.m4a" << m4a << 128 << 48000 << "Interview";
+        QTest::newRow("M4A at 48 kHz, 144 kbps: MPEG-2")
+            << "memo.m4a" << m4a << 144 << 24000 << "Interview";
+        QTest::newRow("Opus voice note at 64 kbps")
+            << "note.opus" << QStringList{"-c:a", "libopus", "-b:a", "16k"} << 64 << 48000
+            << "note";
+        QTest::newRow("8 kHz WAV at 128 kbps")
+            << "dictation.wav" << QStringList{"-ar", "8000", "-c:a", "pcm_s16le"} << 128 << 16000
+            << "dictation";
+    }
+    void otherKindsOfRecording()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("the recordings are made, and the tags read, by Debian's ffmpeg and ffprobe");
+#endif
+        QFETCH(QString, name);
+        QFETCH(QStringList, making);
+        QFETCH(int, kbps);
+        QFETCH(int, rate);
+        QFETCH(QString, title);
+        RunFixture run;
+        QVERIFY(QDir().mkpath(run.inFolder()));
+        const QString source = RunFixture::native(QDir(run.inFolder()).filePath(name));
+        QProcess maker;
+        maker.start(debianFfmpeg,
+                    QStringList{"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                                "sine=frequency=250:beep_factor=2:duration=6.3"} +
+                            making
+                        << source);
+        QVERIFY(maker.waitForFinished(60000) && maker.exitCode() == 0);
+        run.addPath(source);
+        run.combo->setCurrentText(QString::number(kbps) + " kbps");
+
+        run.start();
+
+        QCOMPARE(run.boxTexts(), QStringList{"Done."});
+        const QString mp3 =
+            QDir(run.outFolder()).filePath(QFileInfo(name).completeBaseName() + ".mp3");
+        const Mp3Facts facts = inspectMp3(mp3);
+        QVERIFY2(facts.problem.isEmpty(), qPrintable(facts.problem));
+        QCOMPARE(facts.versions, QSet<Mp3FrameHeader::Version>{
+                                     kbps > 160 || rate > 24000 ? Mp3FrameHeader::Version::Mpeg1
+                                                                : Mp3FrameHeader::Version::Mpeg2});
+        QCOMPARE(facts.sampleRate, rate);
+        QCOMPARE(facts.audioKbps, QSet<int>{kbps});
+        QVERIFY2(qAbs(facts.seconds - 6.3) <= 0.1, qPrintable(QString::number(facts.seconds)));
+        const QJsonObject tags = probedTags(mp3);
+        QCOMPARE(tags.value("title").toString(), title);
+        if (name.endsWith(".m4a"))
+            QCOMPARE(tags.value("date").toString(),
+                     tagDate(utc(2022, 8, 9, 7).addSecs(6 * 60 + 5)));
+    }
 };
 
 QTEST_MAIN(Mp3FormTest)
