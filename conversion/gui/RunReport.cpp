@@ -7,11 +7,6 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-QString files(int n)
-{
-    return n == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(n);
-}
-
 } // namespace
 
 MessageReport::Entry RunReport::entryOf(const QString& path, const QString& reason)
@@ -45,25 +40,10 @@ QString RunReport::resultFolder() const
     return m_resultFolders.size() == 1 ? *m_resultFolders.cbegin() : QString();
 }
 
-QString RunReport::lead() const
-{
-    const int converted = m_summary.converted();
-    const auto failed = m_failures.size();
-    if (m_stopped)
-        return QStringLiteral("Stopped. %1 converted before the stop.").arg(files(converted));
-    if (failed == 0)
-        return RunSummary::doneText;
-    if (converted == 0)
-        return failed == 1 ? QStringLiteral("The file could not be converted.")
-                           : QStringLiteral("None of the %1 files could be converted.").arg(failed);
-    return RunSummary::doneText + crlf + crlf +
-           QStringLiteral("%1 converted, %2 not.").arg(files(converted)).arg(failed);
-}
-
 MessageReport RunReport::report(bool offerFolder) const
 {
     MessageReport report;
-    report.lead = lead();
+    report.lead = m_summary.lead();
     const int named = RunSummary::namedFailures;
     if (!m_failures.isEmpty()) {
         report.heading = m_failures.size() == 1

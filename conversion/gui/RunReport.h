@@ -16,7 +16,7 @@ public:
     static inline const QString openFolderCaption = QStringLiteral("Open Folder");
 
     void add(const ConversionQueue::Outcome& outcome);
-    void setStopped() { m_stopped = true; }
+    void setStopped() { m_summary.setStopped(); }
 
     // The one folder every converted file went to; empty when none converted or they went to
     // several.
@@ -25,12 +25,10 @@ public:
     MessageReport report(bool offerFolder) const;
 
 private:
-    QString lead() const;
     static MessageReport::Entry entryOf(const QString& path, const QString& reason);
 
     // The counts and the bitrate notes.
     RunSummary m_summary;
-    bool m_stopped = false;
     QList<MessageReport::Entry> m_failures;
     QList<MessageReport::Entry> m_renamed;
     QSet<QString> m_resultFolders;
