@@ -145,8 +145,15 @@ class BatchConversionTest(unittest.TestCase):
                         "-c:a:0", "alac", "-c:a:1", "aac", "-f", "mov", memo], check=True)
         subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi", "-i",
                         "color=c=gray:s=176x144:r=5:d=1", "-c:v", "h263", pictures], check=True)
-        run = self.run_batch(memo, pictures)
+        # A recording of silence is a recording.
+        silence = self.path("in", "quiet.m4a")
+        subprocess.run(["ffmpeg", "-nostdin", "-v", "error", "-f", "lavfi", "-i",
+                        "anullsrc=sample_rate=16000:channel_layout=mono", "-t", "3", "-c:a", "aac",
+                        silence], check=True)
+        run = self.run_batch(memo, pictures, silence)
         self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+        self.assertIn(f"converted {self.shown(silence)} -> {self.shown(silence[:-4])}.mp3",
+                      run.stdout.splitlines())
         lines = run.stdout.splitlines()
         self.assertIn(f"converted {self.shown(memo)} -> {self.shown(memo[:-4])}.mp3", lines)
         self.assertIn(f"failed {self.shown(pictures)}: it holds no sound", lines)
