@@ -159,6 +159,29 @@ class BatchConversionTest(unittest.TestCase):
         self.assertIn(f"failed {self.shown(pictures)}: it holds no sound", lines)
         self.assertIsNotNone(sound_mp3_header(memo[:-4] + ".mp3"))
 
+    def test_two_runs_over_one_folder_give_one_result_per_recording(self):
+        # Whichever finishes first, each recording ends with the one name either run gives it;
+        # a result of the other run is an older MP3 to replace, never a name to avoid.
+        self.linux_only("two copies at once under wine were not tried here")
+        names = [f"memo {i}.amr" for i in range(6)] + ["sub/memo 0.amr"]
+        for i, name in enumerate(names):
+            self.place(RECORDINGS[i % len(RECORDINGS)], "tree", *name.split("/"))
+        expected = sorted(name[:-4] + ".mp3" for name in names)
+        command = [PROGRAM, "--convert", "--jobs", "2", self.shown(self.path("tree"))]
+        if WINE_PREFIX:
+            command.insert(0, "wine")
+        for _ in range(4):
+            runs = [subprocess.Popen(command, env=self.env, stdout=subprocess.PIPE,
+                                     stderr=subprocess.PIPE, text=True) for _ in range(2)]
+            for run in runs:
+                out, err = run.communicate(timeout=300)
+                self.assertEqual(run.returncode, 0, out + err)
+            made = sorted(os.path.relpath(os.path.join(folder, name), self.path("tree"))
+                          for folder, _, files in os.walk(self.path("tree"))
+                          for name in files if name.endswith(".mp3"))
+            self.assertEqual(made, expected)
+        self.assertNothingLeft()
+
     def test_a_folder_without_recordings_is_said_and_fails(self):
         self.place(RECORDINGS[0], "empty", "notes.txt")
         run = self.run_batch(self.path("empty"))
