@@ -192,8 +192,15 @@ QString FileConversion::startConverter(ProcessStarter& starter, const QString& b
     const QStringList arguments =
         converterArguments(m_stage.inputPath(m_slot), facts.soundTrack, encoding, tags,
                            m_stage.outputPath(m_slot), m_stage.progressPath(m_slot));
+#ifdef Q_OS_WIN
+    // Under Windows the log stays open a moment after the converter ends, long enough to keep
+    // the private folder from being removed: the reason goes without the converter's words.
+    const QString errorLog;
+#else
+    const QString errorLog = m_stage.errorLogPath(m_slot);
+#endif
     try {
-        m_child = starter.start(m_stage.converterPath(), arguments, m_stage.errorLogPath(m_slot));
+        m_child = starter.start(m_stage.converterPath(), arguments, errorLog);
     } catch (const PlatformError& e) {
         return QStringLiteral("the converter could not be started: ") + e.description();
     }

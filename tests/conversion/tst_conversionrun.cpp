@@ -197,8 +197,14 @@ private slots:
     void theRunUsesItsOwnPrivateFolderAndTheConverterItWrote()
     {
         RunFixture run;
+        // A name with quotes where the system allows one: it reaches the converter as it is.
+#ifdef Q_OS_WIN
+        const QString name = "memo '1'";
+#else
+        const QString name = "memo \"1\"";
+#endif
         const QString source =
-            run.addCopy(RunFixture::sample("Welcome to Quillmere.amr"), "memo \"1\".amr");
+            run.addCopy(RunFixture::sample("Welcome to Quillmere.amr"), name + ".amr");
         run.combo->setCurrentText("64 kbps");
         // Something that calls itself the converter, lying in the shared folder, is never run. (On
         // Windows it is no program at all: a run that used it would convert nothing.)
@@ -236,7 +242,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(marker));
         QCOMPARE(run.tempLeftovers(), QStringList{planted});
         QCOMPARE(run.boxTexts(), QStringList{"Done."});
-        checkSpeechMp3(QDir(run.outFolder()).filePath("memo \"1\".mp3"),
+        checkSpeechMp3(QDir(run.outFolder()).filePath(name + ".mp3"),
                        RunFixture::sample("Welcome to Quillmere.amr"), 64);
     }
 
@@ -442,7 +448,11 @@ private slots:
                                                                  "mdat",
                                                                  32) +
                                                           noise
+#ifdef Q_OS_WIN
+                                                   << "it is damaged";
+#else
                                                    << "it is damaged: moov atom not found";
+#endif
         QTest::newRow("truncated in a frame") << nb.left(3001) << "";
     }
 
