@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
+#include <QTimeZone>
 #include <unistd.h>
 
 using namespace AudioInspection;
@@ -205,6 +206,12 @@ private slots:
 #endif
         const QString source =
             run.addCopy(RunFixture::sample("Welcome to Quillmere.amr"), name + ".amr");
+        const QDateTime recorded(QDate(2016, 2, 29), QTime(8, 30, 5), QTimeZone::utc());
+        {
+            QFile file(source);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(recorded, QFileDevice::FileModificationTime));
+        }
         run.combo->setCurrentText("64 kbps");
         // Something that calls itself the converter, lying in the shared folder, is never run. (On
         // Windows it is no program at all: a run that used it would convert nothing.)
@@ -242,8 +249,13 @@ private slots:
         QVERIFY(!QFileInfo::exists(marker));
         QCOMPARE(run.tempLeftovers(), QStringList{planted});
         QCOMPARE(run.boxTexts(), QStringList{"Done."});
-        checkSpeechMp3(QDir(run.outFolder()).filePath(name + ".mp3"),
-                       RunFixture::sample("Welcome to Quillmere.amr"), 64);
+        const QString mp3 = QDir(run.outFolder()).filePath(name + ".mp3");
+        checkSpeechMp3(mp3, RunFixture::sample("Welcome to Quillmere.amr"), 64);
+        // Dated like the recording; on Windows created then too.
+        QCOMPARE(QFileInfo(mp3).lastModified(), recorded);
+#ifdef Q_OS_WIN
+        QCOMPARE(QFileInfo(mp3).birthTime(), recorded);
+#endif
     }
 
     void temporaryFolders_data()
