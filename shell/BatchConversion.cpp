@@ -17,7 +17,6 @@
 #include "RecordingFiles.h"
 #include "RunSummary.h"
 #include "SystemEnvironment.h"
-#include <filesystem>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -162,12 +161,10 @@ bool BatchConversion::makeOutputFolder(const Options& options, QTextStream& err,
     const QString& folder = options.outputFolder;
     if (folder.isEmpty() || QFileInfo(folder).isDir())
         return true;
-    std::error_code error;
-    std::filesystem::create_directories(FileSystem::nativePath(folder), error);
-    if (error || !QFileInfo(folder).isDir()) {
-        message = QStringLiteral("the output folder %1 cannot be made: %2")
-                      .arg(shown(folder), error ? QString::fromLocal8Bit(error.message())
-                                                : QStringLiteral("it is no folder"));
+    const QString reason = FileRoutines::MakeFolders(folder);
+    if (!reason.isEmpty()) {
+        message =
+            QStringLiteral("the output folder %1 cannot be made: %2").arg(shown(folder), reason);
         return false;
     }
     err << "quillmere: made the output folder " << shown(folder) << '\n';

@@ -1,12 +1,11 @@
 #include "ConversionQueue.h"
 
 #include "FileConversion.h"
-#include "FileSystem.h"
+#include "FileRoutines.h"
 #include "NumberedSteps.h"
 #include "SafeFiles.h"
 #include "StagingFolder.h"
 #include <algorithm>
-#include <filesystem>
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
@@ -318,15 +317,11 @@ void ConversionQueue::deliver(int item, Work& work)
 QString ConversionQueue::makeFolderFor(const QString& target)
 {
     const QString folder = QFileInfo(target).absolutePath();
-    if (QFileInfo(folder).isDir())
-        return {};
-    std::error_code error;
-    std::filesystem::create_directories(FileSystem::nativePath(folder), error);
-    if (!error && QFileInfo(folder).isDir())
+    const QString reason = FileRoutines::MakeFolders(folder);
+    if (reason.isEmpty())
         return {};
     return QStringLiteral("the folder %1 cannot be made: %2")
-        .arg(QDir::toNativeSeparators(folder),
-             error ? QString::fromLocal8Bit(error.message()) : QStringLiteral("it is no folder"));
+        .arg(QDir::toNativeSeparators(folder), reason);
 }
 
 double ConversionQueue::share(int item, const Work* work)

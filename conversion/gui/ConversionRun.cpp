@@ -2,6 +2,7 @@
 
 #include "BitrateChoice.h"
 #include "Desktop.h"
+#include "FileRoutines.h"
 #include "MessageBoxes.h"
 #include "MomentLog.h"
 #include "OutputDestination.h"
@@ -11,10 +12,8 @@
 #include "Services.h"
 #include "Settings.h"
 #include "TextProgressBar.h"
-#include <filesystem>
 #include <QAbstractItemModel>
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QStyleHints>
@@ -159,11 +158,10 @@ bool ConversionRun::outputFolderRefused()
         if (folder.trimmed().isEmpty() ||
             !m_services.messages.askYesNo(ProductInfo::Name, folderMissingQuestion(shown)))
             return;
-        std::error_code error;
-        std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
-        refusal = error ? QStringLiteral("The folder %1 could not be made: %2")
-                              .arg(shown, QString::fromStdString(error.message()))
-                        : QString();
+        const QString reason = FileRoutines::MakeFolders(folder);
+        refusal = reason.isEmpty()
+                      ? QString()
+                      : QStringLiteral("The folder %1 could not be made: %2").arg(shown, reason);
     });
     if (refusal.isEmpty())
         return false;

@@ -5,6 +5,7 @@
 #include "PathRoutines.h"
 #include "PlatformError.h"
 #include <algorithm>
+#include <filesystem>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -75,6 +76,17 @@ QString WriteAll(QFile& file, const char* data, qint64 size)
         done += written;
     }
     return {};
+}
+
+QString MakeFolders(const QString& folder)
+{
+    if (QFileInfo(folder).isDir())
+        return {};
+    std::error_code error;
+    std::filesystem::create_directories(FileSystem::nativePath(folder), error);
+    if (!error && QFileInfo(folder).isDir())
+        return {};
+    return error ? QString::fromLocal8Bit(error.message()) : QStringLiteral("it is no folder");
 }
 
 bool matchesPattern(const QString& name, const QString& pattern)
