@@ -38,8 +38,9 @@ QString lastRemark(const QByteArray& log, const QString& input)
 
 namespace ConversionReasons {
 
-QString refusal(const RecordingKind& kind, const RecordingFacts& facts)
+QString refusal(const RecordingFacts& facts)
 {
+    const RecordingKind& kind = facts.kind;
     switch (kind.kind()) {
     case RecordingKind::Kind::Empty:
         return QStringLiteral("it is empty");

@@ -9,9 +9,9 @@
 // holds where it can be, and from what the converter said where it cannot.
 namespace ConversionReasons {
 
-// Why a file of this kind is not worth giving the converter (empty, SILK, a picture...), or
-// why an MP4 file's sound tracks give nothing to convert; empty when it is to be converted.
-QString refusal(const RecordingKind& kind, const RecordingFacts& facts);
+// Why a file is not worth giving the converter (empty, SILK, a picture...), or why an MP4 file's
+// sound tracks give nothing to convert; empty when it is to be converted.
+QString refusal(const RecordingFacts& facts);
 
 // Why the converter failed on a file of this kind, from what it wrote on its error output.
 // `input` is the path it was given, which its messages repeat and the person never saw.

@@ -142,14 +142,13 @@ QString FileConversion::copySlice(bool& complete)
 QString FileConversion::judgeStaged()
 {
     // What the copy holds decides, not the name: phones and messengers name files loosely.
-    const QString staged = m_stage.inputPath(m_slot);
-    m_kind = RecordingKind::ofFile(staged);
-    m_facts = RecordingFacts::read(staged);
-    const QString refusal = ConversionReasons::refusal(m_kind, m_facts);
+    m_facts = RecordingFacts::read(m_stage.inputPath(m_slot));
+    const QString refusal = ConversionReasons::refusal(m_facts);
     if (!refusal.isEmpty())
         return refusal;
     // An AMR recording was measured on the way through: it is never read again for it.
-    m_seconds = m_kind.kind() == RecordingKind::Kind::Amr ? m_length.seconds() : m_facts.seconds;
+    m_seconds =
+        m_facts.kind.kind() == RecordingKind::Kind::Amr ? m_length.seconds() : m_facts.seconds;
     return {};
 }
 
@@ -192,15 +191,8 @@ QString FileConversion::startConverter(ProcessStarter& starter, const QString& b
     const QStringList arguments =
         converterArguments(m_stage.inputPath(m_slot), facts.soundTrack, encoding, tags,
                            m_stage.outputPath(m_slot), m_stage.progressPath(m_slot));
-#ifdef Q_OS_WIN
-    // Under Windows the log stays open a moment after the converter ends, long enough to keep
-    // the private folder from being removed: the reason goes without the converter's words.
-    const QString errorLog;
-#else
-    const QString errorLog = m_stage.errorLogPath(m_slot);
-#endif
     try {
-        m_child = starter.start(m_stage.converterPath(), arguments, errorLog);
+        m_child = starter.start(m_stage.converterPath(), arguments, m_stage.errorLogPath(m_slot));
     } catch (const PlatformError& e) {
         return QStringLiteral("the converter could not be started: ") + e.description();
     }
@@ -251,13 +243,14 @@ QString FileConversion::checkResult()
     const int exitCode = m_child->exitCode();
     if (exitCode < 0)
         return QStringLiteral("the converter stopped before the end");
-    // A good recording fails too when the private folder's disk fills: that is said instead.
-    const QStorageInfo disk(m_stage.path());
-    if (exitCode != 0 && disk.isValid() && disk.bytesAvailable() < fullDiskBytes)
-        return QStringLiteral("the converter could not write its MP3 in the private folder: ") +
-               SafeFiles::reasonText(ENOSPC);
-    if (exitCode != 0)
-        return ConversionReasons::failure(m_kind, converterLog(), m_stage.inputPath(m_slot));
+    if (exitCode != 0) {
+        // A good recording fails too when the private folder's disk fills: that is said instead.
+        const QStorageInfo disk(m_stage.path());
+        if (disk.isValid() && disk.bytesAvailable() < fullDiskBytes)
+            return QStringLiteral("the converter could not write its MP3 in the private folder: ") +
+                   SafeFiles::reasonText(ENOSPC);
+        return ConversionReasons::failure(m_facts.kind, converterLog(), m_stage.inputPath(m_slot));
+    }
     const auto kbps = Mp3Audio::audioKbps(m_stage.outputPath(m_slot));
     if (!kbps)
         return ConversionReasons::noSound();
@@ -267,13 +260,8 @@ QString FileConversion::checkResult()
 
 QByteArray FileConversion::converterLog() const
 {
-    // Its last words are what tell; a damaged file can make it write a great deal before.
     QFile log(m_stage.errorLogPath(m_slot));
-    if (!log.open(QIODevice::ReadOnly))
-        return {};
-    if (log.size() > 4096)
-        log.seek(log.size() - 4096);
-    return log.readAll();
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
 }
 
 QString FileConversion::deliver(const QString& target, bool mayReplace)

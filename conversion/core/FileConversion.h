@@ -2,7 +2,6 @@
 
 #include "AmrLength.h"
 #include "RecordingFacts.h"
-#include "RecordingKind.h"
 #include <memory>
 #include <QDateTime>
 #include <QFile>
@@ -82,7 +81,6 @@ private:
     std::unique_ptr<QFile> m_copyTo;
     AmrLength m_length;
     bool m_started = false;
-    RecordingKind m_kind = RecordingKind::of({});
     RecordingFacts m_facts;      // of the staged copy
     double m_seconds = 0;        // the recording's length, when its headers or frames tell it
     double m_position = 0;       // seconds converted, as the converter last reported

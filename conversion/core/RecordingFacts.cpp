@@ -290,10 +290,13 @@ bool RecordingFacts::decodable(const QByteArray& codec)
 RecordingFacts RecordingFacts::read(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
     RecordingFacts facts;
-    switch (RecordingKind::of(file.peek(RecordingKind::headBytes)).kind()) {
+    if (!file.open(QIODevice::ReadOnly)) {
+        facts.kind = RecordingKind::ofFile(path); // tells nothing: Unknown
+        return facts;
+    }
+    const RecordingKind kind = RecordingKind::of(file.peek(RecordingKind::headBytes));
+    switch (kind.kind()) {
     case RecordingKind::Kind::Amr:
         facts.sampleRate = AmrFrames::bandOf(file.peek(16)) == AmrFrames::Band::Wide ? 16000 : 8000;
         break;
@@ -331,5 +334,6 @@ RecordingFacts RecordingFacts::read(const QString& path)
     default:
         break;
     }
+    facts.kind = kind;
     return facts;
 }

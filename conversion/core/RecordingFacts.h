@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordingKind.h"
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -12,8 +13,9 @@
 // Ogg files in their first and last pages; WAV files in their chunks.
 struct RecordingFacts
 {
-    int sampleRate = 0; // of the sound to convert; 0 when it cannot be told
-    double seconds = 0; // 0 when it cannot be told
+    RecordingKind kind = RecordingKind::of({}); // what its first bytes tell
+    int sampleRate = 0;                         // of the sound to convert; 0 when it cannot be told
+    double seconds = 0;                         // 0 when it cannot be told
     // ISO media: the codec of each sound track, in track order, as its first sample entry
     // names it ("mp4a" for AAC, "samr" and "sawb" for AMR, ...), and the one to convert: the
     // first the converter decodes (-1: none).

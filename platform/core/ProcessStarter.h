@@ -10,8 +10,9 @@ class ProcessStarter
 public:
     virtual ~ProcessStarter() = default;
     // Starts `program` with `arguments`, each handed over as it is (no shell, nothing split or
-    // quoted again by the caller); what it writes on its error output goes into the file
-    // `errorFile` (nowhere when empty). Throws PlatformError when the program cannot be started.
+    // quoted again by the caller); once it has ended, the file `errorFile` holds the end of what
+    // it wrote on its error output, its last words (nothing is kept when empty). Throws
+    // PlatformError when the program cannot be started.
     virtual std::unique_ptr<ChildProcess>
     start(const QString& program, const QStringList& arguments, const QString& errorFile = {}) = 0;
 };

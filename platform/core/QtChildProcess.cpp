@@ -1,6 +1,7 @@
 #include "QtChildProcess.h"
 
 #include "PlatformError.h"
+#include <QFile>
 #ifdef Q_OS_WIN
 // windows.h first: the process and thread list builds on it.
 #include <windows.h>
@@ -65,10 +66,8 @@ bool resumeProcess(DWORD pid)
 QtChildProcess::QtChildProcess()
 {
     // The converter talks a lot on its console; nobody reads it, so it must not pile up here.
-    // Its error output goes to a file where it is asked for.
     m_process.setStandardInputFile(QProcess::nullDevice());
     m_process.setStandardOutputFile(QProcess::nullDevice());
-    m_process.setStandardErrorFile(QProcess::nullDevice());
 #ifdef Q_OS_WIN
     // The converter is a console program: without this, each one would flash a console window.
     // It starts suspended, and runs only once it is in the job that ends with the program.
@@ -86,7 +85,23 @@ QtChildProcess::QtChildProcess()
             ::_exit(127);
     });
 #endif
-    connect(&m_process, &QProcess::finished, this, &ChildProcess::ended);
+    // Its error output comes through a pipe, of which only the end is kept: written into a
+    // file of the program's own once the process has ended, that file is never held open by a
+    // process that is still going away (Windows would then refuse to delete it).
+    connect(&m_process, &QProcess::readyReadStandardError, this, [this] {
+        m_errorTail += m_process.readAllStandardError();
+        if (m_errorTail.size() > errorTailBytes)
+            m_errorTail = m_errorTail.right(errorTailBytes);
+    });
+    connect(&m_process, &QProcess::finished, this, [this] {
+        if (!m_errorFile.isEmpty()) {
+            m_errorTail += m_process.readAllStandardError();
+            QFile file(m_errorFile);
+            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(m_errorTail.right(errorTailBytes));
+        }
+        emit ended();
+    });
 }
 
 QtChildProcess::~QtChildProcess() = default;
@@ -94,8 +109,10 @@ QtChildProcess::~QtChildProcess() = default;
 void QtChildProcess::start(const QString& program, const QStringList& arguments,
                            const QString& errorFile)
 {
-    if (!errorFile.isEmpty())
-        m_process.setStandardErrorFile(errorFile);
+    m_errorFile = errorFile;
+    m_errorTail.clear();
+    if (errorFile.isEmpty())
+        m_process.setStandardErrorFile(QProcess::nullDevice());
     m_process.start(program, arguments);
     if (!m_process.waitForStarted(-1))
         throw PlatformError(m_process.errorString(), 53);

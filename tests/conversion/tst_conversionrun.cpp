@@ -460,11 +460,7 @@ private slots:
                                                                  "mdat",
                                                                  32) +
                                                           noise
-#ifdef Q_OS_WIN
-                                                   << "it is damaged";
-#else
                                                    << "it is damaged: moov atom not found";
-#endif
         QTest::newRow("truncated in a frame") << nb.left(3001) << "";
     }
 

@@ -1,6 +1,7 @@
 // What a file holds, told from its bytes whatever its name, and how long a recording lasts by
 // its own headers: recordings of every kind made with Debian's ffmpeg and sox, and the files
 // people add by mistake.
+#include "AmrLength.h"
 #include "RecordingFacts.h"
 #include "RecordingKind.h"
 #include "RecordingLength.h"
@@ -124,7 +125,7 @@ void RecordingKindsTest::madeRecordings()
     QVERIFY2(ok, probed.constData());
     const double expected = probed.trimmed().toDouble(&ok);
     QVERIFY2(ok && expected > 3, probed.constData());
-    const double seconds = RecordingLength::seconds(path);
+    const double seconds = RecordingFacts::read(path).seconds;
     QVERIFY2(
         qAbs(seconds - expected) <= kLengthTolerance,
         qPrintable(
@@ -199,15 +200,15 @@ void RecordingKindsTest::aWavCutOffWhileRecordingRunsToItsEnd()
          {QByteArray("\xFF\xFF\xFF\xFF", 4), QByteArray("\0\0\x10\0", 4)}) {
         bytes.replace(data + 4, 4, size);
         QVERIFY(file.seek(0) && file.write(bytes) == bytes.size() && file.flush());
-        QVERIFY2(qAbs(RecordingLength::seconds(path) - 2.0) <= 0.01,
-                 qPrintable(QString::number(RecordingLength::seconds(path))));
+        const double seconds = RecordingFacts::read(path).seconds;
+        QVERIFY2(qAbs(seconds - 2.0) <= 0.01, qPrintable(QString::number(seconds)));
     }
 }
 
 void RecordingKindsTest::anAmrEstimateComesNearItsLength()
 {
     const QString path = QStringLiteral(QUILLMERE_SHARED_DIR "/testdata/amr-real/nb_test.amr");
-    const double seconds = RecordingLength::seconds(path);
+    const double seconds = AmrLength::seconds(path);
     QVERIFY(seconds > 5);
     QVERIFY2(qAbs(RecordingLength::estimate(path) - seconds) <= seconds * 0.05,
              qPrintable(QStringLiteral("%1 s estimated, %2 s counted")
