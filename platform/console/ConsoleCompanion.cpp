@@ -1,0 +1,125 @@
+// quillmere.com: the console's way into quillmere.exe. Windows' shells do not wait for a
+// windowed program, so typing "quillmere" in a console runs this one first (.com before .exe):
+// it starts quillmere.exe from its own folder with the arguments as they were typed, lends it
+// its standard handles, waits, and ends with its exit status.
+#include "CommandLineTail.h"
+
+#include <string>
+#include <windows.h>
+
+namespace {
+
+constexpr DWORD InterruptedStatus = 130; // as a shell reports a program that SIGINT ended
+constexpr DWORD CannotStartStatus = 126; // as a shell reports a program it cannot run
+
+HANDLE child = nullptr;
+DWORD childId = 0;
+
+bool childOnConsole()
+{
+    DWORD ids[64];
+    const DWORD count = ::GetConsoleProcessList(ids, 64);
+    for (DWORD i = 0; i < count && i < 64; ++i) {
+        if (ids[i] == childId)
+            return true;
+    }
+    return false;
+}
+
+// Ctrl+C and Ctrl+Break reach every program on the console. The program ends its run by itself
+// and its status is this one's; only a program that is not on the console (the window) is
+// ended from here, as the terminal's Ctrl+C ends it on Linux.
+BOOL WINAPI onConsoleEvent(DWORD event)
+{
+    if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
+        return FALSE;
+    if (child && !childOnConsole())
+        ::TerminateProcess(child, InterruptedStatus);
+    return TRUE;
+}
+
+std::wstring ownFolder()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0)
+            return {};
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    return path.substr(0, path.find_last_of(L"\\/") + 1);
+}
+
+void say(const std::wstring& text)
+{
+    const HANDLE error = ::GetStdHandle(STD_ERROR_HANDLE);
+    DWORD written = 0;
+    DWORD mode = 0;
+    if (::GetConsoleMode(error, &mode)) {
+        ::WriteConsoleW(error, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+        return;
+    }
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(),
+                          size, nullptr, nullptr);
+    ::WriteFile(error, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+}
+
+// The standard handles go to the program as they are; a handle the system made not to be
+// inherited is made so, since the program could not write to it otherwise.
+HANDLE lent(DWORD which)
+{
+    const HANDLE handle = ::GetStdHandle(which);
+    if (handle && handle != INVALID_HANDLE_VALUE)
+        ::SetHandleInformation(handle, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+    return handle;
+}
+
+} // namespace
+
+int main()
+{
+    const std::wstring program = ownFolder() + L"quillmere.exe";
+    // The arguments are handed on as typed: split and quoted again, a backslash before a quote
+    // or a quote inside an argument could come out meaning something else.
+    std::wstring commandLine = L"\"" + program + L"\"";
+    const std::wstring_view arguments = CommandLineTail::afterProgramName(::GetCommandLineW());
+    if (!arguments.empty())
+        commandLine += L" " + std::wstring(arguments);
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = lent(STD_INPUT_HANDLE);
+    startup.hStdOutput = lent(STD_OUTPUT_HANDLE);
+    startup.hStdError = lent(STD_ERROR_HANDLE);
+    PROCESS_INFORMATION started{};
+    // Set before the start, so that a Ctrl+C while it starts does not end this one alone.
+    ::SetConsoleCtrlHandler(onConsoleEvent, TRUE);
+    if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                          nullptr, &startup, &started)) {
+        const DWORD error = ::GetLastError();
+        wchar_t* reason = nullptr;
+        ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                             FORMAT_MESSAGE_IGNORE_INSERTS,
+                         nullptr, error, 0, reinterpret_cast<wchar_t*>(&reason), 0, nullptr);
+        say(L"quillmere: cannot start " + program + L": " +
+            (reason ? std::wstring(reason) : std::to_wstring(error)) + L"\n");
+        ::LocalFree(reason);
+        return CannotStartStatus;
+    }
+    ::CloseHandle(started.hThread);
+    childId = started.dwProcessId;
+    child = started.hProcess;
+    ::WaitForSingleObject(child, INFINITE);
+    DWORD status = 1;
+    ::GetExitCodeProcess(child, &status);
+    return static_cast<int>(status);
+}
