@@ -21,6 +21,8 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME quillmere.exe)
 set(CPACK_NSIS_URL_INFO_ABOUT ${QUILLMERE_HOMEPAGE})
 set(CPACK_NSIS_CONTACT ${CPACK_PACKAGE_CONTACT})
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+set(CPACK_NSIS_MUI_ICON ${QUILLMERE_WINDOWS_ICON})
+set(CPACK_NSIS_MUI_UNIICON ${QUILLMERE_WINDOWS_ICON})
 
 # The kinds of recording the program looks for are the program's own list; its source is read
 # here so that the installer offers the program for exactly those.

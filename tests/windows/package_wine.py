@@ -78,14 +78,10 @@ class PackageWineTest(WindowDriving, unittest.TestCase):
         subprocess.run(["wineserver", "--wait"], env=self.program.env(), stdin=subprocess.DEVNULL,
                        timeout=INSTALL_TIMEOUT, check=True)
 
-    def console_program(self, folder):
-        """The program a script runs: the console companion where the package has one."""
-        console = os.path.join(folder, "quillmere.com")
-        return console if os.path.exists(console) else os.path.join(folder, "quillmere.exe")
-
-    def convert_from_a_script(self, program):
-        """`program --convert` on a folder of recordings and on one without any: the MP3s and the
-        exit status a script goes by."""
+    def convert_from_a_script(self, folder):
+        """quillmere.com --convert, as a script in a console runs it, on the recordings a
+        wildcard names and on a folder without any: the MP3s and the exit status a script goes
+        by."""
         recordings = os.path.join(self.program.root, "recordings")
         empty = os.path.join(self.program.root, "nothing here")
         os.makedirs(recordings)
@@ -93,12 +89,13 @@ class PackageWineTest(WindowDriving, unittest.TestCase):
         for recording in ARGS.recordings:
             shutil.copy(recording, recordings)
         cases = [
-            ("a folder of recordings", recordings, 0),
-            ("a folder without recordings", empty, 1),
+            ("the recordings a wildcard names", windows_path(recordings) + "\\*.amr", 0),
+            ("a folder without recordings", windows_path(empty), 1),
         ]
-        for what, folder, status in cases:
+        console = os.path.join(folder, "quillmere.com")
+        for what, argument, status in cases:
             with self.subTest(what):
-                run = subprocess.run(["wine", program, "--convert", windows_path(folder)],
+                run = subprocess.run(["wine", console, "--convert", argument],
                                      env=self.program.env(), stdin=subprocess.DEVNULL,
                                      capture_output=True, text=True, errors="replace",
                                      timeout=CONVERT_TIMEOUT)
@@ -117,7 +114,8 @@ class PackageWineTest(WindowDriving, unittest.TestCase):
         self.program.wine(windows_path(ARGS.installer), "/S", timeout=INSTALL_TIMEOUT)
         self.wine_settled()
 
-        for name in ["quillmere.exe", "LICENSE.txt", "Uninstall.exe", *RUNTIME_FILES]:
+        for name in ["quillmere.exe", "quillmere.com", "LICENSE.txt", "Uninstall.exe",
+                     *RUNTIME_FILES]:
             self.assertTrue(os.path.isfile(os.path.join(self.installed, name)), name)
         self.samples = sorted(glob.glob(os.path.join(self.installed, "Samples", "*.amr")))
         self.assertGreaterEqual(len(self.samples), 3)
@@ -159,7 +157,7 @@ class PackageWineTest(WindowDriving, unittest.TestCase):
         self.close(main)
         self.process = None
 
-        self.convert_from_a_script(self.console_program(self.installed))
+        self.convert_from_a_script(self.installed)
 
         # The user's settings, written before the removal, outlive it.
         self.program.wine("reg", "add", SETTINGS_KEY, "/v", "Kept", "/d", "yes", "/f")
@@ -186,9 +184,9 @@ class PackageWineTest(WindowDriving, unittest.TestCase):
         folders = os.listdir(unpacked)
         self.assertEqual(len(folders), 1, folders)
         folder = os.path.join(unpacked, folders[0])
-        for name in ["quillmere.exe", "LICENSE.txt", *RUNTIME_FILES]:
+        for name in ["quillmere.exe", "quillmere.com", "LICENSE.txt", *RUNTIME_FILES]:
             self.assertTrue(os.path.isfile(os.path.join(folder, name)), name)
-        self.convert_from_a_script(self.console_program(folder))
+        self.convert_from_a_script(folder)
 
         # The window starts from the unpacked folder, with Qt's platform plugin beside it.
         self.program.program_dir = folder
