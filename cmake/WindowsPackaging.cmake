@@ -70,7 +70,10 @@ nsis_snippet(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS uninstall.nsh)
 # The Start-menu shortcut, to the program at the top of its folder.
 set(CPACK_NSIS_CREATE_ICONS_EXTRA
     "  CreateShortCut \"$SMPROGRAMS\\$STARTMENU_FOLDER\\Quillmere.lnk\" \"$INSTDIR\\quillmere.exe\"")
-set(CPACK_NSIS_DELETE_ICONS_EXTRA "  Delete \"$SMPROGRAMS\\$MUI_TEMP\\Quillmere.lnk\"")
+# CPack removes the vendor's key only after the extra uninstall commands have run; this part
+# comes after that, and removes the vendor's key too once nothing else of the vendor is in it.
+set(CPACK_NSIS_DELETE_ICONS_EXTRA "  Delete \"$SMPROGRAMS\\$MUI_TEMP\\Quillmere.lnk\"
+  !insertmacro QuillmereDeleteKeyIfEmpty \"Software\\${CPACK_PACKAGE_VENDOR}\"")
 
 # The terms shown on the installer's licence page and kept beside the program: the program's own,
 # then Qt's (its DLLs are beside the program and can be replaced by another build of the same Qt

@@ -78,6 +78,11 @@ class PackageWineTest(WindowDriving, unittest.TestCase):
         subprocess.run(["wineserver", "--wait"], env=self.program.env(), stdin=subprocess.DEVNULL,
                        timeout=INSTALL_TIMEOUT, check=True)
 
+    def key_exists(self, key):
+        return subprocess.run(["wine", "reg", "query", key], env=self.program.env(),
+                              stdin=subprocess.DEVNULL, capture_output=True,
+                              timeout=STEP_TIMEOUT).returncode == 0
+
     def convert_from_a_script(self, folder):
         """quillmere.com --convert, as a script in a console runs it, on the recordings a
         wildcard names and on a folder without any: the MP3s and the exit status a script goes
@@ -169,8 +174,10 @@ class PackageWineTest(WindowDriving, unittest.TestCase):
         self.assertFalse(os.path.exists(self.installed),
                          os.listdir(self.installed) if os.path.exists(self.installed) else "")
         self.assertFalse(os.path.exists(start_menu))
-        self.assertEqual(self.program.registry(UNINSTALL_KEY), {})
-        self.assertEqual(self.program.registry(f"HKLM\\Software\\Classes\\{PROGID}"), {})
+        for key in (UNINSTALL_KEY, f"HKLM\\Software\\Classes\\{PROGID}",
+                    "HKLM\\Software\\Classes\\Applications\\quillmere.exe",
+                    "HKLM\\Software\\Classes\\.wav", "HKLM\\Software\\Pellwick"):
+            self.assertFalse(self.key_exists(key), key)
         self.assertNotIn(PROGID, self.program.registry(
             "HKLM\\Software\\Classes\\.amr\\OpenWithProgids"))
         self.assertEqual(self.program.registry("HKLM\\Software\\Classes\\.amr").get("(Default)"),
