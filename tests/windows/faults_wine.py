@@ -1,0 +1,236 @@
+#!/usr/bin/env python3
+"""quillmere.exe --convert under wine, ended hard in the middle of long recordings: its
+converters are in a job that ends with it, so they go by themselves; no half-written MP3 stands
+under a final name, no source changes, and the next start clears the private folder it left.
+And a copy that is still running holds the lock in its private folder: another copy started
+over the same temporary folder clears a dead run's folder but leaves the live one's alone, and
+the live copy converts every file. Seeded: the same seed makes the same choices."""
+import argparse
+import hashlib
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+import psutil  # Debian's python3-psutil
+
+import winerun
+
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(here, "..", "..", "scripts"))
+sys.path.insert(0, os.path.join(here, "..", "faults"))
+from audioformats import sound_mp3_header  # noqa: E402
+from nothing_left_running import long_recording, wait_until  # noqa: E402
+
+PROGRAM = None
+RECORDINGS = None
+PREFIX = None
+SEED = None
+
+# Bounds for what must happen, never timings: wine on a busy machine may be slow to show it.
+GONE_WITHIN = 90
+APPEARS_WITHIN = 180
+RUN_WITHIN = 900
+
+
+def found_within(get, within, what):
+    """What `get` returns once it is something, polled until then."""
+    deadline = time.monotonic() + within
+    while not (found := get()):
+        if time.monotonic() > deadline:
+            raise AssertionError(f"{what}: not within {within} s")
+        time.sleep(0.05)
+    return found
+
+
+def digest(path):
+    with open(path, "rb") as f:
+        return hashlib.sha256(f.read()).hexdigest()
+
+
+class WineFaults(unittest.TestCase):
+    def setUp(self):
+        self.rng = random.Random(f"{SEED}:{self.id()}")
+        self.work = tempfile.mkdtemp(prefix="quillmere-wine-faults-")
+        self.addCleanup(shutil.rmtree, self.work, ignore_errors=True)
+        self.sources_dir = os.path.join(self.work, "in")
+        self.out = os.path.join(self.work, "out")
+        self.empty = os.path.join(self.work, "nothing")
+        for folder in (self.sources_dir, self.out, self.empty):
+            os.makedirs(folder)
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        self.env = winerun.wine_env(env, PREFIX)
+        self.addCleanup(self.end_strays)
+        self.assertEqual(winerun.private_folders(PREFIX), [], "a test before left a folder")
+
+    def end_strays(self):
+        for process in winerun.converters(PREFIX) + \
+                winerun.windows_processes(PREFIX, "quillmere.exe"):
+            try:
+                process.kill()
+            except psutil.NoSuchProcess:
+                pass
+
+    def sources(self, count, minutes, first=0):
+        made = []
+        for i in range(first, first + count):
+            target = os.path.join(self.sources_dir, f"memo {i}.amr")
+            made.append(long_recording(self.rng.choice(RECORDINGS), target, minutes))
+        return made
+
+    def command(self, out, *arguments):
+        return ["wine", PROGRAM, "--convert", "--output-folder", winerun.windows_path(out),
+                *(winerun.windows_path(a) if a.startswith("/") else a for a in arguments)]
+
+    def start(self, out, *arguments, log=None):
+        output = open(log, "w") if log else subprocess.DEVNULL
+        try:
+            return subprocess.Popen(self.command(out, *arguments), env=self.env, stdout=output,
+                                    stderr=subprocess.STDOUT)
+        finally:
+            if log:
+                output.close()
+
+    def the_program(self):
+        """The one quillmere.exe of the prefix, and the Windows process number its private
+        folder is named after."""
+        found = found_within(lambda: winerun.windows_processes(PREFIX, "quillmere.exe"),
+                             APPEARS_WITHIN, "quillmere.exe at work")
+        self.assertEqual(len(found), 1, found)
+        return found[0]
+
+    def wait_for_converters(self, count):
+        wait_until(lambda: len(winerun.converters(PREFIX)) >= count, APPEARS_WITHIN,
+                   f"{count} converter(s) at work")
+
+    def the_new_folder(self, before):
+        folders = found_within(
+            lambda: sorted(set(winerun.private_folders(PREFIX)) - set(before)), APPEARS_WITHIN,
+            "the run's private folder")
+        self.assertEqual(len(folders), 1, folders)
+        return folders[0]
+
+    def plant_older_mp3s(self, sources):
+        older = {}
+        for source in sources:
+            if self.rng.random() < 0.5:
+                result = os.path.join(self.out, os.path.basename(source)[:-4] + ".mp3")
+                with open(result, "wb") as f:
+                    f.write(b"an older MP3 the user keeps " + os.path.basename(result).encode())
+                older[os.path.basename(result)] = digest(result)
+        return older
+
+    def kill(self, way, process, folder):
+        if way == "SIGKILL":
+            process.kill()
+            return
+        # The folder is named after the Windows process number: quillmere-<pid>-<random>.
+        pid = re.match(r"quillmere-(\d+)-", folder).group(1)
+        ended = subprocess.run(["wine", "taskkill", "/F", "/PID", pid], env=self.env,
+                               capture_output=True, text=True, timeout=300)
+        self.assertEqual(ended.returncode, 0, ended.stdout + ended.stderr)
+
+    def next_start_clears(self, older):
+        run = subprocess.run(self.command(self.out, self.empty), env=self.env,
+                             capture_output=True, text=True, timeout=RUN_WITHIN)
+        # A folder with nothing to convert is said and fails; the start clears leftovers still.
+        self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+        self.assertIn("no recordings found in", run.stderr)
+        self.assertEqual(winerun.private_folders(PREFIX), [])
+        self.assertEqual(sorted(os.listdir(self.out)), sorted(older))
+
+    def kill_mid_run(self, way, sources, jobs):
+        """Starts a run over `sources`, kills it once `jobs` converters work, and returns the
+        name of the private folder it leaves."""
+        run = self.start(self.out, "--jobs", str(jobs), *sources)
+        program = self.the_program()
+        self.wait_for_converters(jobs)
+        folder = self.the_new_folder([])
+        time.sleep(self.rng.uniform(0, 1.0))
+        self.kill(way, program, folder)
+        run.wait(timeout=GONE_WITHIN)
+        # Gone by themselves: nothing here ends them.
+        wait_until(lambda: not winerun.converters(PREFIX), GONE_WITHIN,
+                   "the killed program's converters gone")
+        wait_until(lambda: not winerun.windows_processes(PREFIX, "quillmere.exe"), GONE_WITHIN,
+                   "the killed program gone")
+        return folder
+
+    def test_a_killed_run_takes_its_converters_along_and_the_next_start_clears_it(self):
+        for trial, way in enumerate(["SIGKILL", "taskkill", "SIGKILL"]):
+            jobs = self.rng.choice([1, 2])
+            with self.subTest(trial=trial, way=way, jobs=jobs):
+                # Far too long to finish before the kill: whatever ends a converter is its
+                # program's end.
+                sources = self.sources(jobs + 1, 30, first=10 * trial)
+                before = {source: digest(source) for source in sources}
+                older = self.plant_older_mp3s(sources)
+                self.kill_mid_run(way, sources, jobs)
+                self.assertEqual(len(winerun.private_folders(PREFIX)), 1)
+                for source, expected in before.items():
+                    self.assertEqual(digest(source), expected, f"{source} changed")
+                for name in os.listdir(self.out):
+                    if name.startswith(".quillmere-"):
+                        continue  # a killed run's hidden file, cleared by the next start
+                    self.assertIn(name, older, "a half-written MP3 under a final name")
+                    self.assertEqual(digest(os.path.join(self.out, name)), older[name],
+                                     f"the older {name} changed")
+                self.next_start_clears(older)
+                for name in older:
+                    os.remove(os.path.join(self.out, name))
+
+    def test_a_live_copy_keeps_its_folder_while_a_dead_ones_is_cleared(self):
+        dead = self.kill_mid_run("SIGKILL", self.sources(1, 30), 1)
+        # Long enough to be at work still when the second copy has ended; then a short one.
+        live_sources = self.sources(1, 60, first=1) + [long_recording(
+            self.rng.choice(RECORDINGS), os.path.join(self.sources_dir, "short.amr"), 0)]
+        log = os.path.join(self.work, "live.log")
+        live = self.start(self.out, "--jobs", "1", *live_sources, log=log)
+        self.wait_for_converters(1)
+        live_folder = self.the_new_folder([dead])
+        # The second copy, over the same temporary folder, converts a recording of its own.
+        other_out = os.path.join(self.work, "other")
+        os.makedirs(other_out)
+        second = subprocess.run(self.command(other_out, self.sources(1, 0, first=5)[0]),
+                                env=self.env, capture_output=True, text=True,
+                                timeout=RUN_WITHIN)
+        self.assertEqual(second.returncode, 0, second.stdout + second.stderr)
+        self.assertEqual(os.listdir(other_out), ["memo 5.mp3"])
+        self.assertIsNone(live.poll(), "the first copy ended before the second one did")
+        self.assertEqual(winerun.private_folders(PREFIX), [live_folder])
+        live.wait(timeout=RUN_WITHIN)
+        with open(log, encoding="utf-8", errors="replace") as f:
+            said = f.read()
+        self.assertEqual(live.returncode, 0, said)
+        self.assertIn("2 converted, 0 failed", said.splitlines())
+        for source in live_sources:
+            result = os.path.join(self.out, os.path.basename(source)[:-4] + ".mp3")
+            self.assertIsNotNone(sound_mp3_header(result), result)
+        self.assertEqual(winerun.private_folders(PREFIX), [])
+
+
+def main():
+    global PROGRAM, RECORDINGS, PREFIX, SEED
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--recordings", required=True, nargs="+")
+    parser.add_argument("--wine-prefix", required=True, help="made afresh here")
+    parser.add_argument("--seed", type=int, default=20261214)
+    args, rest = parser.parse_known_args()
+    PROGRAM, RECORDINGS, SEED = args.program, args.recordings, args.seed
+    PREFIX = winerun.make_prefix(args.wine_prefix)
+    print(f"seed {SEED}", flush=True)
+    try:
+        tests = unittest.main(argv=[sys.argv[0], "-v", *rest], exit=False)
+    finally:
+        winerun.end_everything(PREFIX, os.environ)
+    sys.exit(0 if tests.result.wasSuccessful() else 1)
+
+
+if __name__ == "__main__":
+    main()
