@@ -135,14 +135,31 @@ class WineFaults(unittest.TestCase):
                                capture_output=True, text=True, timeout=300)
         self.assertEqual(ended.returncode, 0, ended.stdout + ended.stderr)
 
-    def next_start_clears(self, older):
+    def check_results(self, older, complete=None):
+        """Each MP3 under a final name is the user's older one or a complete new one, and no
+        older one is gone. A killed run's hidden files may stand beside them."""
+        complete = complete or {}
+        for name in os.listdir(self.out):
+            if name.startswith(".quillmere-"):
+                continue  # a killed run's hidden file, cleared by the next start
+            now = digest(os.path.join(self.out, name))
+            self.assertIn(now, (older.get(name), complete.get(name)),
+                          f"{name} is neither the older MP3 nor a complete new one")
+        for name in older:
+            self.assertTrue(os.path.exists(os.path.join(self.out, name)), f"{name} is gone")
+
+    def next_start_clears(self):
         run = subprocess.run(self.command(self.out, self.empty), env=self.env,
                              capture_output=True, text=True, timeout=RUN_WITHIN)
         # A folder with nothing to convert is said and fails; the start clears leftovers still.
         self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
         self.assertIn("no recordings found in", run.stderr)
         self.assertEqual(winerun.private_folders(PREFIX), [])
-        self.assertEqual(sorted(os.listdir(self.out)), sorted(older))
+        self.assertEqual([n for n in os.listdir(self.out) if n.startswith(".quillmere-")], [])
+
+    def clear_results(self):
+        for name in os.listdir(self.out):
+            os.remove(os.path.join(self.out, name))
 
     def kill_mid_run(self, way, sources, jobs):
         """Starts a run over `sources`, kills it once `jobs` converters work, and returns the
@@ -151,6 +168,13 @@ class WineFaults(unittest.TestCase):
         program = self.the_program()
         self.wait_for_converters(jobs)
         folder = self.the_new_folder([])
+        # Held still, they cannot end by finishing their work: whatever ends them is their
+        # program's end. Wine ends a stopped process all the same.
+        for converter in winerun.converters(PREFIX):
+            try:
+                converter.suspend()
+            except psutil.NoSuchProcess:
+                pass  # it ended a moment ago
         time.sleep(self.rng.uniform(0, 1.0))
         self.kill(way, program, folder)
         run.wait(timeout=GONE_WITHIN)
@@ -162,27 +186,59 @@ class WineFaults(unittest.TestCase):
         return folder
 
     def test_a_killed_run_takes_its_converters_along_and_the_next_start_clears_it(self):
-        for trial, way in enumerate(["SIGKILL", "taskkill", "SIGKILL"]):
-            jobs = self.rng.choice([1, 2])
-            with self.subTest(trial=trial, way=way, jobs=jobs):
-                # Far too long to finish before the kill: whatever ends a converter is its
-                # program's end.
-                sources = self.sources(jobs + 1, 30, first=10 * trial)
-                before = {source: digest(source) for source in sources}
-                older = self.plant_older_mp3s(sources)
-                self.kill_mid_run(way, sources, jobs)
-                self.assertEqual(len(winerun.private_folders(PREFIX)), 1)
-                for source, expected in before.items():
-                    self.assertEqual(digest(source), expected, f"{source} changed")
-                for name in os.listdir(self.out):
-                    if name.startswith(".quillmere-"):
-                        continue  # a killed run's hidden file, cleared by the next start
-                    self.assertIn(name, older, "a half-written MP3 under a final name")
-                    self.assertEqual(digest(os.path.join(self.out, name)), older[name],
-                                     f"the older {name} changed")
-                self.next_start_clears(older)
-                for name in older:
-                    os.remove(os.path.join(self.out, name))
+        # Each trial starts from what the one before left: the first failure ends the test.
+        for trial, (way, jobs) in enumerate([("SIGKILL", 1), ("taskkill", 2), ("SIGKILL", 2)]):
+            print(f"\ntrial {trial}: {way} with {jobs} converter(s) at work", end=" ", flush=True)
+            # Long enough for the converters to be at work when the kill comes.
+            sources = self.sources(jobs + 1, 20, first=10 * trial)
+            before = {source: digest(source) for source in sources}
+            older = self.plant_older_mp3s(sources)
+            self.kill_mid_run(way, sources, jobs)
+            self.assertEqual(len(winerun.private_folders(PREFIX)), 1)
+            for source, expected in before.items():
+                self.assertEqual(digest(source), expected, f"{source} changed")
+            # None of the held converters finished: every MP3 there is an older one.
+            self.check_results(older)
+            self.next_start_clears()
+            self.check_results(older)
+            self.clear_results()
+
+    def test_a_run_killed_at_any_moment_leaves_older_or_complete_mp3s(self):
+        # Short recordings, so that a kill may come while a result is delivered.
+        sources = [long_recording(self.rng.choice(RECORDINGS),
+                                  os.path.join(self.sources_dir, f"short {i}.amr"), 0)
+                   for i in range(4)]
+        before = {source: digest(source) for source in sources}
+        command = self.command(self.out, "--jobs", "2", *sources)
+        complete = None
+        for _ in range(2):
+            began = time.monotonic()
+            run = subprocess.run(command, env=self.env, capture_output=True, text=True,
+                                 timeout=RUN_WITHIN)
+            took = time.monotonic() - began
+            self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+            made = {name: digest(os.path.join(self.out, name)) for name in os.listdir(self.out)}
+            # The same recording gives the same bytes: what a complete result is, known.
+            self.assertEqual(made, complete or made, "the converter is not repeatable")
+            complete = made
+        self.assertEqual(len(complete), len(sources))
+        for trial in range(4):
+            self.clear_results()
+            older = self.plant_older_mp3s(sources)
+            delay = self.rng.uniform(0, took * 1.1)
+            print(f"\ntrial {trial}: killed at {delay:.2f} s of {took:.2f} s", end=" ", flush=True)
+            run = self.start(self.out, "--jobs", "2", *sources)
+            time.sleep(delay)
+            # The process started is quillmere.exe itself: wine's launcher becomes it.
+            run.kill()
+            run.wait(timeout=GONE_WITHIN)
+            wait_until(lambda: not winerun.converters(PREFIX), GONE_WITHIN,
+                       "the killed program's converters gone")
+            for source, expected in before.items():
+                self.assertEqual(digest(source), expected, f"{source} changed")
+            self.check_results(older, complete)
+            self.next_start_clears()
+            self.check_results(older, complete)
 
     def test_a_live_copy_keeps_its_folder_while_a_dead_ones_is_cleared(self):
         dead = self.kill_mid_run("SIGKILL", self.sources(1, 30), 1)
@@ -201,8 +257,9 @@ class WineFaults(unittest.TestCase):
                                 timeout=RUN_WITHIN)
         self.assertEqual(second.returncode, 0, second.stdout + second.stderr)
         self.assertEqual(os.listdir(other_out), ["memo 5.mp3"])
+        self.assertEqual(winerun.private_folders(PREFIX), [live_folder],
+                         "the dead run's folder is cleared, the live one's kept")
         self.assertIsNone(live.poll(), "the first copy ended before the second one did")
-        self.assertEqual(winerun.private_folders(PREFIX), [live_folder])
         live.wait(timeout=RUN_WITHIN)
         with open(log, encoding="utf-8", errors="replace") as f:
             said = f.read()
