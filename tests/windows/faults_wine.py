@@ -222,13 +222,20 @@ class WineFaults(unittest.TestCase):
             self.assertEqual(made, complete or made, "the converter is not repeatable")
             complete = made
         self.assertEqual(len(complete), len(sources))
-        for trial in range(4):
+        # At random moments, and the moment a converter shows, when it may be on its way
+        # into the job still.
+        moments = [self.rng.uniform(0, took * 1.1) for _ in range(4)] + [None] * 3
+        for trial, delay in enumerate(moments):
             self.clear_results()
             older = self.plant_older_mp3s(sources)
-            delay = self.rng.uniform(0, took * 1.1)
-            print(f"\ntrial {trial}: killed at {delay:.2f} s of {took:.2f} s", end=" ", flush=True)
+            when = "as a converter shows" if delay is None else f"at {delay:.2f} s of {took:.2f} s"
+            print(f"\ntrial {trial}: killed {when}", end=" ", flush=True)
             run = self.start(self.out, "--jobs", "2", *sources)
-            time.sleep(delay)
+            if delay is None:
+                wait_until(lambda: winerun.converters(PREFIX), APPEARS_WITHIN,
+                           "a converter at work")
+            else:
+                time.sleep(delay)
             # The process started is quillmere.exe itself: wine's launcher becomes it.
             run.kill()
             run.wait(timeout=GONE_WITHIN)
