@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""quillmere.exe --convert under wine, ended hard in the middle of long recordings: its
-converters are in a job that ends with it, so they go by themselves; no half-written MP3 stands
-under a final name, no source changes, and the next start clears the private folder it left.
+"""quillmere.exe --convert under wine, ended hard in the middle of long recordings, at random
+moments of short ones and the moment a converter shows: its converters are in a job that ends
+with it, so they go by themselves; each MP3 under a final name is the user's older one or a
+complete new one, no source changes, and the next start clears the private folder it left.
 And a copy that is still running holds the lock in its private folder: another copy started
 over the same temporary folder clears a dead run's folder but leaves the live one's alone, and
 the live copy converts every file. Seeded: the same seed makes the same choices."""
