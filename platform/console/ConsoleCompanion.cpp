@@ -4,7 +4,9 @@
 // its standard handles, waits, and ends with its exit status.
 #include "CommandLineTail.h"
 
+#include <atomic>
 #include <string>
+#include <vector>
 #include <windows.h>
 
 namespace {
@@ -12,14 +14,18 @@ namespace {
 constexpr DWORD InterruptedStatus = 130; // as a shell reports a program that SIGINT ended
 constexpr DWORD CannotStartStatus = 126; // as a shell reports a program it cannot run
 
-HANDLE child = nullptr;
-DWORD childId = 0;
+// Set once the program runs; read by the console's handler, on a thread of its own.
+std::atomic<HANDLE> child = nullptr;
+std::atomic<DWORD> childId = 0;
 
 bool childOnConsole()
 {
-    DWORD ids[64];
-    const DWORD count = ::GetConsoleProcessList(ids, 64);
-    for (DWORD i = 0; i < count && i < 64; ++i) {
+    std::vector<DWORD> ids(16);
+    DWORD count = 0;
+    while ((count = ::GetConsoleProcessList(ids.data(), static_cast<DWORD>(ids.size()))) >
+           ids.size())
+        ids.resize(count);
+    for (DWORD i = 0; i < count; ++i) {
         if (ids[i] == childId)
             return true;
     }
@@ -33,8 +39,8 @@ BOOL WINAPI onConsoleEvent(DWORD event)
 {
     if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
         return FALSE;
-    if (child && !childOnConsole())
-        ::TerminateProcess(child, InterruptedStatus);
+    if (const HANDLE running = child.load(); running && !childOnConsole())
+        ::TerminateProcess(running, InterruptedStatus);
     return TRUE;
 }
 
@@ -110,16 +116,18 @@ int main()
         ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                              FORMAT_MESSAGE_IGNORE_INSERTS,
                          nullptr, error, 0, reinterpret_cast<wchar_t*>(&reason), 0, nullptr);
-        say(L"quillmere: cannot start " + program + L": " +
-            (reason ? std::wstring(reason) : std::to_wstring(error)) + L"\n");
+        std::wstring why = reason ? std::wstring(reason) : std::to_wstring(error);
+        while (!why.empty() && (why.back() == L'\n' || why.back() == L'\r'))
+            why.pop_back();
+        say(L"quillmere: cannot start " + program + L": " + why + L"\n");
         ::LocalFree(reason);
         return CannotStartStatus;
     }
     ::CloseHandle(started.hThread);
     childId = started.dwProcessId;
     child = started.hProcess;
-    ::WaitForSingleObject(child, INFINITE);
+    ::WaitForSingleObject(started.hProcess, INFINITE);
     DWORD status = 1;
-    ::GetExitCodeProcess(child, &status);
+    ::GetExitCodeProcess(started.hProcess, &status);
     return static_cast<int>(status);
 }
