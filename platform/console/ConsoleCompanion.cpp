@@ -6,40 +6,28 @@
 
 #include <atomic>
 #include <string>
-#include <vector>
 #include <windows.h>
 
 namespace {
 
 constexpr DWORD InterruptedStatus = 130; // as a shell reports a program that SIGINT ended
 constexpr DWORD CannotStartStatus = 126; // as a shell reports a program it cannot run
+// Time for an interrupted run to end its converters and clear its private folder.
+constexpr DWORD WindingDownMs = 5000;
 
 // Set once the program runs; read by the console's handler, on a thread of its own.
 std::atomic<HANDLE> child = nullptr;
-std::atomic<DWORD> childId = 0;
 
-bool childOnConsole()
-{
-    std::vector<DWORD> ids(16);
-    DWORD count = 0;
-    while ((count = ::GetConsoleProcessList(ids.data(), static_cast<DWORD>(ids.size()))) >
-           ids.size())
-        ids.resize(count);
-    for (DWORD i = 0; i < count; ++i) {
-        if (ids[i] == childId)
-            return true;
-    }
-    return false;
-}
-
-// Ctrl+C and Ctrl+Break reach every program on the console. The program ends its run by itself
-// and its status is this one's; only a program that is not on the console (the window) is
-// ended from here, as the terminal's Ctrl+C ends it on Linux.
+// Ctrl+C and Ctrl+Break reach every program on the console, the program too when it converts
+// or answers there: it ends its run by itself, and its status is this one's. The window is on
+// no console; if the program has not ended after a while, it is ended from here, as the
+// terminal's Ctrl+C ends it on Linux. The system calls this on a thread of its own.
 BOOL WINAPI onConsoleEvent(DWORD event)
 {
     if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
         return FALSE;
-    if (const HANDLE running = child.load(); running && !childOnConsole())
+    const HANDLE running = child.load();
+    if (running && ::WaitForSingleObject(running, WindingDownMs) == WAIT_TIMEOUT)
         ::TerminateProcess(running, InterruptedStatus);
     return TRUE;
 }
@@ -124,7 +112,6 @@ int main()
         return CannotStartStatus;
     }
     ::CloseHandle(started.hThread);
-    childId = started.dwProcessId;
     child = started.hProcess;
     ::WaitForSingleObject(started.hProcess, INFINITE);
     DWORD status = 1;

@@ -128,6 +128,19 @@ class ConsoleCompanionTest(batch_cli.BatchFixture):
         self.assertEqual(run.returncode, 2, run.stdout + run.stderr)
         self.assertIn("unknown option '--frobnicate'", run.stderr)
 
+    def test_arguments_reach_the_program_as_given(self):
+        # Spaces, a trailing backslash (which escapes a closing quote when arguments are quoted
+        # again carelessly) and letters outside every ANSI code page.
+        source = self.place(batch_cli.RECORDINGS[0], "my memos\u00e9\u8a18", "n\u00f8te 1.amr")
+        folder = self.shown(os.path.dirname(source)) + "\\"
+        run = self.run_batch("--output-folder", self.path("out put"), folder)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        result = self.path("out put", "n\u00f8te 1.mp3")
+        self.assertEqual(run.stdout.splitlines(),
+                         [f"converted {self.shown(source)} -> {self.shown(result)}",
+                          "1 converted, 0 failed"])
+        self.assertTrue(os.path.isfile(result))
+
     def test_a_quoted_wildcard_converts_every_match_in_name_order(self):
         placed = [self.place(batch_cli.RECORDINGS[i % len(batch_cli.RECORDINGS)], "dir", name)
                   for i, name in enumerate(["b memo.amr", "A.AMR", "c.Amr"])]
