@@ -4,6 +4,8 @@ typed, its output comes through, and its exit status is the program's; and both 
 Windows sees them (subsystem, version, icon, manifest)."""
 import argparse
 import os
+import shutil
+import subprocess
 import sys
 import unittest
 import xml.etree.ElementTree as ElementTree
@@ -122,6 +124,17 @@ class ConsoleCompanionTest(batch_cli.BatchFixture):
         self.assertEqual(help.returncode, 0, help.stderr)
         self.assertTrue(help.stdout.startswith("Usage: quillmere"), help.stdout)
         self.assertIn("--convert", help.stdout)
+
+    def test_without_the_program_beside_it_it_says_so(self):
+        alone = self.path("alone", "quillmere.com")
+        os.makedirs(os.path.dirname(alone))
+        shutil.copyfile(batch_cli.PROGRAM, alone)
+        run = subprocess.run(["wine", alone, "--version"], env=self.env, capture_output=True,
+                             text=True, encoding="utf-8", timeout=300)
+        self.assertEqual(run.returncode, 126, run.stdout + run.stderr)
+        self.assertIn(f"cannot start {self.shown(self.path('alone', 'quillmere.exe'))}: ",
+                      run.stderr)
+        self.assertEqual(run.stdout, "")
 
     def test_a_usage_error_ends_with_the_programs_status(self):
         run = self.run_program("--frobnicate")
