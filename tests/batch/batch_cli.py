@@ -85,7 +85,6 @@ class BatchFixture(unittest.TestCase):
         self.assertFalse(os.path.exists(self.config), "the window's settings were written")
 
 
-
 class BatchConversionTest(BatchFixture):
     def test_usage_errors_name_what_is_wrong(self):
         recording = self.place(RECORDINGS[0], "in", "a.amr")

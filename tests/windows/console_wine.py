@@ -120,10 +120,10 @@ class ConsoleCompanionTest(batch_cli.BatchFixture):
         version = self.run_program("--version")
         self.assertEqual((version.returncode, version.stdout), (0, f"Quillmere {VERSION}\n"),
                          version.stderr)
-        help = self.run_program("--help")
-        self.assertEqual(help.returncode, 0, help.stderr)
-        self.assertTrue(help.stdout.startswith("Usage: quillmere"), help.stdout)
-        self.assertIn("--convert", help.stdout)
+        usage = self.run_program("--help")
+        self.assertEqual(usage.returncode, 0, usage.stderr)
+        self.assertTrue(usage.stdout.startswith("Usage: quillmere"), usage.stdout)
+        self.assertIn("--convert", usage.stdout)
 
     def test_without_the_program_beside_it_it_says_so(self):
         alone = self.path("alone", "quillmere.com")
