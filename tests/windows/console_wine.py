@@ -3,21 +3,26 @@
 typed, its output comes through, and its exit status is the program's; and both files as
 Windows sees them (subsystem, version, icon, manifest)."""
 import argparse
+import glob
 import os
 import shutil
 import subprocess
 import sys
+import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 
 import pefile  # Debian's python3-pefile
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "batch"))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "scripts"))
 import batch_cli  # noqa: E402
+from audioformats import read_amr_frames  # noqa: E402
 
 BIN_DIR = None
 VERSION = None
 SOURCE_DIR = None
+INTERRUPTER = None
 
 RT_ICON, RT_GROUP_ICON, RT_MANIFEST = 3, 14, 24
 GUI, CONSOLE = 2, 3
@@ -193,6 +198,41 @@ class ConsoleCompanionTest(batch_cli.BatchFixture):
         self.assertIn("dir\\*.wav does not exist", run.stderr)
         self.assertEqual(run.stdout, "")
 
+    def test_ctrl_c_in_the_console_ends_the_run_with_its_status(self):
+        # Ctrl+C reaches every program on the console: the companion stays to relay the status,
+        # the program (on the console it joined) ends its run as it does on Linux.
+        _, header, frames = read_amr_frames(batch_cli.RECORDINGS[0])
+        long_memo = self.path("in", "long.amr")
+        os.makedirs(os.path.dirname(long_memo))
+        with open(long_memo, "wb") as f:
+            f.write(header)
+            # About ten minutes of speech: far longer than the moment before the interruption.
+            for _ in range(max(1, 30000 // max(1, len(frames)))):
+                f.write(b"".join(frames))
+        older = self.path("in", "long.mp3")
+        with open(older, "wb") as f:
+            f.write(b"the user's older MP3")
+        trigger = self.path("press-ctrl-c")
+        run = subprocess.Popen(["xvfb-run", "-a", "wine", "wineconsole", self.shown(INTERRUPTER),
+                                self.shown(trigger), self.shown(batch_cli.PROGRAM), "--convert",
+                                self.shown(long_memo)],
+                               env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.addCleanup(lambda: run.poll() is None and run.kill())
+        temp = os.path.join(batch_cli.WINE_PREFIX, "drive_c", "users", "*", "Temp", "quillmere-*")
+        deadline = time.monotonic() + 180
+        while not glob.glob(temp):
+            self.assertIsNone(run.poll(), "the run ended before it was interrupted")
+            self.assertLess(time.monotonic(), deadline, "the run never began")
+            time.sleep(0.05)
+        time.sleep(1.0)
+        open(trigger, "w").close()
+        _, err = run.communicate(timeout=180)
+        self.assertEqual(run.returncode, 130, err)
+        with open(older, "rb") as f:
+            self.assertEqual(f.read(), b"the user's older MP3")
+        self.assertEqual(sorted(os.listdir(self.path("in"))), ["long.amr", "long.mp3"])
+        self.assertNothingLeft()
+
     def test_option_values_are_not_expanded(self):
         # An output folder named with a wildcard is a name, never a list of folders.
         self.place(batch_cli.RECORDINGS[0], "dir", "a.amr")
@@ -203,13 +243,15 @@ class ConsoleCompanionTest(batch_cli.BatchFixture):
 
 
 def main():
-    global BIN_DIR, VERSION, SOURCE_DIR
+    global BIN_DIR, VERSION, SOURCE_DIR, INTERRUPTER
     parser = argparse.ArgumentParser()
     parser.add_argument("--bin-dir", required=True)
     parser.add_argument("--version", required=True)
     parser.add_argument("--source-dir", required=True)
+    parser.add_argument("--interrupter", required=True)
     args, rest = batch_cli.configure(parser)
     BIN_DIR, VERSION, SOURCE_DIR = args.bin_dir, args.version, args.source_dir
+    INTERRUPTER = args.interrupter
     unittest.main(argv=[sys.argv[0], "-v", *rest])
 
 
