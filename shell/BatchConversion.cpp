@@ -12,6 +12,7 @@
 #include "NativeDiskAccess.h"
 #include "NumberedSteps.h"
 #include "OutputPaths.h"
+#include "PathWildcards.h"
 #include "PlatformError.h"
 #include "QtProcessStarter.h"
 #include "RecordingFiles.h"
@@ -27,6 +28,12 @@ namespace {
 QString shown(const QString& path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+QStringList namesIn(const QString& folder)
+{
+    return QDir(folder.isEmpty() ? QStringLiteral(".") : folder)
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 } // namespace
@@ -135,6 +142,13 @@ std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList
                 return std::nullopt;
             }
         }
+    }
+    if constexpr (PathWildcards::programExpands()) {
+        const PathWildcards wildcards(namesIn);
+        QStringList expanded;
+        for (const QString& path : std::as_const(options.paths))
+            expanded << wildcards.expand(path);
+        options.paths = expanded;
     }
     if (options.paths.isEmpty()) {
         message = QStringLiteral("no file or folder to convert");

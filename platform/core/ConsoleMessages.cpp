@@ -57,11 +57,23 @@ bool ConsoleMessages::errorIsTerminal()
 void ConsoleMessages::useStartingConsole()
 {
 #ifdef Q_OS_WIN
-    // A windowed program has no console of its own; from a command prompt its lines belong in
-    // the prompt's window. Output already sent elsewhere (a file, a pipe) stays where it goes.
-    if (::GetStdHandle(STD_ERROR_HANDLE) || !::AttachConsole(ATTACH_PARENT_PROCESS))
+    // A windowed program has no console of its own. Started from a command prompt, or from
+    // quillmere.com, it joins the console of the program that started it: the console's Ctrl+C
+    // then reaches it as it reaches a console program. Output sent elsewhere (a file, a pipe)
+    // keeps going there; what has no place yet, or was the console's own, is the console's.
+    const HANDLE givenOutput = ::GetStdHandle(STD_OUTPUT_HANDLE);
+    const HANDLE givenError = ::GetStdHandle(STD_ERROR_HANDLE);
+    if (!::AttachConsole(ATTACH_PARENT_PROCESS))
         return;
-    [[maybe_unused]] FILE* out = std::freopen("CONOUT$", "w", stdout);
-    [[maybe_unused]] FILE* err = std::freopen("CONOUT$", "w", stderr);
+    const auto console = [](HANDLE given) {
+        DWORD mode = 0;
+        return !given || given == INVALID_HANDLE_VALUE || ::GetConsoleMode(given, &mode);
+    };
+    if (console(givenOutput)) {
+        [[maybe_unused]] FILE* out = std::freopen("CONOUT$", "w", stdout);
+    }
+    if (console(givenError)) {
+        [[maybe_unused]] FILE* err = std::freopen("CONOUT$", "w", stderr);
+    }
 #endif
 }

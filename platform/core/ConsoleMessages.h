@@ -15,7 +15,7 @@ public:
     // True when standard error goes to a terminal, where a line may be redrawn.
     static bool errorIsTerminal();
 
-    // Sends standard output and error to the console the program was started from, where the
-    // system does not do so by itself (a windowed program on Windows).
+    // Joins the console the program was started from, where the system does not do so by itself
+    // (a windowed program on Windows), and sends there whatever output has no other place.
     static void useStartingConsole();
 };

@@ -28,7 +28,9 @@ WINE_PREFIX = None
 SEED = None
 
 
-class BatchConversionTest(unittest.TestCase):
+class BatchFixture(unittest.TestCase):
+    """A work folder of its own, and the program run in it as a script runs it."""
+
     def setUp(self):
         self.work = tempfile.mkdtemp(prefix="quillmere-batch-")
         self.addCleanup(shutil.rmtree, self.work, ignore_errors=True)
@@ -61,13 +63,15 @@ class BatchConversionTest(unittest.TestCase):
         shutil.copyfile(recording, target)
         return target
 
-    def run_batch(self, *arguments, timeout=300):
-        command = [PROGRAM, "--convert", *(self.shown(a) if a.startswith("/") else a
-                                           for a in arguments)]
+    def run_program(self, *arguments, timeout=300, cwd=None):
+        command = [PROGRAM, *(self.shown(a) if a.startswith("/") else a for a in arguments)]
         if WINE_PREFIX:
             command.insert(0, "wine")
         return subprocess.run(command, env=self.env, capture_output=True, text=True,
-                              encoding="utf-8", timeout=timeout)
+                              encoding="utf-8", timeout=timeout, cwd=cwd)
+
+    def run_batch(self, *arguments, timeout=300, cwd=None):
+        return self.run_program("--convert", *arguments, timeout=timeout, cwd=cwd)
 
     def assertNothingLeft(self):
         if WINE_PREFIX:
@@ -79,6 +83,8 @@ class BatchConversionTest(unittest.TestCase):
         self.assertEqual([n for n in os.listdir(self.temp) if n.startswith("quillmere-")], [])
         self.assertFalse(os.path.exists(self.config), "the window's settings were written")
 
+
+class BatchConversionTest(BatchFixture):
     def test_usage_errors_name_what_is_wrong(self):
         recording = self.place(RECORDINGS[0], "in", "a.amr")
         cases = [
@@ -404,9 +410,11 @@ class BatchConversionTest(unittest.TestCase):
         self.assertEqual(converters, [])
 
 
-def main():
+def configure(parser=None):
+    """Reads the program, the recordings, the seed and the wine prefix from the command line (making
+    the prefix afresh); gives the parsed arguments and what is left for unittest."""
     global PROGRAM, RECORDINGS, WINE_PREFIX, SEED
-    parser = argparse.ArgumentParser()
+    parser = parser or argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--recordings", nargs="+", required=True)
     parser.add_argument("--wine-prefix", help="run the Windows program under wine, in a fresh "
@@ -417,6 +425,11 @@ def main():
     print(f"seed {SEED}", flush=True)
     if args.wine_prefix:
         WINE_PREFIX = winerun.make_prefix(args.wine_prefix)
+    return args, rest
+
+
+def main():
+    _, rest = configure()
     unittest.main(argv=[sys.argv[0], "-v", *rest])
 
 
