@@ -63,6 +63,22 @@ class BatchFixture(unittest.TestCase):
         shutil.copyfile(recording, target)
         return target
 
+    def long_memo_beside_an_older_mp3(self):
+        """A recording far longer than the moment before an interruption, and an MP3 of the user's
+        under the name its result would take."""
+        _, header, frames = read_amr_frames(RECORDINGS[0])
+        long_memo = self.path("in", "long.amr")
+        os.makedirs(os.path.dirname(long_memo))
+        with open(long_memo, "wb") as f:
+            f.write(header)
+            # About ten minutes of speech.
+            for _ in range(max(1, 30000 // max(1, len(frames)))):
+                f.write(b"".join(frames))
+        older = self.path("in", "long.mp3")
+        with open(older, "wb") as f:
+            f.write(b"the user's older MP3")
+        return long_memo, older
+
     def run_program(self, *arguments, timeout=300, cwd=None):
         command = [PROGRAM, *(self.shown(a) if a.startswith("/") else a for a in arguments)]
         if WINE_PREFIX:
@@ -371,17 +387,7 @@ class BatchConversionTest(BatchFixture):
 
     def test_ctrl_c_ends_every_converter_and_keeps_the_older_mp3(self):
         self.linux_only("wine turns no Linux signal into a console's Ctrl-C")
-        _, header, frames = read_amr_frames(RECORDINGS[0])
-        long_memo = self.path("in", "long.amr")
-        os.makedirs(os.path.dirname(long_memo))
-        with open(long_memo, "wb") as f:
-            f.write(header)
-            # About ten minutes of speech: far longer than the moment before the interruption.
-            for _ in range(max(1, 30000 // max(1, len(frames)))):
-                f.write(b"".join(frames))
-        older = self.path("in", "long.mp3")
-        with open(older, "wb") as f:
-            f.write(b"the user's older MP3")
+        long_memo, older = self.long_memo_beside_an_older_mp3()
         run = subprocess.Popen([PROGRAM, "--convert", long_memo], env=self.env,
                                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         # Interrupted once its private folder is there, that is once the run has begun.

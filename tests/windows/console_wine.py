@@ -17,7 +17,6 @@ import pefile  # Debian's python3-pefile
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "batch"))
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "scripts"))
 import batch_cli  # noqa: E402
-from audioformats import read_amr_frames  # noqa: E402
 
 BIN_DIR = None
 VERSION = None
@@ -201,17 +200,7 @@ class ConsoleCompanionTest(batch_cli.BatchFixture):
     def test_ctrl_c_in_the_console_ends_the_run_with_its_status(self):
         # Ctrl+C reaches every program on the console: the companion stays to relay the status,
         # the program (on the console it joined) ends its run as it does on Linux.
-        _, header, frames = read_amr_frames(batch_cli.RECORDINGS[0])
-        long_memo = self.path("in", "long.amr")
-        os.makedirs(os.path.dirname(long_memo))
-        with open(long_memo, "wb") as f:
-            f.write(header)
-            # About ten minutes of speech: far longer than the moment before the interruption.
-            for _ in range(max(1, 30000 // max(1, len(frames)))):
-                f.write(b"".join(frames))
-        older = self.path("in", "long.mp3")
-        with open(older, "wb") as f:
-            f.write(b"the user's older MP3")
+        long_memo, older = self.long_memo_beside_an_older_mp3()
         trigger = self.path("press-ctrl-c")
         run = subprocess.Popen(["xvfb-run", "-a", "wine", "wineconsole", self.shown(INTERRUPTER),
                                 self.shown(trigger), self.shown(batch_cli.PROGRAM), "--convert",
