@@ -371,25 +371,54 @@ def reported_position(progress_file):
 
 
 class Accessibility:
-    """The program's widgets as a screen reader sees them: role and name of every widget of
-    every top-level window, read over the session's accessibility bus (AT-SPI) with Debian's
-    pyatspi. pyatspi holds one connection for the life of a process, so each session reads
-    through a reader process of its own (this file run with --read-accessibility)."""
+    """The program's widgets as a screen reader sees them: role, name, text, relations and the
+    rest of every widget of every top-level window, read over the session's accessibility bus
+    (AT-SPI) with Debian's pyatspi, and the events the program sends there. pyatspi holds one
+    connection for the life of a process, so each session reads through a reader process of its
+    own (this file run with --read-accessibility) and listens through listener processes (run
+    with --listen-accessibility)."""
 
     def __init__(self):
         self.session_address = None
         self.reader = None
+        self.listeners = []
+
+    def helper_environment(self):
+        environment = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=self.session_address)
+        environment.pop("DISPLAY", None)  # the bus is the session's, never the display's
+        return environment
 
     def connect(self):
         if self.reader is None:
-            environment = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=self.session_address)
-            environment.pop("DISPLAY", None)  # the bus is the session's, never the display's
             self.reader = subprocess.Popen(
                 [sys.executable, os.path.abspath(__file__), "--read-accessibility"],
-                env=environment, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+                env=self.helper_environment(), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                text=True)
         return self.reader
 
+    def listen(self, event_type, log_path):
+        """Starts recording every AT-SPI event of `event_type` (such as
+        "object:property-change:accessible-description") into `log_path`, and returns once the
+        listener is registered: a program started after that sends it these events from its
+        start (one already running learns of it a moment later). It ends with the session."""
+        with open(log_path, "w", encoding="utf-8") as log:
+            listener = subprocess.Popen(
+                [sys.executable, os.path.abspath(__file__), "--listen-accessibility", event_type],
+                env=self.helper_environment(), stdout=log)
+        self.listeners.append(listener)
+        deadline = time.monotonic() + TOOL_TIMEOUT
+        while not heard_events(log_path, with_start=True):
+            if listener.poll() is not None or time.monotonic() > deadline:
+                raise RuntimeError(f"the accessibility listener did not start (exit code "
+                                   f"{listener.poll()})")
+            time.sleep(0.1)
+
     def close(self):
+        # A listener writes each event as it hears it, so there is nothing to finish.
+        for listener in self.listeners:
+            listener.kill()
+            listener.wait()
+        self.listeners = []
         if self.reader is None:
             return
         self.reader.stdin.close()
@@ -403,9 +432,11 @@ class Accessibility:
 
     def windows(self, depth=8):
         """Every top-level window of every program on the bus, each as the list of its widgets
-        (dictionaries with role, name, description, whether it has the focus or shows, and its
-        extents on the screen as x, y, width, height), the window itself first. A window that goes away
-        while it is read is left out."""
+        (dictionaries with role, name, description, whether it has the focus or shows, its state
+        names, its extents on the screen as x, y, width, height, its text when it has one, its
+        action names, its relations as [relation, target's role, target's name], and its
+        parent's [role, name]), the window itself first. A window that goes away while it is
+        read is left out."""
         reader = self.connect()
         reader.stdin.write(f"{depth}\n")
         reader.stdin.flush()
@@ -426,12 +457,21 @@ class Accessibility:
                 if not any(w["role"] == role for w in widgets)]
 
 
-def read_accessibility():
-    """The reader process: for each depth it is sent, one line of JSON with the windows."""
-    import pyatspi  # Debian's python3-pyatspi; only the sessions that read the window need it
+def heard_events(log_path, with_start=False):
+    """The events a listener recorded so far, each a dictionary with the event's type and the
+    role, name and description of the widget it came from, read as it arrived. The listener's
+    first line only says it is registered."""
+    with open(log_path, encoding="utf-8") as log:
+        events = [json.loads(line) for line in log if line.endswith("\n")]
+    return events if with_start else events[1:]
+
+
+def use_accessibility_bus():
+    """Points pyatspi at the session's accessibility bus: the session's bus launcher names it."""
+    import gi
+    gi.require_version("Atspi", "2.0")
     from gi.repository import Atspi, Gio, GLib
 
-    # The session's bus launcher names its accessibility bus.
     flags = (Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
              | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
     session = Gio.DBusConnection.new_for_address_sync(os.environ["DBUS_SESSION_BUS_ADDRESS"],
@@ -443,6 +483,13 @@ def read_accessibility():
     os.environ["AT_SPI_BUS_ADDRESS"] = reply.unpack()[0]
     Atspi.set_timeout(TOOL_TIMEOUT * 1000, TOOL_TIMEOUT * 1000)
 
+
+def read_accessibility():
+    """The reader process: for each depth it is sent, one line of JSON with the windows."""
+    use_accessibility_bus()
+    import pyatspi  # Debian's python3-pyatspi; only the sessions that read the window need it
+    from gi.repository import GLib
+
     def extents(accessible):
         try:
             box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -450,16 +497,43 @@ def read_accessibility():
         except (NotImplementedError, GLib.GError):
             return None
 
-    def widgets(accessible, depth):
+    def text(accessible):
+        try:
+            return accessible.queryText().getText(0, -1)
+        except (NotImplementedError, GLib.GError):
+            return None
+
+    def actions(accessible):
+        try:
+            action = accessible.queryAction()
+            return [action.getName(i) for i in range(action.nActions)]
+        except (NotImplementedError, GLib.GError):
+            return []
+
+    def relations(accessible):
+        found = []
+        for relation in accessible.getRelationSet():
+            kind = relation.getRelationType().value_nick
+            for i in range(relation.getNTargets()):
+                target = relation.getTarget(i)
+                found.append([kind, target.getRoleName(), target.name or ""])
+        return found
+
+    def widgets(accessible, depth, parent=None):
+        state = accessible.getState()
         nodes = [{"role": accessible.getRoleName(), "name": accessible.name or "",
                   "description": accessible.description or "",
-                  "focused": accessible.getState().contains(pyatspi.STATE_FOCUSED),
-                  "showing": accessible.getState().contains(pyatspi.STATE_SHOWING),
-                  "extents": extents(accessible)}]
+                  "focused": state.contains(pyatspi.STATE_FOCUSED),
+                  "showing": state.contains(pyatspi.STATE_SHOWING),
+                  "states": sorted(s.value_nick for s in state.getStates()),
+                  "extents": extents(accessible), "text": text(accessible),
+                  "actions": actions(accessible), "relations": relations(accessible),
+                  "parent": parent}]
         if depth > 0:
             for child in accessible:
                 if child is not None:
-                    nodes += widgets(child, depth - 1)
+                    nodes += widgets(child, depth - 1,
+                                     [nodes[0]["role"], nodes[0]["name"]])
         return nodes
 
     def windows(depth):
@@ -484,5 +558,29 @@ def read_accessibility():
         print(json.dumps(windows(int(line))), flush=True)
 
 
+def listen_accessibility(event_type):
+    """The listener process: one line of JSON on standard output once it is registered, then one
+    for each event of `event_type`, until it is killed."""
+    use_accessibility_bus()
+    import pyatspi
+    from gi.repository import GLib
+
+    def heard(event):
+        try:
+            source = [event.source.getRoleName(), event.source.name or "",
+                      event.source.description or ""]
+        except GLib.GError:
+            source = [None, None, None]  # gone meanwhile
+        role, name, description = source
+        print(json.dumps({"type": event.type, "role": role, "name": name,
+                          "description": description}), flush=True)
+
+    pyatspi.Registry.registerEventListener(heard, event_type)
+    print(json.dumps({"listening": event_type}), flush=True)
+    pyatspi.Registry.start()
+
+
 if __name__ == "__main__" and sys.argv[1:] == ["--read-accessibility"]:
     read_accessibility()
+elif __name__ == "__main__" and sys.argv[1:2] == ["--listen-accessibility"]:
+    listen_accessibility(sys.argv[2])

@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "AccessibleFactory.h"
 #include "ConversionCommands.h"
 #include "FileListCommands.h"
 #include "FileListModel.h"
@@ -51,6 +52,8 @@ Form1::Form1(Services& services, QWidget* parent)
       m_services(services), m_report(services.messages), m_settings(services.settings),
       m_shell(services.environment, services.random, services.desktop)
 {
+    // Before the first control: Qt keeps the interface a widget is first given.
+    AccessibleFactory::install();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     setFont(boldArial(9));
@@ -170,7 +173,8 @@ void Form1::createControls()
         quiet->setAttribute(Qt::WA_NoMousePropagation);
 
     m_frame1 = frame("Frame1", QString(), m_frame3, twips(480, 510, 6840, 810));
-    m_text1 = new QLineEdit(m_frame1);
+    m_text1 = new OptionLineEdit(m_frame1);
+    m_text1->setOption(m_option1);
     m_text1->setObjectName(QStringLiteral("Text1"));
     m_text1->setGeometry(twips(240, 300, 5670, 345));
     m_text1->setMouseTracking(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ErrorReport.h"
+#include "OptionLineEdit.h"
 #include "PointerState.h"
 #include "Settings.h"
 #include "ShellRoutines.h"
@@ -15,7 +16,6 @@ class FileListModel;
 class FileListView;
 class QComboBox;
 class QGroupBox;
-class QLineEdit;
 class QMimeData;
 class QPushButton;
 class QRadioButton;
@@ -118,7 +118,7 @@ private:
     QRadioButton* m_option2 = nullptr;
     QRadioButton* m_option1 = nullptr;
     QGroupBox* m_frame1 = nullptr;
-    QLineEdit* m_text1 = nullptr;
+    OptionLineEdit* m_text1 = nullptr;
     QPushButton* m_pushButton7 = nullptr;
 
     std::unique_ptr<FileListCommands> m_fileListCommands;

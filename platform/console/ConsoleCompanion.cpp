@@ -4,6 +4,7 @@
 // its standard handles, waits, and ends with its exit status.
 #include "CommandLineTail.h"
 
+#include <atomic>
 #include <string>
 #include <windows.h>
 
@@ -11,30 +12,23 @@ namespace {
 
 constexpr DWORD InterruptedStatus = 130; // as a shell reports a program that SIGINT ended
 constexpr DWORD CannotStartStatus = 126; // as a shell reports a program it cannot run
+// Time for an interrupted run to end its converters and clear its private folder.
+constexpr DWORD WindingDownMs = 5000;
 
-HANDLE child = nullptr;
-DWORD childId = 0;
+// Set once the program runs; read by the console's handler, on a thread of its own.
+std::atomic<HANDLE> child = nullptr;
 
-bool childOnConsole()
-{
-    DWORD ids[64];
-    const DWORD count = ::GetConsoleProcessList(ids, 64);
-    for (DWORD i = 0; i < count && i < 64; ++i) {
-        if (ids[i] == childId)
-            return true;
-    }
-    return false;
-}
-
-// Ctrl+C and Ctrl+Break reach every program on the console. The program ends its run by itself
-// and its status is this one's; only a program that is not on the console (the window) is
-// ended from here, as the terminal's Ctrl+C ends it on Linux.
+// Ctrl+C and Ctrl+Break reach every program on the console, the program too when it converts
+// or answers there: it ends its run by itself, and its status is this one's. The window is on
+// no console; if the program has not ended after a while, it is ended from here, as the
+// terminal's Ctrl+C ends it on Linux. The system calls this on a thread of its own.
 BOOL WINAPI onConsoleEvent(DWORD event)
 {
     if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
         return FALSE;
-    if (child && !childOnConsole())
-        ::TerminateProcess(child, InterruptedStatus);
+    const HANDLE running = child.load();
+    if (running && ::WaitForSingleObject(running, WindingDownMs) == WAIT_TIMEOUT)
+        ::TerminateProcess(running, InterruptedStatus);
     return TRUE;
 }
 
@@ -110,16 +104,17 @@ int main()
         ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                              FORMAT_MESSAGE_IGNORE_INSERTS,
                          nullptr, error, 0, reinterpret_cast<wchar_t*>(&reason), 0, nullptr);
-        say(L"quillmere: cannot start " + program + L": " +
-            (reason ? std::wstring(reason) : std::to_wstring(error)) + L"\n");
+        std::wstring why = reason ? std::wstring(reason) : std::to_wstring(error);
+        while (!why.empty() && (why.back() == L'\n' || why.back() == L'\r'))
+            why.pop_back();
+        say(L"quillmere: cannot start " + program + L": " + why + L"\n");
         ::LocalFree(reason);
         return CannotStartStatus;
     }
     ::CloseHandle(started.hThread);
-    childId = started.dwProcessId;
     child = started.hProcess;
-    ::WaitForSingleObject(child, INFINITE);
+    ::WaitForSingleObject(started.hProcess, INFINITE);
     DWORD status = 1;
-    ::GetExitCodeProcess(child, &status);
+    ::GetExitCodeProcess(started.hProcess, &status);
     return static_cast<int>(status);
 }

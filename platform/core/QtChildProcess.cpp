@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <tlhelp32.h>
+#include <vector>
 #else
 #include <csignal>
 #include <sys/prctl.h>
@@ -35,6 +36,38 @@ HANDLE converterJob()
         return handle;
     }();
     return job;
+}
+
+#ifndef PROC_THREAD_ATTRIBUTE_JOB_LIST
+#define PROC_THREAD_ATTRIBUTE_JOB_LIST 0x0002000D
+#endif
+
+// Where the system can (Windows 10 and later), a converter is made inside the job: a program
+// killed between the converter's start and its assignment to the job would otherwise leave it
+// outside, suspended for good. Null where the system cannot; the assignment after the start
+// then does the job.
+LPPROC_THREAD_ATTRIBUTE_LIST jobAttributes()
+{
+    static const LPPROC_THREAD_ATTRIBUTE_LIST list = []() -> LPPROC_THREAD_ATTRIBUTE_LIST {
+        // The list points at the handle: both are kept for the program's life, as every
+        // converter's start uses them.
+        static HANDLE job = converterJob();
+        if (!job)
+            return nullptr;
+        SIZE_T size = 0;
+        ::InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+        static std::vector<char> storage(size);
+        const auto attributes = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(storage.data());
+        if (!::InitializeProcThreadAttributeList(attributes, 1, 0, &size))
+            return nullptr;
+        if (!::UpdateProcThreadAttribute(attributes, 0, PROC_THREAD_ATTRIBUTE_JOB_LIST, &job,
+                                         sizeof job, nullptr, nullptr)) {
+            ::DeleteProcThreadAttributeList(attributes);
+            return nullptr;
+        }
+        return attributes;
+    }();
+    return list;
 }
 
 // Lets a process started suspended run: its one thread is resumed.
@@ -71,9 +104,19 @@ QtChildProcess::QtChildProcess()
 #ifdef Q_OS_WIN
     // The converter is a console program: without this, each one would flash a console window.
     // It starts suspended, and runs only once it is in the job that ends with the program.
-    m_process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* arguments) {
-        arguments->flags |= CREATE_NO_WINDOW | CREATE_SUSPENDED;
-    });
+    // The extended start-up information lives in the modifier, which outlives the start.
+    m_process.setCreateProcessArgumentsModifier(
+        [extended = STARTUPINFOEXW{}](QProcess::CreateProcessArguments* arguments) mutable {
+            arguments->flags |= CREATE_NO_WINDOW | CREATE_SUSPENDED;
+            if (const LPPROC_THREAD_ATTRIBUTE_LIST attributes = jobAttributes()) {
+                extended = {};
+                extended.StartupInfo = *arguments->startupInfo;
+                extended.StartupInfo.cb = sizeof extended;
+                extended.lpAttributeList = attributes;
+                arguments->startupInfo = &extended.StartupInfo;
+                arguments->flags |= EXTENDED_STARTUPINFO_PRESENT;
+            }
+        });
 #else
     // The converter works for this program alone: it gets killed the moment the program ends,
     // however it ends. A program that died before the converter could ask for that is checked

@@ -50,6 +50,30 @@ HANDLE openForMetadata(const QString& path)
                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
 }
 
+// Whether a failed rename over a file met the file open in another program, rather than rights
+// or a read-only file that waiting will not change.
+bool heldByAnother(DWORD error, const std::wstring& target)
+{
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION)
+        return true;
+    if (error != ERROR_ACCESS_DENIED)
+        return false;
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES ||
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
+        return false;
+    // Opening it for deletion, as the rename must, tells a sharing conflict (or one that has just
+    // ended) from missing rights.
+    const HANDLE probe = ::CreateFileW(target.c_str(), DELETE,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (probe != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(probe);
+        return true;
+    }
+    return ::GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 // The security identifier of the user this process runs as, as text.
 QString currentUserSid()
 {
@@ -92,6 +116,15 @@ QString moveIntoPlace(const QString& from, const QString& to, bool mayReplace)
     if (::MoveFileExW(source.c_str(), target.c_str(), flags))
         return {};
     DWORD error = ::GetLastError();
+    // A file that another program has open without letting it go (another run dating its MP3,
+    // an indexer, a virus scanner) cannot be renamed over until that program lets go, usually
+    // within moments: a short wait saves the file from failing for nothing.
+    for (int attempt = 0; attempt < 30 && mayReplace && heldByAnother(error, target); ++attempt) {
+        ::Sleep(50);
+        if (::MoveFileExW(source.c_str(), target.c_str(), flags))
+            return {};
+        error = ::GetLastError();
+    }
     // Windows renames over no read-only file, where Linux replaces a file whatever its rights
     // (the new one brings them along): the attribute is lifted for the move, and put back when
     // the move fails all the same.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <QAccessible>
 
 TextProgressBar::TextProgressBar(QWidget* parent) : QProgressBar(parent)
 {
@@ -26,8 +25,6 @@ void TextProgressBar::setBarText(const QString& text)
     m_text = text;
     update();
     // The AT-SPI value of a bar is a number; what the bar says reaches a screen reader as its
-    // description, and each change of it as an event.
+    // description. Setting it sends the one event of the change.
     setAccessibleDescription(text);
-    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
 }

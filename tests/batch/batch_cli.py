@@ -4,9 +4,9 @@
 With --wine-prefix the program is the Windows one, run under wine in that (fresh) prefix: paths go
 to it and come back in its spelling, through wine's drive Z:, which is the Linux root."""
 import argparse
-import glob
 import os
 import pty
+import random
 import shutil
 import signal
 import subprocess
@@ -18,11 +18,14 @@ import unittest
 import psutil  # Debian's python3-psutil
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "scripts"))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "windows"))
 from audioformats import read_amr_frames, sound_mp3_header  # noqa: E402
+import winerun  # noqa: E402
 
 PROGRAM = None
 RECORDINGS = None
 WINE_PREFIX = None
+SEED = None
 
 
 class BatchFixture(unittest.TestCase):
@@ -40,13 +43,12 @@ class BatchFixture(unittest.TestCase):
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("XDG_RUNTIME_DIR", None)
         if WINE_PREFIX:
-            self.env.update(WINEPREFIX=WINE_PREFIX, WINEDEBUG="-all",
-                            WINEDLLOVERRIDES="mscoree,mshtml=")
+            self.env = winerun.wine_env(self.env, WINE_PREFIX)
 
     @staticmethod
     def shown(path):
         """A path as the program names it."""
-        return "Z:" + path.replace("/", "\\") if WINE_PREFIX else path
+        return winerun.windows_path(path) if WINE_PREFIX else path
 
     def linux_only(self, why):
         if WINE_PREFIX:
@@ -61,6 +63,22 @@ class BatchFixture(unittest.TestCase):
         shutil.copyfile(recording, target)
         return target
 
+    def long_memo_beside_an_older_mp3(self):
+        """A recording far longer than the moment before an interruption, and an MP3 of the user's
+        under the name its result would take."""
+        _, header, frames = read_amr_frames(RECORDINGS[0])
+        long_memo = self.path("in", "long.amr")
+        os.makedirs(os.path.dirname(long_memo))
+        with open(long_memo, "wb") as f:
+            f.write(header)
+            # About ten minutes of speech.
+            for _ in range(max(1, 30000 // max(1, len(frames)))):
+                f.write(b"".join(frames))
+        older = self.path("in", "long.mp3")
+        with open(older, "wb") as f:
+            f.write(b"the user's older MP3")
+        return long_memo, older
+
     def run_program(self, *arguments, timeout=300, cwd=None):
         command = [PROGRAM, *(self.shown(a) if a.startswith("/") else a for a in arguments)]
         if WINE_PREFIX:
@@ -73,17 +91,13 @@ class BatchFixture(unittest.TestCase):
 
     def assertNothingLeft(self):
         if WINE_PREFIX:
-            # Wine gives its programs the TEMP of the prefix's user, whatever Linux's says.
-            left = glob.glob(os.path.join(WINE_PREFIX, "drive_c", "users", "*", "Temp",
-                                          "quillmere-*"))
-            self.assertEqual(left, [])
+            self.assertEqual(winerun.private_folders(WINE_PREFIX), [])
             query = subprocess.run(["wine", "reg", "query", "HKCU\\Software\\Pellwick"],
                                    env=self.env, capture_output=True, timeout=300)
             self.assertNotEqual(query.returncode, 0, "the window's settings were written")
             return
         self.assertEqual([n for n in os.listdir(self.temp) if n.startswith("quillmere-")], [])
         self.assertFalse(os.path.exists(self.config), "the window's settings were written")
-
 
 
 class BatchConversionTest(BatchFixture):
@@ -168,25 +182,36 @@ class BatchConversionTest(BatchFixture):
 
     def test_two_runs_over_one_folder_give_one_result_per_recording(self):
         # Whichever finishes first, each recording ends with the one name either run gives it;
-        # a result of the other run is an older MP3 to replace, never a name to avoid.
-        self.linux_only("two copies at once under wine were not tried here")
+        # a result of the other run is an older MP3 to replace, never a name to avoid. Each
+        # round staggers the second start and the number of converters as its seed says.
+        rng = random.Random(f"{SEED}:two-runs")
         names = [f"memo {i}.amr" for i in range(6)] + ["sub/memo 0.amr"]
         for i, name in enumerate(names):
             self.place(RECORDINGS[i % len(RECORDINGS)], "tree", *name.split("/"))
         expected = sorted(name[:-4] + ".mp3" for name in names)
-        command = [PROGRAM, "--convert", "--jobs", "2", self.shown(self.path("tree"))]
-        if WINE_PREFIX:
-            command.insert(0, "wine")
-        for _ in range(4):
-            runs = [subprocess.Popen(command, env=self.env, stdout=subprocess.PIPE,
-                                     stderr=subprocess.PIPE, text=True) for _ in range(2)]
-            for run in runs:
-                out, err = run.communicate(timeout=300)
-                self.assertEqual(run.returncode, 0, out + err)
-            made = sorted(os.path.relpath(os.path.join(folder, name), self.path("tree"))
-                          for folder, _, files in os.walk(self.path("tree"))
-                          for name in files if name.endswith(".mp3"))
-            self.assertEqual(made, expected)
+        for round in range(4):
+            jobs = [rng.choice([1, 2, 3]) for _ in range(2)]
+            stagger = rng.uniform(0, 1.0)
+            with self.subTest(round=round + 1, jobs=jobs, stagger=f"{stagger:.2f} s"):
+                runs = []
+                for count in jobs:
+                    command = [PROGRAM, "--convert", "--jobs", str(count),
+                               self.shown(self.path("tree"))]
+                    if WINE_PREFIX:
+                        command.insert(0, "wine")
+                    runs.append(subprocess.Popen(command, env=self.env, stdout=subprocess.PIPE,
+                                                 stderr=subprocess.PIPE, text=True))
+                    time.sleep(stagger)
+                for run in runs:
+                    out, err = run.communicate(timeout=600)
+                    self.assertEqual(run.returncode, 0, out + err)
+                    self.assertEqual(out.splitlines()[-1], f"{len(names)} converted, 0 failed")
+                made = sorted(os.path.relpath(os.path.join(folder, name), self.path("tree"))
+                              for folder, _, files in os.walk(self.path("tree"))
+                              for name in files if name.endswith(".mp3"))
+                self.assertEqual(made, expected)
+                for name in made:
+                    self.assertIsNotNone(sound_mp3_header(self.path("tree", name)), name)
         self.assertNothingLeft()
 
     def test_a_folder_without_recordings_is_said_and_fails(self):
@@ -362,17 +387,7 @@ class BatchConversionTest(BatchFixture):
 
     def test_ctrl_c_ends_every_converter_and_keeps_the_older_mp3(self):
         self.linux_only("wine turns no Linux signal into a console's Ctrl-C")
-        _, header, frames = read_amr_frames(RECORDINGS[0])
-        long_memo = self.path("in", "long.amr")
-        os.makedirs(os.path.dirname(long_memo))
-        with open(long_memo, "wb") as f:
-            f.write(header)
-            # About ten minutes of speech: far longer than the moment before the interruption.
-            for _ in range(max(1, 30000 // max(1, len(frames)))):
-                f.write(b"".join(frames))
-        older = self.path("in", "long.mp3")
-        with open(older, "wb") as f:
-            f.write(b"the user's older MP3")
+        long_memo, older = self.long_memo_beside_an_older_mp3()
         run = subprocess.Popen([PROGRAM, "--convert", long_memo], env=self.env,
                                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         # Interrupted once its private folder is there, that is once the run has begun.
@@ -402,21 +417,20 @@ class BatchConversionTest(BatchFixture):
 
 
 def configure(parser=None):
-    """Reads the program, the recordings and the wine prefix from the command line (making the
-    prefix afresh); gives the parsed arguments and what is left for unittest."""
-    global PROGRAM, RECORDINGS, WINE_PREFIX
+    """Reads the program, the recordings, the seed and the wine prefix from the command line (making
+    the prefix afresh); gives the parsed arguments and what is left for unittest."""
+    global PROGRAM, RECORDINGS, WINE_PREFIX, SEED
     parser = parser or argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--recordings", nargs="+", required=True)
     parser.add_argument("--wine-prefix", help="run the Windows program under wine, in a fresh "
                         "prefix made here")
+    parser.add_argument("--seed", type=int, default=20261213)
     args, rest = parser.parse_known_args()
-    PROGRAM, RECORDINGS = args.program, args.recordings
+    PROGRAM, RECORDINGS, SEED = args.program, args.recordings, args.seed
+    print(f"seed {SEED}", flush=True)
     if args.wine_prefix:
-        WINE_PREFIX = os.path.abspath(args.wine_prefix)
-        shutil.rmtree(WINE_PREFIX, ignore_errors=True)
-        subprocess.run([os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "windows",
-                                     "make-wineprefix"), WINE_PREFIX], check=True, timeout=600)
+        WINE_PREFIX = winerun.make_prefix(args.wine_prefix)
     return args, rest
 
 

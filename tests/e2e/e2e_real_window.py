@@ -21,7 +21,8 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "scripts"))
 from windowtest import WindowDriving, mp3_facts  # noqa: E402
 from xdrive import (CONVERSION_TIMEOUT, STEP_TIMEOUT, WINDOW_TIMEOUT,  # noqa: E402
-                    ProgramCopy, XSession, make_long_recording, programs_in, reported_position)
+                    ProgramCopy, XSession, heard_events, make_long_recording, programs_in,
+                    reported_position)
 
 ARGS = None
 # Real recordings that nobody on this project made; the long one is made of one of them.
@@ -152,6 +153,15 @@ class ConversionRunTest(WindowTest):
     def captions(self):
         return [w["name"] for w in self.main_widgets() if w["role"] == "push button"]
 
+    def bitrate_box(self):
+        return next(w for w in self.main_widgets() if w["role"] == "combo box")
+
+    def bitrate_shown(self):
+        """The text of the bitrate box's line edit, as a screen reader reads the box's value."""
+        return next((w["text"] for w in self.main_widgets()
+                     if w["parent"] == ["combo box", "Kilobits Per Second"] and
+                     w["role"] == "text"), None)
+
     def wait_listed(self, paths):
         def shown():
             names = [w["name"] for w in self.main_widgets()]
@@ -240,6 +250,10 @@ class ConversionRunTest(WindowTest):
 
     def test_progress_of_a_long_recording(self):
         long_file, seconds = self.long_recording("long memo.amr")
+        # A screen reader hears of each change of what the bar says; listening from before the
+        # start, it hears all of them.
+        described = os.path.join(self.artifacts, "description-events.log")
+        self.a11y.listen("object:property-change:accessible-description", described)
         main = self.start_with(long_file)
         self.assertEqual(self.session.bar_fill(main), 0.0, "the bar is filled before the run")
 
@@ -296,6 +310,15 @@ class ConversionRunTest(WindowTest):
 
         self.wait_bar_empty(main, "after the run")
         self.wait_caption("Start Converting")
+        # The events came during the run, from the bar, naming the file (a long wait for it is
+        # counted on after its name: "Processing: long memo.amr, Please wait.. 3").
+        def names_the_file(event):
+            return (event["type"] == "object:property-change:accessible-description" and
+                    (event["role"], event["name"]) == ("progress bar", "Progress") and
+                    event["description"].startswith("Processing: long memo.amr"))
+        self.wait_state(lambda: heard_events(described),
+                        lambda events: any(names_the_file(event) for event in events),
+                        what="the bar's description-changed event naming the file")
         mp3 = os.path.join(self.copy.home, "long memo.mp3")
         self.assertAlmostEqual(mp3_facts(mp3)[3], seconds, delta=1.0)
         self.wait_nothing_in(self.private_folders, "private folder of the run")
@@ -463,6 +486,32 @@ class ConversionRunTest(WindowTest):
         self.assertEqual(named["Progress"], "progress bar")
         self.assertEqual(named["Choose the folder for the MP3s"], "push button")
 
+        # The bitrate box is a combo box named by its frame: its value is the text of its line
+        # edit, its entries are in its list, and it opens that list when asked.
+        widgets = self.main_widgets()
+        boxes = [w for w in widgets if w["role"] == "combo box"]
+        self.assertEqual([w["name"] for w in boxes], ["Kilobits Per Second"])
+        bitrate = boxes[0]
+        self.assertIn("editable", bitrate["states"])
+        self.assertIn("expandable", bitrate["states"])
+        for action in ("Press", "ShowMenu"):
+            self.assertIn(action, bitrate["actions"])
+        in_box = ["combo box", "Kilobits Per Second"]
+        self.assertEqual(self.bitrate_shown(), "128 kbps")
+        lists = [w for w in widgets if w["parent"] == in_box and w["role"] == "list"]
+        self.assertEqual(len(lists), 1, f"the bitrate box has no list: {widgets}")
+        entries = [w["name"] for w in widgets if w["parent"] == ["list", lists[0]["name"]]]
+        for entry in ("320 kbps", "128 kbps", "112 kbps", "8 kbps"):
+            self.assertIn(entry, entries)
+
+        # The folder box says which option it belongs to, and what for.
+        folder = [w for w in widgets if w["name"] == "Folder for the MP3s"]
+        self.assertEqual(len(folder), 1)
+        self.assertEqual(folder[0]["description"], 'Used with "Save results to this folder:"')
+        option = ["radio button", "Save results to this folder:"]
+        self.assertIn(["labelled-by", *option], folder[0]["relations"])
+        self.assertIn(["controlled-by", *option], folder[0]["relations"])
+
         # Tab to "Load Sample/Example Files" and press Return: the button is pressed.
         for _ in range(10):
             if focused() == [("push button", "Load Sample/Example Files")]:
@@ -472,6 +521,22 @@ class ConversionRunTest(WindowTest):
         self.session.key("Return")
         self.answer_box(main, "Escape")            # No: do not open the sample folder
         self.wait_listed(self.samples)
+
+        # In the bitrate box the list opens from the keyboard, and the next entry chosen there
+        # is the box's value, under the same name.
+        self.click(main, "Combo1")
+        self.wait_state(lambda: self.bitrate_box()["states"], lambda states: "focused" in states,
+                        what="the bitrate box to take the focus")
+        self.session.key("alt+Down")
+        self.wait_state(lambda: self.bitrate_box()["states"],
+                        lambda states: "expanded" in states, what="the bitrate list to open")
+        self.session.key("Down")
+        self.session.key("Return")
+        self.wait_setting("kbps", "112 kbps")
+        self.wait_state(self.bitrate_shown, lambda shown: shown == "112 kbps",
+                        what="the bitrate box to show the entry chosen")
+        self.wait_state(lambda: self.bitrate_box()["states"],
+                        lambda states: "expanded" not in states, what="the bitrate list to close")
         self.close(main)
 
 

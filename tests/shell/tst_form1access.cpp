@@ -1,6 +1,7 @@
 // The main window for the keyboard and for screen readers: Enter presses the focused button,
 // the list shows where its focus is, every control that takes the focus says what it is for,
-// and what the bar says reaches assistive technologies as the bar's description.
+// the folder box names the option it belongs to, and what the bar says reaches assistive
+// technologies as the bar's description.
 #include "FileListModel.h"
 #include "FileListView.h"
 #include "Form1.h"
@@ -79,16 +80,46 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Description), description);
     }
 
-    // The bitrate box is named by its frame: on Windows as its name, on Linux, where AT-SPI
-    // gives an editable box's text as its name, as the label it is related to.
+    // The bitrate box is named by its frame and valued by the bitrate it shows, on every system;
+    // the frame stays its label as well. Another bitrate chosen with the keyboard changes the
+    // value, never the name.
     void theBitrateBoxIsNamedByItsFrame()
     {
-        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(m_form->Combo1());
-        QCOMPARE(m_form->Combo1()->accessibleName(), QStringLiteral("Kilobits Per Second"));
+        QComboBox* combo = m_form->Combo1();
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(combo);
+        QCOMPARE(box->role(), QAccessible::ComboBox);
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Kilobits Per Second"));
+        QCOMPARE(box->text(QAccessible::Value), QStringLiteral("128 kbps"));
+        QVERIFY(box->state().editable);
         QStringList labels;
         for (const auto& relation : box->relations(QAccessible::Label))
             labels << relation.first->text(QAccessible::Name);
         QCOMPARE(labels, QStringList{"Kilobits Per Second"});
+
+        combo->setFocus();
+        QTRY_VERIFY(box->state().focused);
+        QTest::keyClick(combo, Qt::Key_Down);
+        QTRY_COMPARE(box->text(QAccessible::Value), QStringLiteral("112 kbps"));
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Kilobits Per Second"));
+    }
+
+    // The folder box belongs to the option "Save results to this folder:", which stands before
+    // it as its label and enables it.
+    void theFolderBoxIsRelatedToItsOption_data()
+    {
+        QTest::addColumn<int>("relation");
+        QTest::newRow("labelled by") << int(QAccessible::Label);
+        QTest::newRow("controlled by") << int(QAccessible::Controller);
+    }
+    void theFolderBoxIsRelatedToItsOption()
+    {
+        QFETCH(int, relation);
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(m_form->Text1());
+        QList<QAccessibleInterface*> related;
+        for (const auto& pair : box->relations(QAccessible::Relation(relation)))
+            related << pair.first;
+        QCOMPARE(related, {QAccessible::queryAccessibleInterface(m_form->Option1())});
+        QCOMPARE(related.first()->role(), QAccessible::RadioButton);
     }
 
     // The window opens with the focus on the hidden button, which a screen reader names as the

@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <thread>
 #include <windows.h>
 
 // The Windows side of the platform layer against the real system calls (under wine on the build
@@ -204,6 +205,39 @@ private slots:
         QCOMPARE(SafeFiles::moveIntoPlace(part, path(QStringLiteral("memo (2).mp3")), false),
                  QString());
         QCOMPARE(read(path(QStringLiteral("memo (2).mp3"))), QByteArray("third"));
+    }
+
+    // Another run dating its MP3, or a virus scanner, holds the file open for a moment; one that
+    // never lets go fails the move with a reason and leaves the older file as it was.
+    void moveIntoPlaceWaitsForAFileHeldOpenElsewhere()
+    {
+        const QString part = path(QStringLiteral(".quillmere-1-2-x.part"));
+        const QString target = path(QStringLiteral("held.mp3"));
+        const auto holdOpen = [&] {
+            return ::CreateFileW(reinterpret_cast<const wchar_t*>(target.utf16()), GENERIC_READ,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+        };
+        write(target, "older");
+        write(part, "newer");
+        HANDLE held = holdOpen();
+        QVERIFY(held != INVALID_HANDLE_VALUE);
+        std::thread letGo([held] {
+            ::Sleep(300);
+            ::CloseHandle(held);
+        });
+        const QString reason = SafeFiles::moveIntoPlace(part, target, true);
+        letGo.join();
+        QCOMPARE(reason, QString());
+        QCOMPARE(read(target), QByteArray("newer"));
+
+        write(part, "third");
+        held = holdOpen();
+        QVERIFY(held != INVALID_HANDLE_VALUE);
+        QVERIFY(!SafeFiles::moveIntoPlace(part, target, true).isEmpty());
+        ::CloseHandle(held);
+        QCOMPARE(read(target), QByteArray("newer"));
+        QCOMPARE(read(part), QByteArray("third"));
     }
 
     void syncAndIdentity()

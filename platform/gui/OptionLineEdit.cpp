@@ -1,0 +1,3 @@
+#include "OptionLineEdit.h"
+
+OptionLineEdit::OptionLineEdit(QWidget* parent) : QLineEdit(parent) {}
