@@ -10,10 +10,12 @@
 # manifest, this one.
 
 find_program(QUILLMERE_HOST_PYTHON3 NAMES python3 REQUIRED)
+# The program's icon, packed by the build; the installer shows it too.
+set(QUILLMERE_WINDOWS_ICON ${CMAKE_BINARY_DIR}/resources/windows/quillmere.ico)
 
 function(quillmere_windows_resources target file_name description)
     set(folder ${CMAKE_BINARY_DIR}/resources/windows)
-    set(icon ${folder}/quillmere.ico)
+    set(icon ${QUILLMERE_WINDOWS_ICON})
     set(manifest ${folder}/quillmere.manifest)
     if(NOT TARGET quillmere_windows_icon)
         # The sizes drawn for the desktop, packed at build time: no binary made elsewhere.

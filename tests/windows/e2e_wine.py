@@ -31,13 +31,17 @@ def windows_path(path):
 
 
 class WineProgram:
-    """quillmere.exe with its files in a folder of its own, and a wine prefix made for the test."""
+    """quillmere.exe with its files in a folder of its own, and a wine prefix made for the test.
+    Without `bin_dir` the program comes later (an installer puts it into the prefix): the caller
+    sets `program_dir`."""
 
     def __init__(self, bin_dir, session):
         self.session = session
         self.root = tempfile.mkdtemp(prefix="quillmere-wine-")
-        self.program_dir = os.path.join(self.root, "Quillmere program")
-        shutil.copytree(bin_dir, self.program_dir)
+        self.program_dir = None
+        if bin_dir:
+            self.program_dir = os.path.join(self.root, "Quillmere program")
+            shutil.copytree(bin_dir, self.program_dir)
         self.prefix = os.path.join(self.root, "wineprefix")
         self.log_file = os.path.join(self.root, "program output.log")
         # The desktop's opener only notes what it was asked to open (the maker's home page,
@@ -48,8 +52,9 @@ class WineProgram:
                        timeout=WINE_TIMEOUT, check=True)
 
     def env(self):
+        # No menu entries on the Linux desktop for the shortcuts a program makes in the prefix.
         return self.session.env(WINEPREFIX=self.prefix, WINEDEBUG="-all",
-                                WINEDLLOVERRIDES="mscoree,mshtml=",
+                                WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=",
                                 PATH=self.tools + os.pathsep + os.environ.get("PATH", ""))
 
     def wine(self, *command, timeout=STEP_TIMEOUT):
@@ -69,10 +74,11 @@ class WineProgram:
         log.close()
         return process
 
-    def registry(self):
-        """The values of the program's registry key, as a dictionary."""
+    def registry(self, key="HKCU\\Software\\Pellwick\\Quillmere"):
+        """The values of a registry key, the program's own unless told another, as a dictionary;
+        the key's default value is named "(Default)". Empty when the key is not there."""
         try:
-            out = self.wine("reg", "query", "HKCU\\Software\\Pellwick\\Quillmere")
+            out = self.wine("reg", "query", key)
         except subprocess.CalledProcessError:
             return {}
         values = {}

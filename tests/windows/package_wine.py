@@ -1,0 +1,217 @@
+"""The Windows installer and the zip under wine, each in a fresh wine prefix, used as a person
+would: the installer installs silently for the whole machine, the installed program converts the
+samples in its window and recordings from a script, "Open with" offers it for recordings without
+taking another program's place, and the silent uninstall removes what the installer put there
+while the user's settings stay. The zip, unpacked anywhere, runs and converts.
+
+Every wait allows for a loaded two-core machine; wine's own processes (the NSIS uninstaller
+copies itself and starts the copy) are waited for through the wine server."""
+
+import argparse
+import glob
+import os
+import shutil
+import subprocess
+import sys
+import unittest
+import zipfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from e2e_wine import WINDOW_TIMEOUT, WineProgram, windows_path  # noqa: E402
+from windowtest import WindowDriving, mp3_facts  # noqa: E402
+from xdrive import STEP_TIMEOUT, XSession  # noqa: E402
+
+ARGS = None
+INSTALL_TIMEOUT = 600
+CONVERT_TIMEOUT = 600
+UNINSTALL_KEY = "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quillmere"
+PROGID = "Quillmere.Recording"
+SETTINGS_KEY = "HKCU\\Software\\Pellwick\\Quillmere"
+# What must lie beside the program for it to start: Qt's DLLs and plugins and the compiler's
+# runtime, as the build deploys them.
+RUNTIME_FILES = ["Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "libstdc++-6.dll",
+                 "libgcc_s_seh-1.dll", "libwinpthread-1.dll", "platforms/qwindows.dll",
+                 "styles/qwindowsvistastyle.dll"]
+
+
+class PackageWineTest(WindowDriving, unittest.TestCase):
+    WINDOW_WAIT = WINDOW_TIMEOUT
+    SETTLE = 2.0
+
+    def setUp(self):
+        self.session = XSession()
+        self.process = None
+        self.artifacts = ARGS.artifacts
+        os.makedirs(self.artifacts, exist_ok=True)
+        try:
+            self.program = WineProgram(None, self.session)
+        except BaseException:
+            self.session.close()
+            raise
+        self.drive_c = os.path.join(self.program.prefix, "drive_c")
+        self.installed = os.path.join(self.drive_c, "Program Files", "Quillmere")
+        self.samples = []
+
+    def tearDown(self):
+        if self.process and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        output = self.program.output()
+        name = f"{self._testMethodName}.log"
+        with open(os.path.join(self.artifacts, name), "w", encoding="utf-8") as log:
+            log.write(output)
+        print(f"\n==== the programs' and wine's output ====\n{output or '(nothing)'}\n"
+              "==== end of that output ====", file=sys.stderr, flush=True)
+        self.program.close()
+        self.session.close()
+
+    def program_output(self):
+        return self.program.output()
+
+    def start(self):
+        self.process = self.program.start()
+        return self.main_window()
+
+    def wine_settled(self):
+        """Waits until every process in the prefix has ended (the wine server then ends too)."""
+        subprocess.run(["wineserver", "--wait"], env=self.program.env(), stdin=subprocess.DEVNULL,
+                       timeout=INSTALL_TIMEOUT, check=True)
+
+    def key_exists(self, key):
+        return subprocess.run(["wine", "reg", "query", key], env=self.program.env(),
+                              stdin=subprocess.DEVNULL, capture_output=True,
+                              timeout=STEP_TIMEOUT).returncode == 0
+
+    def convert_from_a_script(self, folder):
+        """quillmere.com --convert, as a script in a console runs it, on the recordings a
+        wildcard names and on a folder without any: the MP3s and the exit status a script goes
+        by."""
+        recordings = os.path.join(self.program.root, "recordings")
+        empty = os.path.join(self.program.root, "nothing here")
+        os.makedirs(recordings)
+        os.makedirs(empty)
+        for recording in ARGS.recordings:
+            shutil.copy(recording, recordings)
+        cases = [
+            ("the recordings a wildcard names", windows_path(recordings) + "\\*.amr", 0),
+            ("a folder without recordings", windows_path(empty), 1),
+        ]
+        console = os.path.join(folder, "quillmere.com")
+        for what, argument, status in cases:
+            with self.subTest(what):
+                run = subprocess.run(["wine", console, "--convert", argument],
+                                     env=self.program.env(), stdin=subprocess.DEVNULL,
+                                     capture_output=True, text=True, errors="replace",
+                                     timeout=CONVERT_TIMEOUT)
+                self.assertEqual(run.returncode, status, run.stdout + run.stderr)
+        for recording in ARGS.recordings:
+            mp3 = os.path.join(recordings,
+                               os.path.splitext(os.path.basename(recording))[0] + ".mp3")
+            self.assertTrue(os.path.isfile(mp3), mp3)
+            self.assertEqual(mp3_facts(mp3)[0], "mp3")
+        self.assertEqual(os.listdir(empty), [])
+
+    def test_the_installer_installs_for_the_machine_and_the_uninstaller_removes_it(self):
+        # Another program opens .amr files; installing and removing Quillmere leaves that so.
+        self.program.wine("reg", "add", "HKLM\\Software\\Classes\\.amr", "/ve", "/d",
+                          "Other.Player", "/f")
+        self.program.wine(windows_path(ARGS.installer), "/S", timeout=INSTALL_TIMEOUT)
+        self.wine_settled()
+
+        for name in ["quillmere.exe", "quillmere.com", "LICENSE.txt", "Uninstall.exe",
+                     *RUNTIME_FILES]:
+            self.assertTrue(os.path.isfile(os.path.join(self.installed, name)), name)
+        self.samples = sorted(glob.glob(os.path.join(self.installed, "Samples", "*.amr")))
+        self.assertGreaterEqual(len(self.samples), 3)
+        start_menu = os.path.join(self.drive_c, "ProgramData", "Microsoft", "Windows",
+                                  "Start Menu", "Programs", "Quillmere")
+        self.assertTrue(os.path.isfile(os.path.join(start_menu, "Quillmere.lnk")))
+
+        entry = self.program.registry(UNINSTALL_KEY)
+        program_path = "C:\\Program Files\\Quillmere\\quillmere.exe"
+        self.assertEqual(entry.get("DisplayName"), "Quillmere")
+        self.assertEqual(entry.get("DisplayVersion"), ARGS.version)
+        self.assertEqual(entry.get("Publisher"), "Pellwick")
+        self.assertEqual(entry.get("DisplayIcon"), program_path)
+        # In KiB: Qt's DLLs alone are several MiB.
+        self.assertGreater(int(entry.get("EstimatedSize", "0"), 16), 5 * 1024)
+
+        for extension in ("amr", "awb", "3gp", "wav"):
+            with self.subTest(extension=extension):
+                offered = self.program.registry(
+                    f"HKLM\\Software\\Classes\\.{extension}\\OpenWithProgids")
+                self.assertIn(PROGID, offered)
+        self.assertEqual(self.program.registry("HKLM\\Software\\Classes\\.amr").get("(Default)"),
+                         "Other.Player")
+        command = self.program.registry(f"HKLM\\Software\\Classes\\{PROGID}\\shell\\open\\command")
+        self.assertEqual(command.get("(Default)"), f'"{program_path}" -- "%1"')
+
+        # The installed program, started as from its shortcut, converts the samples in its window.
+        self.program.program_dir = self.installed
+        main = self.start()
+        out = os.path.join(self.program.root, "out folder")
+        os.makedirs(out)
+        self.click(main, "Text1")
+        self.session.key("ctrl+a")
+        self.session.type(windows_path(out))
+        self.wait_state(self.program.registry, lambda v: v.get("Text1") == windows_path(out),
+                        what="the output folder in the registry")
+        self.convert_samples(main, "installed-done.png")
+        self.check_outputs(out, 128)
+        self.close(main)
+        self.process = None
+
+        self.convert_from_a_script(self.installed)
+
+        # The user's settings, written before the removal, outlive it.
+        self.program.wine("reg", "add", SETTINGS_KEY, "/v", "Kept", "/d", "yes", "/f")
+        self.wine_settled()
+        self.program.wine(windows_path(os.path.join(self.installed, "Uninstall.exe")), "/S",
+                          timeout=INSTALL_TIMEOUT)
+        self.wine_settled()
+
+        self.assertFalse(os.path.exists(self.installed),
+                         os.listdir(self.installed) if os.path.exists(self.installed) else "")
+        self.assertFalse(os.path.exists(start_menu))
+        for key in (UNINSTALL_KEY, f"HKLM\\Software\\Classes\\{PROGID}",
+                    "HKLM\\Software\\Classes\\Applications\\quillmere.exe",
+                    "HKLM\\Software\\Classes\\.wav", "HKLM\\Software\\Pellwick"):
+            self.assertFalse(self.key_exists(key), key)
+        self.assertNotIn(PROGID, self.program.registry(
+            "HKLM\\Software\\Classes\\.amr\\OpenWithProgids"))
+        self.assertEqual(self.program.registry("HKLM\\Software\\Classes\\.amr").get("(Default)"),
+                         "Other.Player")
+        self.assertEqual(self.program.registry().get("Kept"), "yes")
+
+    def test_the_zip_unpacked_anywhere_runs_and_converts(self):
+        unpacked = os.path.join(self.program.root, "unpacked here")
+        with zipfile.ZipFile(ARGS.zip) as archive:
+            archive.extractall(unpacked)
+        folders = os.listdir(unpacked)
+        self.assertEqual(len(folders), 1, folders)
+        folder = os.path.join(unpacked, folders[0])
+        for name in ["quillmere.exe", "quillmere.com", "LICENSE.txt", *RUNTIME_FILES]:
+            self.assertTrue(os.path.isfile(os.path.join(folder, name)), name)
+        self.convert_from_a_script(folder)
+
+        # The window starts from the unpacked folder, with Qt's platform plugin beside it.
+        self.program.program_dir = folder
+        main = self.start()
+        self.close(main)
+        self.process = None
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--installer", required=True)
+    parser.add_argument("--zip", required=True)
+    parser.add_argument("--version", required=True)
+    parser.add_argument("--recordings", nargs="+", required=True)
+    parser.add_argument("--artifacts", required=True)
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0], "-v", *rest])
+
+
+if __name__ == "__main__":
+    main()
