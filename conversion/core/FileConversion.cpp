@@ -83,12 +83,17 @@ QStringList FileConversion::converterArguments(const QString& input, int soundTr
     // needed for pauses: its decoders make 20 ms of sound of every frame, silence included.
     // The progress report tells how far the converter has got. Left to itself it would take
     // the "best" sound track, which may be one it cannot decode (the iPhone's spatial track).
+    // Its resampling filter would get a pool of one thread per core that it never uses (sound
+    // filters are not cut into slices); with the cores busy with the other converters, those
+    // threads only got in the way of converters side by side.
     const QStringList track =
         soundTrack >= 0
             ? QStringList{QStringLiteral("-map"), QStringLiteral("0:a:%1").arg(soundTrack)}
             : QStringList{};
     return QStringList{QStringLiteral("-i"), input} + track + tags.converterArguments() +
-           QStringList{QStringLiteral("-f"),
+           QStringList{QStringLiteral("-filter_threads"),
+                       QStringLiteral("1"),
+                       QStringLiteral("-f"),
                        QStringLiteral("mp3"),
                        QStringLiteral("-ab"),
                        QString::number(encoding.kbps()) + QLatin1Char('k'),

@@ -46,6 +46,8 @@ QStringList stageCommand(const QString& stage, const QString& kbps, const QStrin
             "date=" + date,
             "-id3v2_version",
             "4",
+            "-filter_threads",
+            "1",
             "-f",
             "mp3",
             "-ab",
