@@ -102,32 +102,34 @@ class WineProgram:
         shutil.rmtree(self.root, ignore_errors=True)
 
 
-class WineWindowTest(WindowDriving, unittest.TestCase):
+class WineProgramTest(WindowDriving, unittest.TestCase):
+    """A program in a wine prefix of its own, its window driven under Xvfb; its output and
+    wine's are kept in ARTIFACTS/<LOG_NAME> and shown after each test."""
     WINDOW_WAIT = WINDOW_TIMEOUT
     SETTLE = 2.0
 
-    def setUp(self):
+    def start_program(self, artifacts, bin_dir):
         self.session = XSession()
-        self.program = None
         self.process = None
-        self.artifacts = ARGS.artifacts
+        self.artifacts = artifacts
         os.makedirs(self.artifacts, exist_ok=True)
         try:
-            self.program = WineProgram(ARGS.bin_dir, self.session)
+            self.program = WineProgram(bin_dir, self.session)
         except BaseException:
             self.session.close()
             raise
-        self.samples = sorted(glob.glob(os.path.join(self.program.program_dir, "Samples", "*.amr")))
-        self.assertGreaterEqual(len(self.samples), 3)
+
+    def log_name(self):
+        return f"{self._testMethodName}.log"
 
     def tearDown(self):
         if self.process and self.process.poll() is None:
             self.process.kill()
             self.process.wait()
         output = self.program.output()
-        with open(os.path.join(ARGS.artifacts, "wine-program.log"), "w", encoding="utf-8") as log:
+        with open(os.path.join(self.artifacts, self.log_name()), "w", encoding="utf-8") as log:
             log.write(output)
-        print(f"\n==== the program's and wine's output ====\n{output or '(nothing)'}\n"
+        print(f"\n==== the programs' and wine's output ====\n{output or '(nothing)'}\n"
               "==== end of that output ====", file=sys.stderr, flush=True)
         self.program.close()
         self.session.close()
@@ -138,6 +140,16 @@ class WineWindowTest(WindowDriving, unittest.TestCase):
     def start(self):
         self.process = self.program.start()
         return self.main_window()
+
+
+class WineWindowTest(WineProgramTest):
+    def setUp(self):
+        self.start_program(ARGS.artifacts, ARGS.bin_dir)
+        self.samples = sorted(glob.glob(os.path.join(self.program.program_dir, "Samples", "*.amr")))
+        self.assertGreaterEqual(len(self.samples), 3)
+
+    def log_name(self):
+        return "wine-program.log"
 
     def set_text(self, main, control, text):
         self.click(main, control)

@@ -17,9 +17,9 @@ import unittest
 import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from e2e_wine import WINDOW_TIMEOUT, WineProgram, windows_path  # noqa: E402
-from windowtest import WindowDriving, mp3_facts  # noqa: E402
-from xdrive import STEP_TIMEOUT, XSession  # noqa: E402
+from e2e_wine import WineProgramTest, windows_path  # noqa: E402
+from windowtest import mp3_facts  # noqa: E402
+from xdrive import STEP_TIMEOUT  # noqa: E402
 
 ARGS = None
 INSTALL_TIMEOUT = 600
@@ -34,43 +34,12 @@ RUNTIME_FILES = ["Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "libstdc++-6.dll
                  "styles/qwindowsvistastyle.dll"]
 
 
-class PackageWineTest(WindowDriving, unittest.TestCase):
-    WINDOW_WAIT = WINDOW_TIMEOUT
-    SETTLE = 2.0
-
+class PackageWineTest(WineProgramTest):
     def setUp(self):
-        self.session = XSession()
-        self.process = None
-        self.artifacts = ARGS.artifacts
-        os.makedirs(self.artifacts, exist_ok=True)
-        try:
-            self.program = WineProgram(None, self.session)
-        except BaseException:
-            self.session.close()
-            raise
+        self.start_program(ARGS.artifacts, None)
         self.drive_c = os.path.join(self.program.prefix, "drive_c")
         self.installed = os.path.join(self.drive_c, "Program Files", "Quillmere")
         self.samples = []
-
-    def tearDown(self):
-        if self.process and self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
-        output = self.program.output()
-        name = f"{self._testMethodName}.log"
-        with open(os.path.join(self.artifacts, name), "w", encoding="utf-8") as log:
-            log.write(output)
-        print(f"\n==== the programs' and wine's output ====\n{output or '(nothing)'}\n"
-              "==== end of that output ====", file=sys.stderr, flush=True)
-        self.program.close()
-        self.session.close()
-
-    def program_output(self):
-        return self.program.output()
-
-    def start(self):
-        self.process = self.program.start()
-        return self.main_window()
 
     def wine_settled(self):
         """Waits until every process in the prefix has ended (the wine server then ends too)."""
