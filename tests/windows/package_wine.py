@@ -151,6 +151,7 @@ class PackageWineTest(WineProgramTest):
         self.assertEqual(self.program.registry("HKLM\\Software\\Classes\\.amr").get("(Default)"),
                          "Other.Player")
         self.assertEqual(self.program.registry().get("Kept"), "yes")
+        self.assertEqual(len(glob.glob(os.path.join(out, "*.mp3"))), len(self.samples))
 
     def test_the_zip_unpacked_anywhere_runs_and_converts(self):
         unpacked = os.path.join(self.program.root, "unpacked here")
