@@ -96,9 +96,30 @@ class NothingLeftRunning(unittest.TestCase):
     def private_folders(self):
         return sorted(n for n in os.listdir(self.temp) if n.startswith("quillmere-"))
 
-    def wait_for_converters(self, count=1):
-        wait_until(lambda: len(converters_in(self.temp)) >= count, APPEARS_WITHIN,
-                   f"{count} converter(s) at work")
+    def start(self, command):
+        """Starts `command` in the background, its error output kept in a file of the test's
+        (a pipe nobody reads could hold the program up)."""
+        errors = tempfile.NamedTemporaryFile("w+", dir=self.work, prefix="stderr-", delete=False)
+        self.addCleanup(errors.close)
+        run = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL, stderr=errors)
+        run.errors = errors.name
+        self.addCleanup(lambda: run.poll() is None and run.kill())
+        return run
+
+    def wait_for_converters(self, run, count=1):
+        """Waits for `count` converters of `run`; a program that ends first fails the test with
+        what it said."""
+        def at_work():
+            if run.poll() is not None:
+                if hasattr(run, "errors"):
+                    with open(run.errors, encoding="utf-8", errors="replace") as errors:
+                        said = errors.read()
+                else:
+                    said = run.communicate()[1]
+                raise AssertionError(f"the program ended with {run.returncode} before "
+                                     f"{count} converter(s) were at work: {said!r}")
+            return len(converters_in(self.temp)) >= count
+        wait_until(at_work, APPEARS_WITHIN, f"{count} converter(s) at work")
 
     def next_start(self, *prefix):
         run = subprocess.run([*prefix, *self.command(self.empty)], env=self.env,
@@ -120,11 +141,8 @@ class NothingLeftRunning(unittest.TestCase):
         for trial in range(3):
             with self.subTest(trial=trial):
                 jobs = self.rng.choice([1, 2, 3])
-                run = subprocess.Popen(self.command("--jobs", str(jobs),
-                                                    *self.sources(jobs + 1, 20)),
-                                       env=self.env, stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.DEVNULL)
-                self.wait_for_converters(jobs)
+                run = self.start(self.command("--jobs", str(jobs), *self.sources(jobs + 1, 20)))
+                self.wait_for_converters(run, jobs)
                 # Held still, they cannot end by finishing their work: whatever ends them is
                 # their program's end.
                 for converter in converters_in(self.temp):
@@ -147,7 +165,7 @@ class NothingLeftRunning(unittest.TestCase):
         source = self.sources(1, 15)[0]
         live = subprocess.Popen(self.command(source), env=self.env, stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, text=True)
-        self.wait_for_converters()
+        self.wait_for_converters(live)
         folders = self.private_folders()
         self.assertEqual(len(folders), 1)
         # Its number means nothing, or another process, in the second copy's namespace.
@@ -162,10 +180,8 @@ class NothingLeftRunning(unittest.TestCase):
         self.namespaces_or_skip()
         source = self.sources(1, 15)[0]
         # Process 1 there: a number that always names a live process here.
-        wrapper = subprocess.Popen(["unshare", "--pid", "--fork", *self.command(source)],
-                                   env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-        self.wait_for_converters()
+        wrapper = self.start(["unshare", "--pid", "--fork", *self.command(source)])
+        self.wait_for_converters(wrapper)
         folders = self.private_folders()
         self.assertEqual(len(folders), 1)
         self.assertTrue(folders[0].startswith("quillmere-1-"), folders)
