@@ -132,15 +132,22 @@ class PackageWineTest(WineProgramTest):
 
         self.convert_from_a_script(self.installed)
 
-        # The user's settings, written before the removal, outlive it.
+        # The user's settings, written before the removal, outlive it, and so does an MP3 made
+        # beside the samples (in the program's folder, where only an administrator writes).
         self.program.wine("reg", "add", SETTINGS_KEY, "/v", "Kept", "/d", "yes", "/f")
+        beside = os.path.join(self.installed, "Samples", "mine.mp3")
+        with open(beside, "wb") as mp3:
+            mp3.write(b"the user's MP3")
         self.wine_settled()
         self.program.wine(windows_path(os.path.join(self.installed, "Uninstall.exe")), "/S",
                           timeout=INSTALL_TIMEOUT)
         self.wine_settled()
 
-        self.assertFalse(os.path.exists(self.installed),
-                         os.listdir(self.installed) if os.path.exists(self.installed) else "")
+        left = [os.path.relpath(os.path.join(folder, name), self.installed)
+                for folder, _, names in os.walk(self.installed) for name in names]
+        self.assertEqual(left, [os.path.join("Samples", "mine.mp3")])
+        with open(beside, "rb") as mp3:
+            self.assertEqual(mp3.read(), b"the user's MP3")
         self.assertFalse(os.path.exists(start_menu))
         for key in (UNINSTALL_KEY, f"HKLM\\Software\\Classes\\{PROGID}",
                     "HKLM\\Software\\Classes\\Applications\\quillmere.exe",
