@@ -199,15 +199,15 @@ double timeWindow(const QString& script, const QString& program, const QStringLi
 // `loops` shell loops started at once, the k-th taking every loops-th file from the k-th: one
 // loop is the serial reference; as many as there are cores show what this machine's cores give
 // side by side (shared caches and a virtual machine's neighbours make that less than their number).
-double timeShellLoops(const QString& converter, const QString& extraOptions,
-                      const QString& memoFolder, const QString& outFolder, int loops = 1)
+double timeShellLoops(const QString& converter, const QString& options, const QString& memoFolder,
+                      const QString& outFolder, int loops = 1)
 {
     const QString script =
         QStringLiteral(
             "i=0; for f in \"$1\"/*.amr; do i=$((i + 1)); [ $((i % $4)) -eq \"$5\" ] || continue; "
-            "n=${f##*/}; \"$2\" -i \"$f\" -f mp3 -ab %2k -vn %1 \"$3/${n%.amr}.mp3\" "
-            "</dev/null >/dev/null 2>&1; done")
-            .arg(extraOptions, bitrate);
+            "n=${f##*/}; \"$2\" -i \"$f\" %1 \"$3/${n%.amr}.mp3\" </dev/null >/dev/null 2>&1; "
+            "done")
+            .arg(options);
     std::vector<std::unique_ptr<QProcess>> shells;
     QElapsedTimer clock;
     clock.start();
@@ -238,13 +238,15 @@ QByteArray repeatedFrames(const QByteArray& amr, int frames)
     return firstFrames(result, frames);
 }
 
-// The options the run gives the embedded converter between "-vn" and its progress report, for
-// the speech of phones (narrow- and wide-band alike take one sample rate at this bitrate).
+// Every option the run gives the embedded converter between its input and its progress report,
+// for the speech of phones (narrow- and wide-band alike take one sample rate at this bitrate), so
+// that the loops do the work that the run's converters do, no more and no less.
 QString runOptions()
 {
+    const QString input = QStringLiteral("in");
     const QStringList words = FileConversion::converterArguments(
-        "in", -1, Mp3Encoding(bitrate.toDouble(), 8000), Mp3Tags(), "out", "progress");
-    const qsizetype from = words.indexOf("-vn") + 1;
+        input, -1, Mp3Encoding(bitrate.toDouble(), 8000), Mp3Tags(), "out", "progress");
+    const qsizetype from = words.indexOf(input) + 1;
     const qsizetype to = words.indexOf("-progress");
     return words.mid(from, to - from).join(' ');
 }
@@ -333,8 +335,9 @@ int main(int argc, char* argv[])
     const QString out = work.filePath("out");
     const QString temp = work.filePath("temp");
     const int cores = QThread::idealThreadCount();
-    std::printf("%d cores, %d rounds, bitrate %s kbps; work folder %s\n", cores, rounds,
-                qPrintable(bitrate), qPrintable(work.path()));
+    std::printf("%d cores, %d rounds, bitrate %s kbps; work folder %s\n"
+                "the loops call the embedded converter as: -i IN %s OUT\n",
+                cores, rounds, qPrintable(bitrate), qPrintable(work.path()), qPrintable(options));
 
     bool allMet = true;
     // Memory first, while the process has done nothing else that could raise its peak.
@@ -379,7 +382,8 @@ int main(int argc, char* argv[])
             emptyFolder(out);
             figures.debian << (debianFfmpeg.isEmpty()
                                    ? 0.0
-                                   : timeShellLoops(debianFfmpeg, QString(), memoFolder, out));
+                                   : timeShellLoops(debianFfmpeg, "-f mp3 -ab " + bitrate + "k -vn",
+                                                    memoFolder, out));
             std::printf("%s, round %d: run %.2f s, --convert %.2f s, window %.2f s, embedded loop "
                         "%.2f s, %d loops side by side %.2f s, Debian ffmpeg loop %.2f s\n",
                         qPrintable(scenario.name), round, figures.run.last(), figures.batch.last(),
