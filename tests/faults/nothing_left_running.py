@@ -36,6 +36,12 @@ def converters_in(folder):
     return found
 
 
+def said(run):
+    """What a run started by NothingLeftRunning.start wrote to its error output."""
+    with open(run.errors, encoding="utf-8", errors="replace") as errors:
+        return errors.read()
+
+
 def wait_until(condition, within, what):
     deadline = time.monotonic() + within
     while not condition():
@@ -111,13 +117,8 @@ class NothingLeftRunning(unittest.TestCase):
         what it said."""
         def at_work():
             if run.poll() is not None:
-                if hasattr(run, "errors"):
-                    with open(run.errors, encoding="utf-8", errors="replace") as errors:
-                        said = errors.read()
-                else:
-                    said = run.communicate()[1]
                 raise AssertionError(f"the program ended with {run.returncode} before "
-                                     f"{count} converter(s) were at work: {said!r}")
+                                     f"{count} converter(s) were at work: {said(run)!r}")
             return len(converters_in(self.temp)) >= count
         wait_until(at_work, APPEARS_WITHIN, f"{count} converter(s) at work")
 
@@ -163,16 +164,14 @@ class NothingLeftRunning(unittest.TestCase):
     def test_a_live_copy_in_another_pid_namespace_keeps_its_folder(self):
         self.namespaces_or_skip()
         source = self.sources(1, 15)[0]
-        live = subprocess.Popen(self.command(source), env=self.env, stdout=subprocess.PIPE,
-                                stderr=subprocess.PIPE, text=True)
+        live = self.start(self.command(source))
         self.wait_for_converters(live)
         folders = self.private_folders()
         self.assertEqual(len(folders), 1)
         # Its number means nothing, or another process, in the second copy's namespace.
         self.next_start("unshare", "--pid", "--fork")
         self.assertEqual(self.private_folders(), folders)
-        out, err = live.communicate(timeout=600)
-        self.assertEqual(live.returncode, 0, out + err)
+        self.assertEqual(live.wait(timeout=600), 0, said(live))
         self.assertTrue(os.path.exists(os.path.join(self.out, "memo 0.mp3")))
         self.assertEqual(self.private_folders(), [])
 
