@@ -70,15 +70,16 @@ QString ConversionJob::start(const QStringList& sources, NumberedSteps& steps)
         return e.description();
     }
 
-    // The share of the work each file is: its length, from its headers. Only plain files are
-    // opened (a pipe would block the run); for the rest, and for files whose headers say
-    // nothing, the size stands in at about what a phone's AMR takes a second.
+    // The share of the work each file is: the converter's work for its length, from its
+    // headers. Only plain files are opened (a pipe would block the run); for the rest, and for
+    // files whose headers say nothing, the size stands in at about what a phone's AMR takes a
+    // second.
     QList<double> weights;
     weights.reserve(sources.size());
     for (const QString& source : sources) {
         const QFileInfo info(source);
-        const double seconds = info.isFile() ? RecordingLength::estimate(source) : 0;
-        weights << (seconds > 0 ? seconds : double(std::max<qint64>(info.size(), 1)) / 1600);
+        const double work = info.isFile() ? RecordingLength::work(source) : 0;
+        weights << (work > 0 ? work : double(std::max<qint64>(info.size(), 1)) / 1600);
     }
     ConversionQueue::Client& client = *this;
     m_queue = std::make_unique<ConversionQueue>(

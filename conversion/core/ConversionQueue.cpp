@@ -45,7 +45,7 @@ void ConversionQueue::start(const QStringList& sources, const QList<double>& wei
     for (double weight : weights)
         m_total += weight;
     m_finishedWeight = m_done = 0;
-    m_next = m_waiting = m_ticks = 0;
+    m_begun = m_waiting = m_ticks = 0;
     m_stopped = false;
     m_delivered.clear();
     m_freeSlots.clear();
@@ -93,21 +93,21 @@ void ConversionQueue::pump()
         return;
     }
     m_pumping = true;
-    const int atStart = m_waiting + m_next;
+    const int atStart = m_waiting + m_begun;
     for (;;) {
-        const int before = m_waiting + m_next;
+        const int before = m_waiting + m_begun;
         m_again = false;
         retryStarts();
         // A converter that has just ended gets its next file before any result is delivered:
         // delivering copies, notes and renames, and the converter would idle meanwhile.
         beginMore();
         handOnInOrder();
-        if (m_stopped || (m_waiting + m_next == before && !m_again))
+        if (m_stopped || (m_waiting + m_begun == before && !m_again))
             break;
     }
     m_pumping = false;
     // Shown once the item waited for has begun, so the bar never names no file.
-    if (m_waiting + m_next != atStart)
+    if (m_waiting + m_begun != atStart)
         tick();
     endWhenDone();
 }
@@ -122,14 +122,36 @@ void ConversionQueue::beginMore()
             return;
     }
     // Each begun item takes the list as it is now.
-    while (!m_stopped && m_next < m_count && m_next - m_waiting < m_ahead &&
-           running < m_converters) {
-        begin(m_next++);
-        const Work& begun = m_work[m_next - 1];
+    while (!m_stopped && running < m_converters) {
+        const int item = nextToBegin();
+        if (item < 0)
+            break;
+        begin(item);
+        ++m_begun;
+        const Work& begun = m_work[item];
         running += begun.converting ? 1 : 0;
         if (begun.waitingToStart)
             break;
     }
+}
+
+int ConversionQueue::nextToBegin() const
+{
+    if (m_waiting >= m_count)
+        return -1;
+    // The item the run waits for is always under way, so the bar names a file being converted.
+    if (!m_work.contains(m_waiting))
+        return m_waiting;
+    // Otherwise the most work among the items the look-ahead allows: a long recording late in
+    // the list then converts beside the short ones before it, instead of alone at the end.
+    int chosen = -1;
+    const int end = std::min(m_count, m_waiting + m_ahead);
+    for (int item = m_waiting + 1; item < end; ++item) {
+        if (!m_work.contains(item) &&
+            (chosen < 0 || m_weights.value(item) > m_weights.value(chosen)))
+            chosen = item;
+    }
+    return chosen;
 }
 
 void ConversionQueue::begin(int item)

@@ -100,6 +100,8 @@ private:
     void pump();
     void endWhenDone();
     void beginMore();
+    // The item a free converter takes next, -1 for none.
+    int nextToBegin() const;
     void begin(int item);
     void staged(int item, const QString& reason);
     void startConverter(Work& work);
@@ -126,7 +128,7 @@ private:
     double m_finishedWeight = 0;
     double m_done = 0;
     int m_count = 0;
-    int m_next = 0;    // the next item to begin
+    int m_begun = 0;   // items begun so far
     int m_waiting = 0; // the next item to hand on
     int m_ticks = 0;
     std::map<int, Work> m_work;

@@ -6,20 +6,45 @@
 
 namespace RecordingLength {
 
-double estimate(const QString& path)
+namespace {
+
+constexpr double wideBandWork = 1.6;
+
+struct Length
+{
+    double seconds = 0;
+    double workPerSecond = 1;
+};
+
+Length measure(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return 0;
+        return {};
     const QByteArray head = file.read(16);
     const auto band = AmrFrames::bandOf(head);
     if (!band)
-        return RecordingFacts::read(path).seconds;
+        return {RecordingFacts::read(path).seconds};
     const qsizetype magic = AmrFrames::magic(*band).size();
     if (head.size() <= magic)
-        return 0;
+        return {};
     const int bytes = AmrFrames::frameBytes(*band, AmrFrames::frameType(head[magic]));
-    return bytes ? double(file.size() - magic) / bytes * AmrFrames::secondsPerFrame : 0;
+    const double seconds =
+        bytes ? double(file.size() - magic) / bytes * AmrFrames::secondsPerFrame : 0;
+    return {seconds, *band == AmrFrames::Band::Wide ? wideBandWork : 1};
+}
+
+} // namespace
+
+double estimate(const QString& path)
+{
+    return measure(path).seconds;
+}
+
+double work(const QString& path)
+{
+    const Length length = measure(path);
+    return length.seconds * length.workPerSecond;
 }
 
 } // namespace RecordingLength

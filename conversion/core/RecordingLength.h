@@ -9,4 +9,9 @@ namespace RecordingLength {
 
 double estimate(const QString& path);
 
+// The converter's work for a recording, in seconds of narrow-band speech: a second of wide-band
+// speech takes the decoder about 1.6 times as long (0.81 s against 0.49 s of processor time for
+// 3 minutes, whatever the mode). 0 when the length is unknown.
+double work(const QString& path);
+
 } // namespace RecordingLength

@@ -1,4 +1,5 @@
 // Several converters at once, while everything the user sees keeps the order of the list.
+#include "AmrFrames.h"
 #include "ConversionRun.h"
 #include "PlatformError.h"
 #include "StandInRun.h"
@@ -29,6 +30,19 @@ private:
     StandInStarter& m_inner;
     int m_room;
 };
+
+// An AMR recording of `seconds` of speech frames in one band (12.2 kbit/s narrow-band, 23.85
+// kbit/s wide-band), its first frame marked with `mark` so that its staged copy tells it apart.
+QByteArray speech(AmrFrames::Band band, int seconds, char mark)
+{
+    const int type = band == AmrFrames::Band::Narrow ? 7 : 8;
+    QByteArray frame(AmrFrames::frameBytes(band, type), '\0');
+    frame[0] = char(type << 3 | 0x04);
+    QByteArray bytes =
+        AmrFrames::magic(band) + frame.repeated(int(seconds / AmrFrames::secondsPerFrame));
+    bytes[AmrFrames::magic(band).size() + 1] = mark;
+    return bytes;
+}
 
 } // namespace
 
@@ -122,6 +136,56 @@ private slots:
         QCOMPARE(outputsMeanwhile, QStringList());
         QCOMPARE(run.outputs(),
                  (QStringList{"a.mp3", "b.mp3", "c.mp3", "d.mp3", "e.mp3", "f.mp3"}));
+        QCOMPARE(run.boxTexts(), QStringList{"Done."});
+    }
+
+    // The file the run waits for always converts; the other converter takes the most work
+    // among the files ahead, so that a long or wide-band recording does not run alone at the
+    // end. What the user sees keeps the list order all the same.
+    void theOtherConverterTakesTheMostWorkAhead_data()
+    {
+        QTest::addColumn<QString>("files"); // n: narrow-band, w: wide-band; the seconds of each
+        QTest::addColumn<QString>("started");
+        QTest::newRow("alike: in list order") << "n5 n5 n5 n5 n5"
+                                              << "0 1 2 3 4";
+        QTest::newRow("a long one late in the list") << "n1 n1 n1 n1 n60 n1"
+                                                     << "0 4 1 2 3 5";
+        QTest::newRow("wide-band beside narrow-band") << "n10 n10 w10 n10"
+                                                      << "0 2 1 3";
+        QTest::newRow("a long one first") << "n60 n1 n2 n1"
+                                          << "0 2 1 3";
+    }
+
+    void theOtherConverterTakesTheMostWorkAhead()
+    {
+        QFETCH(QString, files);
+        QFETCH(QString, started);
+        StandInRun run(2);
+        QHash<QByteArray, int> itemOf;
+        QStringList names;
+        for (const QString& file : files.split(' ')) {
+            const auto band = file[0] == 'n' ? AmrFrames::Band::Narrow : AmrFrames::Band::Wide;
+            const QByteArray bytes = speech(band, file.mid(1).toInt(), char('A' + names.size()));
+            itemOf.insert(bytes, int(names.size()));
+            names << QStringLiteral("memo %1.amr").arg(names.size());
+            run.addStub(names.constLast(), bytes);
+        }
+        QStringList order;
+        run.hook().beforeStart = [&](int, const QStringList& command) {
+            const QString input = command.value(command.indexOf(QStringLiteral("-i")) + 1);
+            order << QString::number(itemOf.value(RunFixture::readFile(input), -1));
+        };
+        // The first file converts until every other one has, so the order of starts is the
+        // queue's choice alone.
+        run.converter.untilFor = [&](int number) {
+            return number > 1 || run.converter.ends == names.size() - 1;
+        };
+        run.start();
+        QCOMPARE(order.join(' '), started);
+        QStringList mp3s;
+        for (const QString& name : names)
+            mp3s << QString(name).replace(".amr", ".mp3");
+        QCOMPARE(run.outputs(), mp3s);
         QCOMPARE(run.boxTexts(), QStringList{"Done."});
     }
 
