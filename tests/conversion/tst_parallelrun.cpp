@@ -189,6 +189,30 @@ private slots:
         QCOMPARE(run.boxTexts(), QStringList{"Done."});
     }
 
+    // A stop keeps what was handed on, the first files of the list, even when a later file was
+    // begun early: the long one is ended, and the one after it, already converted, is dropped.
+    void aStopKeepsTheFirstFilesOfTheList()
+    {
+        StandInRun run(2);
+        QStringList names;
+        for (const int seconds : {1, 1, 1, 60, 1}) {
+            names << QStringLiteral("memo %1.amr").arg(names.size());
+            run.addStub(names.constLast(),
+                        speech(AmrFrames::Band::Narrow, seconds, char('A' + names.size())));
+        }
+        // The second start is the long recording; it never ends by itself.
+        run.converter.untilFor = [](int number) { return number != 2; };
+        run.commands->startConverting();
+        QTRY_COMPARE_WITH_TIMEOUT(run.converter.ends, 4, 30000);
+        QCOMPARE(run.outputs(), (QStringList{"memo 0.mp3", "memo 1.mp3", "memo 2.mp3"}));
+        run.commands->stopConverting();
+        run.waitForTheEnd();
+        QCOMPARE(run.converter.kills, 1);
+        QCOMPARE(run.outputs(), (QStringList{"memo 0.mp3", "memo 1.mp3", "memo 2.mp3"}));
+        QCOMPARE(run.boxTexts(), QStringList{"Stopped. 3 files converted before the stop."});
+        QCOMPARE(run.tempLeftovers(), QStringList());
+    }
+
     // Finished results wait in the private folder for the file before them, but only so many:
     // behind a first file that never ends, two converters begin exactly as many files as the
     // look-ahead allows, and no more however long the wait.
