@@ -78,7 +78,7 @@ QString ConversionJob::start(const QStringList& sources, NumberedSteps& steps)
     weights.reserve(sources.size());
     for (const QString& source : sources) {
         const QFileInfo info(source);
-        const double work = info.isFile() ? RecordingLength::work(source) : 0;
+        const double work = info.isFile() ? RecordingLength::estimate(source).work() : 0;
         weights << (work > 0 ? work : double(std::max<qint64>(info.size(), 1)) / 1600);
     }
     ConversionQueue::Client& client = *this;

@@ -45,7 +45,7 @@ void ConversionQueue::start(const QStringList& sources, const QList<double>& wei
     for (double weight : weights)
         m_total += weight;
     m_finishedWeight = m_done = 0;
-    m_begun = m_waiting = m_ticks = 0;
+    m_waiting = m_ticks = 0;
     m_stopped = false;
     m_delivered.clear();
     m_freeSlots.clear();
@@ -93,21 +93,21 @@ void ConversionQueue::pump()
         return;
     }
     m_pumping = true;
-    const int atStart = m_waiting + m_begun;
+    const int atStart = m_waiting + begun();
     for (;;) {
-        const int before = m_waiting + m_begun;
+        const int before = m_waiting + begun();
         m_again = false;
         retryStarts();
         // A converter that has just ended gets its next file before any result is delivered:
         // delivering copies, notes and renames, and the converter would idle meanwhile.
         beginMore();
         handOnInOrder();
-        if (m_stopped || (m_waiting + m_begun == before && !m_again))
+        if (m_stopped || (m_waiting + begun() == before && !m_again))
             break;
     }
     m_pumping = false;
     // Shown once the item waited for has begun, so the bar never names no file.
-    if (m_waiting + m_begun != atStart)
+    if (m_waiting + begun() != atStart)
         tick();
     endWhenDone();
 }
@@ -127,7 +127,6 @@ void ConversionQueue::beginMore()
         if (item < 0)
             break;
         begin(item);
-        ++m_begun;
         const Work& begun = m_work[item];
         running += begun.converting ? 1 : 0;
         if (begun.waitingToStart)

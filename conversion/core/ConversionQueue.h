@@ -102,6 +102,8 @@ private:
     void beginMore();
     // The item a free converter takes next, -1 for none.
     int nextToBegin() const;
+    // Items begun so far: those handed on and those still at work.
+    int begun() const { return m_waiting + int(m_work.size()); }
     void begin(int item);
     void staged(int item, const QString& reason);
     void startConverter(Work& work);
@@ -128,7 +130,6 @@ private:
     double m_finishedWeight = 0;
     double m_done = 0;
     int m_count = 0;
-    int m_begun = 0;   // items begun so far
     int m_waiting = 0; // the next item to hand on
     int m_ticks = 0;
     std::map<int, Work> m_work;

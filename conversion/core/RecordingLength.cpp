@@ -7,16 +7,10 @@
 namespace RecordingLength {
 
 namespace {
-
 constexpr double wideBandWork = 1.6;
+} // namespace
 
-struct Length
-{
-    double seconds = 0;
-    double workPerSecond = 1;
-};
-
-Length measure(const QString& path)
+Estimate estimate(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -32,19 +26,6 @@ Length measure(const QString& path)
     const double seconds =
         bytes ? double(file.size() - magic) / bytes * AmrFrames::secondsPerFrame : 0;
     return {seconds, *band == AmrFrames::Band::Wide ? wideBandWork : 1};
-}
-
-} // namespace
-
-double estimate(const QString& path)
-{
-    return measure(path).seconds;
-}
-
-double work(const QString& path)
-{
-    const Length length = measure(path);
-    return length.seconds * length.workPerSecond;
 }
 
 } // namespace RecordingLength

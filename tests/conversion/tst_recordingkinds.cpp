@@ -130,7 +130,7 @@ void RecordingKindsTest::madeRecordings()
         qAbs(seconds - expected) <= kLengthTolerance,
         qPrintable(
             QStringLiteral("%1 s from the headers, %2 s by ffprobe").arg(seconds).arg(expected)));
-    QCOMPARE(RecordingLength::estimate(path), seconds);
+    QCOMPARE(RecordingLength::estimate(path).seconds, seconds);
 }
 
 void RecordingKindsTest::otherFiles_data()
@@ -210,9 +210,9 @@ void RecordingKindsTest::anAmrEstimateComesNearItsLength()
     const QString path = QStringLiteral(QUILLMERE_SHARED_DIR "/testdata/amr-real/nb_test.amr");
     const double seconds = AmrLength::seconds(path);
     QVERIFY(seconds > 5);
-    QVERIFY2(qAbs(RecordingLength::estimate(path) - seconds) <= seconds * 0.05,
+    QVERIFY2(qAbs(RecordingLength::estimate(path).seconds - seconds) <= seconds * 0.05,
              qPrintable(QStringLiteral("%1 s estimated, %2 s counted")
-                            .arg(RecordingLength::estimate(path))
+                            .arg(RecordingLength::estimate(path).seconds)
                             .arg(seconds)));
 }
 
