@@ -31,17 +31,24 @@ private:
     int m_room;
 };
 
-// An AMR recording of `seconds` of speech frames in one band (12.2 kbit/s narrow-band, 23.85
-// kbit/s wide-band), its first frame marked with `mark` so that its staged copy tells it apart.
-QByteArray speech(AmrFrames::Band band, int seconds, char mark)
+// Lists one AMR recording per word of `files` ("n5": 5 s of narrow-band speech at 12.2 kbit/s,
+// "w10": 10 s of wide-band at 23.85 kbit/s) as "memo 0.amr", "memo 1.amr", ...; gives their
+// bytes, each told apart by its first frame.
+QList<QByteArray> addRecordings(StandInRun& run, const QString& files)
 {
-    const int type = band == AmrFrames::Band::Narrow ? 7 : 8;
-    QByteArray frame(AmrFrames::frameBytes(band, type), '\0');
-    frame[0] = char(type << 3 | 0x04);
-    QByteArray bytes =
-        AmrFrames::magic(band) + frame.repeated(int(seconds / AmrFrames::secondsPerFrame));
-    bytes[AmrFrames::magic(band).size() + 1] = mark;
-    return bytes;
+    QList<QByteArray> added;
+    for (const QString& file : files.split(' ')) {
+        const auto band = file[0] == 'n' ? AmrFrames::Band::Narrow : AmrFrames::Band::Wide;
+        const int type = band == AmrFrames::Band::Narrow ? 7 : 8;
+        QByteArray frame(AmrFrames::frameBytes(band, type), '\0');
+        frame[0] = char(type << 3 | 0x04);
+        QByteArray bytes = AmrFrames::magic(band) +
+                           frame.repeated(int(file.mid(1).toInt() / AmrFrames::secondsPerFrame));
+        bytes[AmrFrames::magic(band).size() + 1] = char('A' + added.size());
+        run.addStub(QStringLiteral("memo %1.amr").arg(added.size()), bytes);
+        added << bytes;
+    }
+    return added;
 }
 
 } // namespace
@@ -161,30 +168,22 @@ private slots:
         QFETCH(QString, files);
         QFETCH(QString, started);
         StandInRun run(2);
-        QHash<QByteArray, int> itemOf;
-        QStringList names;
-        for (const QString& file : files.split(' ')) {
-            const auto band = file[0] == 'n' ? AmrFrames::Band::Narrow : AmrFrames::Band::Wide;
-            const QByteArray bytes = speech(band, file.mid(1).toInt(), char('A' + names.size()));
-            itemOf.insert(bytes, int(names.size()));
-            names << QStringLiteral("memo %1.amr").arg(names.size());
-            run.addStub(names.constLast(), bytes);
-        }
+        const QList<QByteArray> recordings = addRecordings(run, files);
         QStringList order;
         run.hook().beforeStart = [&](int, const QStringList& command) {
             const QString input = command.value(command.indexOf(QStringLiteral("-i")) + 1);
-            order << QString::number(itemOf.value(RunFixture::readFile(input), -1));
+            order << QString::number(recordings.indexOf(RunFixture::readFile(input)));
         };
         // The first file converts until every other one has, so the order of starts is the
         // queue's choice alone.
         run.converter.untilFor = [&](int number) {
-            return number > 1 || run.converter.ends == names.size() - 1;
+            return number > 1 || run.converter.ends == recordings.size() - 1;
         };
         run.start();
         QCOMPARE(order.join(' '), started);
         QStringList mp3s;
-        for (const QString& name : names)
-            mp3s << QString(name).replace(".amr", ".mp3");
+        for (int i = 0; i < recordings.size(); ++i)
+            mp3s << QStringLiteral("memo %1.mp3").arg(i);
         QCOMPARE(run.outputs(), mp3s);
         QCOMPARE(run.boxTexts(), QStringList{"Done."});
     }
@@ -194,12 +193,7 @@ private slots:
     void aStopKeepsTheFirstFilesOfTheList()
     {
         StandInRun run(2);
-        QStringList names;
-        for (const int seconds : {1, 1, 1, 60, 1}) {
-            names << QStringLiteral("memo %1.amr").arg(names.size());
-            run.addStub(names.constLast(),
-                        speech(AmrFrames::Band::Narrow, seconds, char('A' + names.size())));
-        }
+        addRecordings(run, "n1 n1 n1 n60 n1");
         // The second start is the long recording; it never ends by itself.
         run.converter.untilFor = [](int number) { return number != 2; };
         run.commands->startConverting();
