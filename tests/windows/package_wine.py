@@ -130,6 +130,10 @@ class PackageWineTest(WineProgramTest):
         self.close(main)
         self.process = None
 
+        # Wine ends its own processes of the prefix (the desktop, its services) a while after
+        # the last program has ended; a program started meanwhile may fail to start its child
+        # ("Internal error"), which no Windows machine does.
+        self.wine_settled()
         self.convert_from_a_script(self.installed)
 
         # The user's settings, written before the removal, outlive it, and so does an MP3 made
