@@ -32,6 +32,10 @@ QStringList NativeDiskAccess::subfolderNames(const QString& folder) const
 {
     FileSystem::FolderListing listing = FileSystem::listFolder(folder);
     m_files.insert(key(folder), std::move(listing.files));
+    // Subfolders come in the order their files do; the file system's own order (hashed, or
+    // newest first) would change with every copy of the tree, and with it the list's order and
+    // the numbers that results of one name get.
+    FileRoutines::sortLikeDirectorySearch(listing.folders);
     return listing.folders;
 }
 

@@ -125,24 +125,19 @@ bool matchesPattern(const QString& name, const QString& pattern)
     return cachedExpression.match(name).hasMatch();
 }
 
-namespace {
-
-// Names in the order a directory search on the classic platform gives them: alphabetical,
-// letter case ignored. Each name is folded once; comparing folded keys is far cheaper than
-// folding both names in every comparison of a large folder.
+// Each name is folded once; comparing folded keys is far cheaper than folding both names in
+// every comparison of a large folder. Names that differ only in letter case (Linux keeps both)
+// take their own order, so that the same folder gives the same order every time.
 void sortLikeDirectorySearch(QStringList& names)
 {
     std::vector<std::pair<QString, QString>> keyed;
     keyed.reserve(names.size());
     for (QString& name : names)
         keyed.emplace_back(name.toCaseFolded(), std::move(name));
-    std::sort(keyed.begin(), keyed.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(keyed.begin(), keyed.end());
     for (qsizetype i = 0; i < names.size(); ++i)
         names[i] = std::move(keyed[i].second);
 }
-
-} // namespace
 
 QStringList ListFolderFiles(const QString& folder, const QString& pattern)
 {

@@ -27,6 +27,9 @@ QString MakeFolders(const QString& folder);
 // included, folders and anything that cannot be reached left out. Throws when the folder cannot
 // be read.
 QStringList ListFolderFiles(const QString& folder, const QString& pattern);
+// Names in the order a directory search on the classic platform gives them: alphabetical,
+// letter case ignored, whatever order the file system keeps them in.
+void sortLikeDirectorySearch(QStringList& names);
 // ListFolderFiles over names the caller has just read from the folder's listing.
 QStringList filterFolderFiles(const QString& folder, const QStringList& names,
                               const QString& pattern);

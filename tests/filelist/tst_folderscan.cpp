@@ -446,6 +446,30 @@ private slots:
         QVERIFY(messages.shown.isEmpty());
     }
 
+    // Subfolders come alphabetically, letter case ignored, as the files in them do, whatever
+    // order the file system keeps (hashed, or newest first): a copy of the tree lists alike.
+    void realTreeInOrder()
+    {
+        RealTree tree;
+        QVERIFY(tree.isValid());
+        // Made neither in alphabetical nor in reverse order, with capitals, which an order of
+        // bytes puts first, and with two names only letter case tells apart where it can.
+        QStringList made{"b", "D", "a/y", "c", "a/X", "E", "a/z"};
+        QStringList expected{"", "a", "b", "c", "D", "E", "a/X", "a/y", "a/z"};
+#ifndef Q_OS_WIN
+        made << "d";
+        expected.insert(expected.indexOf("D") + 1, "d");
+#endif
+        for (const QString& folder : std::as_const(made))
+            tree.folder(folder);
+        FakeMessageBoxes messages;
+
+        QStringList inOrder;
+        for (const QString& relative : std::as_const(expected))
+            inOrder << (relative.isEmpty() ? tree.root() : tree.path(relative)) + QDir::separator();
+        QCOMPARE(scanReal(tree.root(), messages), inOrder);
+    }
+
     // A name that is unsafe (or unreadable in the locale's encoding) is skipped with everything
     // below it; names in any script are kept. Windows names hold no undecodable bytes, no "?"
     // and no character below 32: there the unsafe names are those it allows.
