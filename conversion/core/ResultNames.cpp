@@ -51,11 +51,17 @@ bool ResultNames::anEarlierResult(const QString& target)
     // left is on disk by now, and known by its identity however its name is spelled.
     for (const QString& path : std::as_const(m_unresolved)) {
         if (const auto identity = fileIdentity(path))
-            m_resultFiles.insert(*identity);
+            m_resultFiles.insert(*identity, path);
     }
     m_unresolved.clear();
     const auto identity = fileIdentity(target);
-    return identity && m_resultFiles.contains(*identity);
+    if (!identity)
+        return false;
+    // A result may have been replaced since (by another run over the same folder), and the
+    // system may have given its file's number to a new file under another name: only a file
+    // that still stands under a result's name is that result.
+    const auto found = m_resultFiles.constFind(*identity);
+    return found != m_resultFiles.constEnd() && fileIdentity(*found) == identity;
 }
 
 ResultNames::Claim ResultNames::claim(const QString& target)

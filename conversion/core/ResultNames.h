@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -39,5 +40,5 @@ private:
     QSet<std::pair<quint64, quint64>> m_itemFiles;
     QSet<QString> m_claimed;
     QStringList m_unresolved; // claimed, their files not looked at yet
-    QSet<std::pair<quint64, quint64>> m_resultFiles;
+    QHash<std::pair<quint64, quint64>, QString> m_resultFiles; // each result's file: its path
 };

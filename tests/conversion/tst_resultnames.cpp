@@ -2,10 +2,12 @@
 // under names as long as the file system takes.
 #include "AudioInspection.h"
 #include "FileSystem.h"
+#include "ResultNames.h"
 #include "StandInRun.h"
 #include <filesystem>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -217,6 +219,44 @@ private slots:
             QVERIFY2(run.boxTexts().value(0).contains("memo (3).mp3"),
                      qPrintable(run.boxTexts().value(0)));
         }
+    }
+
+    // A file that is one of this run's results under another name (a second spelling of its
+    // name, or a second link to it) takes no further result. Once another run over the same
+    // folder has replaced that result, the file it was is no longer this run's, even where the
+    // system gives its number to a new file under another name: that name is free.
+    void onlyAResultThatStillStandsTakesAName_data()
+    {
+        QTest::addColumn<bool>("replacedSince");
+        QTest::addColumn<QString>("claimed");
+        QTest::newRow("still this run's result") << false << "memo 5 (2).mp3";
+        QTest::newRow("replaced since by another run") << true << "memo 5.mp3";
+    }
+
+    void onlyAResultThatStillStandsTakesAName()
+    {
+        QFETCH(bool, replacedSince);
+        QFETCH(QString, claimed);
+        QTemporaryDir folder;
+        ResultNames names({});
+        const QString first = folder.filePath("memo 3.mp3");
+        const QString second = folder.filePath("memo 5.mp3");
+        QCOMPARE(names.claim(first).path, first);
+        RunFixture::writeFile(first, "this run's result");
+        // The run goes on: its next claim looks at the results before it.
+        QCOMPARE(names.claim(folder.filePath("memo 4.mp3")).path, folder.filePath("memo 4.mp3"));
+        // Where a number is given again is the system's choice; a second link to the file
+        // stands for it.
+        std::filesystem::create_hard_link(first.toStdU16String(), second.toStdU16String());
+        if (replacedSince) {
+            const QString other = folder.filePath(".other run's result");
+            RunFixture::writeFile(other, "the other run's result");
+            std::filesystem::rename(other.toStdU16String(), first.toStdU16String());
+        }
+
+        const ResultNames::Claim claim = names.claim(second);
+        QCOMPARE(claim.path, folder.filePath(claimed));
+        QCOMPARE(claim.renamed, !replacedSince);
     }
 
     // The hidden file a result is written to first has a short name of its own, so a result
