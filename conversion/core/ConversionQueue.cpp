@@ -127,9 +127,9 @@ void ConversionQueue::beginMore()
         if (item < 0)
             break;
         begin(item);
-        const Work& begun = m_work[item];
-        running += begun.converting ? 1 : 0;
-        if (begun.waitingToStart)
+        const Work& started = m_work[item];
+        running += started.converting ? 1 : 0;
+        if (started.waitingToStart)
             break;
     }
 }

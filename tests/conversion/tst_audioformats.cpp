@@ -1,3 +1,4 @@
+#include "AmrFrameBytes.h"
 #include "AmrFrames.h"
 #include "AmrLength.h"
 #include "Mp3FrameHeader.h"
@@ -135,11 +136,7 @@ private slots:
         QTest::addColumn<double>("seconds");
         const QByteArray nb = AmrFrames::magic(AmrFrames::Band::Narrow);
         const QByteArray wb = AmrFrames::magic(AmrFrames::Band::Wide);
-        const auto frame = [](AmrFrames::Band band, int type) {
-            QByteArray bytes(AmrFrames::frameBytes(band, type), '\0');
-            bytes[0] = char(type << 3 | 0x04);
-            return bytes;
-        };
+        const auto frame = amrFrameBytes;
         using B = AmrFrames::Band;
         QTest::newRow("no AMR") << QByteArray("ID3") << 0.0;
         QTest::newRow("magic only") << nb << 0.0;

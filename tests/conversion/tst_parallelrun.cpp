@@ -1,5 +1,5 @@
 // Several converters at once, while everything the user sees keeps the order of the list.
-#include "AmrFrames.h"
+#include "AmrFrameBytes.h"
 #include "ConversionRun.h"
 #include "PlatformError.h"
 #include "StandInRun.h"
@@ -40,10 +40,9 @@ QList<QByteArray> addRecordings(StandInRun& run, const QString& files)
     for (const QString& file : files.split(' ')) {
         const auto band = file[0] == 'n' ? AmrFrames::Band::Narrow : AmrFrames::Band::Wide;
         const int type = band == AmrFrames::Band::Narrow ? 7 : 8;
-        QByteArray frame(AmrFrames::frameBytes(band, type), '\0');
-        frame[0] = char(type << 3 | 0x04);
         QByteArray bytes = AmrFrames::magic(band) +
-                           frame.repeated(int(file.mid(1).toInt() / AmrFrames::secondsPerFrame));
+                           amrFrameBytes(band, type)
+                               .repeated(int(file.mid(1).toInt() / AmrFrames::secondsPerFrame));
         bytes[AmrFrames::magic(band).size() + 1] = char('A' + added.size());
         run.addStub(QStringLiteral("memo %1.amr").arg(added.size()), bytes);
         added << bytes;
