@@ -76,6 +76,27 @@ HANDLE lent(DWORD which)
     return handle;
 }
 
+// A program just written to disk may be held by a virus scanner for a moment, and a busy
+// machine fails a start now and then: a start is tried again a few times, a moment apart, before
+// it counts as failed. A program that is not there is said at once. GetLastError() tells why the
+// last try failed.
+bool startProgram(const std::wstring& program, std::wstring& commandLine, STARTUPINFOW& startup,
+                  PROCESS_INFORMATION& started)
+{
+    constexpr int tries = 4;
+    constexpr DWORD pauseMs = 250;
+    for (int attempt = 1;; ++attempt) {
+        if (::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
+                             nullptr, nullptr, &startup, &started))
+            return true;
+        const DWORD error = ::GetLastError();
+        if (attempt == tries || error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+            return false;
+        ::Sleep(pauseMs);
+        ::SetLastError(error);
+    }
+}
+
 } // namespace
 
 int main()
@@ -97,8 +118,7 @@ int main()
     PROCESS_INFORMATION started{};
     // Set before the start, so that a Ctrl+C while it starts does not end this one alone.
     ::SetConsoleCtrlHandler(onConsoleEvent, TRUE);
-    if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                          nullptr, &startup, &started)) {
+    if (!startProgram(program, commandLine, startup, started)) {
         const DWORD error = ::GetLastError();
         wchar_t* reason = nullptr;
         ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
