@@ -14,6 +14,8 @@ import tempfile
 import unittest
 
 PROGRAM = None
+# What `nobody` runs the swapper with: Debian's, which every user may run.
+PYTHON = shutil.which("python3", path="/usr/bin:/bin") or sys.executable
 CONVERTER = None
 RECORDINGS = None
 
@@ -115,7 +117,7 @@ class OtherUsers(unittest.TestCase):
                     f.write(SWAPPER)
                 os.chmod(swapper_file, 0o644)
                 swapper = subprocess.Popen(
-                    ["runuser", "-u", "nobody", "--", sys.executable, swapper_file, self.temp,
+                    ["runuser", "-u", "nobody", "--", PYTHON, swapper_file, self.temp,
                      f"#!/bin/sh\ntouch '{mark}'\n", stop],
                     stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
                 try:
