@@ -17,6 +17,7 @@
 #include "QtProcessStarter.h"
 #include "RecordingFiles.h"
 #include "RunSummary.h"
+#include "SafeFiles.h"
 #include "SystemEnvironment.h"
 #include <QDir>
 #include <QEventLoop>
@@ -40,6 +41,9 @@ QStringList namesIn(const QString& folder)
 
 int BatchConversion::run(const QStringList& arguments)
 {
+    // Also when started without main(), as the tests do: a file size limit reached fails a file,
+    // it does not end the run.
+    SafeFiles::ignoreFileSizeSignal();
     QTextStream out(stdout);
     QTextStream err(stderr);
     QString message;
@@ -292,6 +296,10 @@ int BatchConversion::run(const Options& options)
         m_err << "quillmere: " << failure << ". Nothing was converted.\n";
         m_err.flush();
         return SomeFailed;
+    }
+    if (const QString note = m_job.stagingNote(); !note.isEmpty()) {
+        m_err << "quillmere: " << note << '\n';
+        m_err.flush();
     }
     // The command line's whole life is this run: its loop is the program's.
     QEventLoop loop;

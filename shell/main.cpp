@@ -10,6 +10,7 @@
 #include "QtInputBox.h"
 #include "QtMessageBoxes.h"
 #include "QtProcessStarter.h"
+#include "SafeFiles.h"
 #include "Services.h"
 #include "SystemEnvironment.h"
 #include "UserSettings.h"
@@ -45,6 +46,9 @@ bool noDisplay()
 
 int main(int argc, char* argv[])
 {
+    // A disk quota or `ulimit -f` reached makes a write fail with a reason the run names, rather
+    // than end the whole program mid-run; the converters get the signal back.
+    SafeFiles::ignoreFileSizeSignal();
     // Read before any application object: help, version and batch runs need no display.
     const CommandLine commandLine =
         CommandLine::parse(CommandLine::argumentsOf(argc, argv), QDir::currentPath());

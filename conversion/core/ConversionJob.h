@@ -68,6 +68,10 @@ public:
     bool running() const { return m_running; }
     bool stopped() const { return m_stopped; }
     QString privateFolder() const { return m_stage.path(); }
+    // What the person should be told of where the run works (the private folder made elsewhere
+    // than in the temporary folder, and why), once `start` has begun the run; empty when nothing.
+    // The batch conversion says it on standard error; the window may show it.
+    QString stagingNote() const { return m_stage.note(); }
 
 signals:
     void itemFinished(int item, const ConversionJob::Outcome& outcome);

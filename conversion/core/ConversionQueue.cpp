@@ -23,6 +23,9 @@ ConversionQueue::ConversionQueue(ProcessStarter& starter, StagingFolder& stage,
 {
     m_tick.setInterval(std::max(1, tickMilliseconds));
     connect(&m_tick, &QTimer::timeout, this, &ConversionQueue::tick);
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(startRetryMilliseconds);
+    connect(&m_retry, &QTimer::timeout, this, &ConversionQueue::pump);
 }
 
 ConversionQueue::~ConversionQueue()
@@ -62,6 +65,7 @@ void ConversionQueue::stop()
     if (!m_active || m_stopped)
         return;
     m_stopped = true;
+    m_retry.stop();
     for (auto& [item, work] : m_work) {
         if (work.conversion)
             work.conversion->stop();
@@ -75,6 +79,7 @@ void ConversionQueue::endWhenDone()
         return;
     m_active = false;
     m_tick.stop();
+    m_retry.stop();
     // The conversions go from the event loop: one of them may be the sender of the signal on
     // the way here.
     QMetaObject::invokeMethod(
@@ -232,21 +237,34 @@ void ConversionQueue::startConverter(Work& work)
             work.conversion->startConverter(m_starter, outcome.bitrate, outcome.source);
     });
     work.waitingToStart = false;
-    if (outcome.reason.isEmpty())
+    if (outcome.reason.isEmpty()) {
+        work.failedStarts = 0;
         return;
+    }
     // Out of processes or files for the moment: once a running converter has ended, there is
-    // room again. Only with none left to wait for does the file fail.
+    // room again.
     for (const auto& [item, other] : m_work) {
         if (&other != &work && other.converting && !other.waitingToStart) {
             work.waitingToStart = true;
             return;
         }
     }
+    // With none to wait for, a moment may be enough: a converter file that something else holds
+    // open for an instant (a scanner, a fork elsewhere in the program), a passing shortage. Only
+    // after a few tries does the file fail, for the last reason met. The loop goes on meanwhile.
+    if (++work.failedStarts < startTries) {
+        work.waitingToStart = true;
+        m_retry.start();
+        return;
+    }
     work.converting = false;
 }
 
 void ConversionQueue::retryStarts()
 {
+    // A start tried again on the timer waits for it.
+    if (m_retry.isActive())
+        return;
     for (auto& [item, work] : m_work) {
         if (work.waitingToStart && !m_stopped) {
             work.outcome.reason.clear();

@@ -84,6 +84,10 @@ public:
     static int defaultConverters();
     // How often the bar hears how far the run has got, in milliseconds.
     static constexpr int defaultTick = 100;
+    // How many times a converter is started for a file, a moment apart, before the file fails
+    // for want of one.
+    static constexpr int startTries = 3;
+    static constexpr int startRetryMilliseconds = 200;
 
 private:
     struct Work
@@ -93,6 +97,7 @@ private:
         int slot = -1;               // its staging names, while it has them
         bool converting = false;     // its copy, its converter, or the wait to start one
         bool waitingToStart = false; // the system had no room for one more converter
+        int failedStarts = 0;        // with no other converter to wait for
         bool refused = false;        // its result would have replaced an item of the run
         bool makeFolder = false;
     };
@@ -137,6 +142,7 @@ private:
     QSet<std::pair<quint64, quint64>> m_delivered;
     QList<int> m_freeSlots;
     QTimer m_tick;
+    QTimer m_retry; // a converter that could not start is started again
     bool m_active = false;
     bool m_stopped = false;
     // A step that fails shows the error box, which lets events run: a converter that ends

@@ -82,4 +82,11 @@ QString noSound()
     return QStringLiteral("it holds no sound");
 }
 
+QString stopped(const QString& how)
+{
+    if (how.isEmpty())
+        return QStringLiteral("the converter stopped before the end");
+    return QStringLiteral("the converter stopped: ") + how;
+}
+
 } // namespace ConversionReasons

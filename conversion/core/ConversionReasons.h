@@ -20,4 +20,8 @@ QString failure(const RecordingKind& kind, const QByteArray& converterLog, const
 // A converter that ended well but made no sound of it.
 QString noSound();
 
+// A converter that did not end by itself; `how` is what ended it in the system's words (a signal:
+// "File too large" for the file size limit), empty when nothing tells.
+QString stopped(const QString& how);
+
 } // namespace ConversionReasons

@@ -197,7 +197,9 @@ QString FileConversion::startConverter(ProcessStarter& starter, const QString& b
         converterArguments(m_stage.inputPath(m_slot), facts.soundTrack, encoding, tags,
                            m_stage.outputPath(m_slot), m_stage.progressPath(m_slot));
     try {
-        m_child = starter.start(m_stage.converterPath(), arguments, m_stage.errorLogPath(m_slot));
+        // From the private folder as it was checked, whatever its path leads to by now.
+        m_child = starter.start(m_stage.converterPath(), arguments, m_stage.errorLogPath(m_slot),
+                                m_stage.descriptor());
     } catch (const PlatformError& e) {
         return QStringLiteral("the converter could not be started: ") + e.description();
     }
@@ -247,7 +249,7 @@ QString FileConversion::checkResult()
         return QStringLiteral("the converter did not run");
     const int exitCode = m_child->exitCode();
     if (exitCode < 0)
-        return QStringLiteral("the converter stopped before the end");
+        return ConversionReasons::stopped(SafeFiles::signalText(m_child->endSignal()));
     if (exitCode != 0) {
         // A good recording fails too when the private folder's disk fills: that is said instead.
         const QStorageInfo disk(m_stage.path());

@@ -28,16 +28,24 @@ QString hiddenFilePrefix(qint64 pid)
     return QStringLiteral(".quillmere-%1-").arg(pid);
 }
 
-bool tryCreate(const QString& place, std::unique_ptr<QTemporaryDir>& dir, FileLock& lock,
-               QString& reason, bool& forbidsPrograms)
+// Why a place is passed over for the next one, rather than the run refused.
+enum class Unfit { No, ForbidsPrograms, OpenToOthers };
+
+bool tryCreate(const QString& place, std::unique_ptr<QTemporaryDir>& dir, CheckedFolder& folder,
+               FileLock& lock, QString& reason, Unfit& unfit)
 {
     if (!QFileInfo(place).isDir()) {
         reason = SafeFiles::reasonText(QFileInfo::exists(place) ? ENOTDIR : ENOENT);
         return false;
     }
     if (!SafeFiles::programsMayRun(place)) {
-        forbidsPrograms = true;
+        unfit = Unfit::ForbidsPrograms;
         reason = QStringLiteral("programs may not run from there");
+        return false;
+    }
+    if (SafeFiles::othersMayReplaceIn(place)) {
+        unfit = Unfit::OpenToOthers;
+        reason = QStringLiteral("other users may replace what it holds");
         return false;
     }
     // Another copy clearing leftovers may take a folder between its making and its locking, as a
@@ -52,9 +60,19 @@ bool tryCreate(const QString& place, std::unique_ptr<QTemporaryDir>& dir, FileLo
             dir.reset();
             return false;
         }
+        // Whatever now stands at that name is left alone unless it is the folder just made.
+        QString wrong;
+        if (!folder.open(dir->path(), &wrong)) {
+            dir->setAutoRemove(false);
+            dir.reset();
+            unfit = Unfit::OpenToOthers;
+            reason = QStringLiteral("the folder made there was replaced: ") + wrong;
+            return false;
+        }
         if (lock.take(QDir(dir->path()).filePath(StagingFolder::lockName), true, &reason) ==
             FileLock::Outcome::Taken)
             return true;
+        folder.close();
         dir->setAutoRemove(false);
         dir.reset();
     }
@@ -127,7 +145,9 @@ void StagingFolder::create(const QStringList& places, const QByteArray& converte
                            const QString& converterName)
 {
     remove();
+    m_note.clear();
     QString firstReason;
+    bool openToOthers = false;
     std::unique_ptr<QTemporaryDir> dir;
     for (const QString& place : places) {
         if (place.isEmpty())
@@ -136,15 +156,22 @@ void StagingFolder::create(const QStringList& places, const QByteArray& converte
         if (place != places.first())
             QDir().mkpath(place);
         QString reason;
-        bool forbidsPrograms = false;
-        if (tryCreate(place, dir, m_lock, reason, forbidsPrograms))
+        Unfit unfit = Unfit::No;
+        if (tryCreate(place, dir, m_folder, m_lock, reason, unfit)) {
+            if (openToOthers)
+                m_note = QStringLiteral("other users may replace what %1 holds, so the private "
+                                        "folder is in %2 instead")
+                             .arg(QDir::toNativeSeparators(places.first()),
+                                  QDir::toNativeSeparators(place));
             break;
+        }
         if (firstReason.isEmpty())
             firstReason =
                 QStringLiteral("Cannot make a private folder in %1: %2").arg(place, reason);
-        // Only a temporary folder that forbids running programs sends the run elsewhere; one
-        // that is missing or closed is the user's to mend, and is said as it is.
-        if (!forbidsPrograms)
+        openToOthers = openToOthers || unfit == Unfit::OpenToOthers;
+        // Only a place unfit for the converter sends the run elsewhere; a temporary folder that
+        // is missing or closed is the user's to mend, and is said as it is.
+        if (unfit == Unfit::No)
             break;
     }
     if (!dir)
@@ -155,26 +182,25 @@ void StagingFolder::create(const QStringList& places, const QByteArray& converte
 
     const QString path = QDir::toNativeSeparators(dir->path());
     // The command line quotes every path; a quote inside one would split it elsewhere.
-    if (path.contains(QLatin1Char('"')))
+    if (path.contains(QLatin1Char('"'))) {
+        m_lock.release();
+        m_folder.close();
         throw PlatformError(
             QStringLiteral("The temporary folder %1 has a double quote in its path").arg(path));
+    }
     m_dir = std::move(dir);
     m_path = path;
     m_converterName = converterName;
     m_hiddenFiles = 0;
 
-    try {
-        FileRoutines::WriteBytesIfAbsent(converter, converterPath());
-        QFile written(converterPath());
-        if (!written.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                    QFileDevice::ExeOwner))
-            throw PlatformError(written.errorString(), PlatformError::PermissionDenied);
-    } catch (const PlatformError& e) {
+    // Through the folder that was checked, never by a path that may lead elsewhere by now.
+    const QString failure = m_folder.writeProgram(converterName, converter);
+    if (!failure.isEmpty()) {
         remove();
         throw PlatformError(
             QStringLiteral("Cannot write the converter in the private folder %1: %2")
-                .arg(path, e.description()),
-            e.number());
+                .arg(path, failure),
+            PlatformError::PermissionDenied);
     }
     m_ready = true;
 }
@@ -212,6 +238,7 @@ bool StagingFolder::remove()
     // Let go first: Windows deletes no file that is open. Another copy may then find the folder
     // unlocked and clear it too, which is as good.
     m_lock.release();
+    m_folder.close();
     if (!m_dir)
         return true;
     const QString path = m_dir->path();

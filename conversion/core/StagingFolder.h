@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CheckedFolder.h"
 #include "FileLock.h"
 #include "PathRoutines.h"
 #include <memory>
@@ -30,15 +31,24 @@ public:
     // Where a run may make its folder: the temporary folder, and for a temporary folder whose
     // file system forbids running programs, the user's runtime and cache folders.
     static QStringList places(const QString& tempFolder, const Environment& environment);
-    // Makes a new folder in the first of `places` that takes one and lets programs run, and
-    // writes the converter into it with its run bit. Throws PlatformError naming the first place
-    // and the system's reason when none does; nothing is left behind then.
+    // Makes a new folder in the first of `places` that takes one, lets programs run and lets no
+    // other user replace what it holds, and writes the converter into it with its run bit. The
+    // folder is opened and checked to be the user's own once made, and stays open until removed:
+    // the converter is written, and started, through it. Throws PlatformError naming the first
+    // place and the system's reason when none does; nothing is left behind then.
     void create(const QStringList& places, const QByteArray& converter,
                 const QString& converterName);
     // True from a successful create until remove: the converter in it is the one written here.
     bool ready() const { return m_ready; }
 
     QString path() const { return m_path; }
+    // The open folder, for the converter's start (ProcessStarter's `programFolder`); -1 where the
+    // system has no folder descriptors, or before create.
+    int descriptor() const { return m_folder.descriptor(); }
+    // What the run should tell the person of where it works, as a sentence without its full stop;
+    // empty when the folder is where it is expected. Said when the temporary folder was left for
+    // another place because other users may replace what it holds.
+    QString note() const { return m_note; }
     QString converterPath() const;
     // The converter's input, output, progress report and error log for one of the files in work;
     // the first keeps the classic names.
@@ -67,9 +77,11 @@ private:
 
     PathRoutines m_paths;
     std::unique_ptr<QTemporaryDir> m_dir;
+    CheckedFolder m_folder;
     FileLock m_lock;
     QString m_path;
     QString m_converterName;
+    QString m_note;
     int m_hiddenFiles = 0;
     bool m_ready = false;
 };

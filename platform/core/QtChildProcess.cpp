@@ -1,7 +1,9 @@
 #include "QtChildProcess.h"
 
 #include "PlatformError.h"
+#include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #ifdef Q_OS_WIN
 // windows.h first: the process and thread list builds on it.
 #include <windows.h>
@@ -156,6 +158,18 @@ void QtChildProcess::start(const QString& program, const QStringList& arguments,
     m_errorTail.clear();
     if (errorFile.isEmpty())
         m_process.setStandardErrorFile(QProcess::nullDevice());
+#ifdef Q_OS_WIN
+    // The converter's file is held from before its start until the process runs, shared for
+    // reading (and so for running) alone: nobody may change, rename or delete it in between, and
+    // a file that someone else holds open for writing is not started at all (the start is tried
+    // again). Not inherited: the converter gets no handle of the program's.
+    const HANDLE image = ::CreateFileW(
+        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(program).utf16()), GENERIC_READ,
+        FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (image == INVALID_HANDLE_VALUE)
+        throw PlatformError(qt_error_string(int(::GetLastError())), 53);
+    const auto release = qScopeGuard([image] { ::CloseHandle(image); });
+#endif
     m_process.start(program, arguments);
     if (!m_process.waitForStarted(-1))
         throw PlatformError(m_process.errorString(), 53);

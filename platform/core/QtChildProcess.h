@@ -17,9 +17,6 @@ public:
     int exitCode() const override;
     void kill() override;
 
-    // How much of the end of the error output is kept for the file asked for.
-    static constexpr qsizetype errorTailBytes = 4096;
-
 private:
     QProcess m_process;
     QString m_errorFile;

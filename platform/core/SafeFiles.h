@@ -24,6 +24,12 @@ void takeOwnerOf(QFile& file, const QString& target);
 // False when the folder's file system forbids running programs from it.
 bool programsMayRun(const QString& folder);
 
+// True when another user may replace what the folder holds: someone else owns it or a folder
+// on its way from the root (the system's own are trusted), or others may write in one of them
+// without the sticky bit that keeps each user's entries theirs. A converter made there could be
+// swapped for another's between its writing and its start.
+bool othersMayReplaceIn(const QString& folder);
+
 // Ends at once every process of the user's that runs a program from inside `folder`: the
 // converters a killed run left, which would burn the processor for a file nobody receives.
 void endProgramsRunFrom(const QString& folder);
@@ -40,5 +46,13 @@ bool folderWritable(const QString& folder, QString* reason = nullptr);
 
 // The system's own words for an error number.
 QString reasonText(int error);
+
+// The system's words for a signal that ended a process: the file size limit's as the error a
+// write meets there ("File too large"), the others by their description. Empty for none.
+QString signalText(int signal);
+
+// Writes past the file size limit (ulimit -f) fail with an error the program reports, instead
+// of killing it with SIGXFSZ; programs it starts get the signal back.
+void ignoreFileSizeSignal();
 
 } // namespace SafeFiles

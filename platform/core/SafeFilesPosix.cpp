@@ -20,6 +20,22 @@ QString reasonText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+QString signalText(int signal)
+{
+    if (signal <= 0)
+        return {};
+    if (signal == SIGXFSZ)
+        return reasonText(EFBIG);
+    const char* description = ::strsignal(signal);
+    return description ? QString::fromLocal8Bit(description)
+                       : QStringLiteral("signal %1").arg(signal);
+}
+
+void ignoreFileSizeSignal()
+{
+    ::signal(SIGXFSZ, SIG_IGN);
+}
+
 QString moveIntoPlace(const QString& from, const QString& to, bool mayReplace)
 {
     const QByteArray source = QFile::encodeName(from);
@@ -64,6 +80,24 @@ bool programsMayRun(const QString& folder)
     if (::statvfs(QFile::encodeName(folder).constData(), &info) != 0)
         return false;
     return (info.f_flag & ST_NOEXEC) == 0;
+}
+
+bool othersMayReplaceIn(const QString& folder)
+{
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    if (real.isEmpty())
+        return false; // a missing folder is said as such when the run tries it
+    for (QString path = real;; path = QFileInfo(path).path()) {
+        struct stat st;
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+            return true;
+        if (st.st_uid != ::geteuid() && st.st_uid != 0)
+            return true;
+        if ((st.st_mode & (S_IWGRP | S_IWOTH)) && !(st.st_mode & S_ISVTX))
+            return true;
+        if (path == QLatin1String("/"))
+            return false;
+    }
 }
 
 void endProgramsRunFrom(const QString& folder)

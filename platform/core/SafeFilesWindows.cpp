@@ -107,6 +107,17 @@ QString reasonText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+QString signalText(int)
+{
+    // A process on Windows ends with an exit code, never a signal.
+    return {};
+}
+
+void ignoreFileSizeSignal()
+{
+    // Windows has no file size limit that kills a process.
+}
+
 QString moveIntoPlace(const QString& from, const QString& to, bool mayReplace)
 {
     // Write-through: the rename is on disk before the call returns, like the data before it.
@@ -165,6 +176,13 @@ bool programsMayRun(const QString&)
 {
     // Windows has no file systems mounted without the right to run programs.
     return true;
+}
+
+bool othersMayReplaceIn(const QString&)
+{
+    // The private folder gets an access list for the user alone and is held open against
+    // renaming, whatever its place allows others.
+    return false;
 }
 
 void endProgramsRunFrom(const QString& folder)

@@ -25,16 +25,19 @@ class HookedStarter : public ProcessStarter
 {
 public:
     std::unique_ptr<ChildProcess> start(const QString& program, const QStringList& arguments,
-                                        const QString& errorFile = {}) override
+                                        const QString& errorFile = {},
+                                        int programFolder = -1) override
     {
         commands << QStringList{program} + arguments;
+        folders << programFolder;
         if (beforeStart)
             beforeStart(int(commands.size()), commands.constLast());
-        return inner->start(program, arguments, errorFile);
+        return inner->start(program, arguments, errorFile, programFolder);
     }
 
     ProcessStarter* inner = nullptr;
     QList<QStringList> commands; // each the program, then its arguments
+    QList<int> folders;          // the folder each was started from (-1: by its path)
     std::function<void(int number, const QStringList& command)> beforeStart;
 };
 

@@ -12,14 +12,15 @@
 
 // A converter that runs on the event loop until the test says it is done. Each time the loop is
 // idle it lets the test look at the window (`onLook`) and asks `until` whether to end. At its
-// end it may change its exit code (a stand-in that decides from what it was given).
+// end it may change its exit code (a stand-in that decides from what it was given); with an exit
+// code of -1 it tells the signal it was given as what ended it.
 class StandInChild : public ChildProcess
 {
 public:
     StandInChild(std::function<bool()> until, std::function<void()> onLook,
-                 std::function<void(int& exitCode)> atEnd, int exitCode, int& kills)
+                 std::function<void(int& exitCode)> atEnd, int exitCode, int signal, int& kills)
         : m_until(std::move(until)), m_onLook(std::move(onLook)), m_atEnd(std::move(atEnd)),
-          m_exitCode(exitCode), m_kills(kills)
+          m_exitCode(exitCode), m_signal(signal), m_kills(kills)
     {
         QObject::connect(&m_look, &QTimer::timeout, this, [this] {
             if (m_onLook)
@@ -36,6 +37,7 @@ public:
     }
     bool isRunning() const override { return m_running; }
     int exitCode() const override { return m_running ? 259 : m_exitCode; }
+    int endSignal() const override { return !m_running && m_exitCode < 0 ? m_signal : 0; }
     void kill() override
     {
         if (!m_running)
@@ -43,6 +45,7 @@ public:
         m_look.stop();
         m_running = false;
         m_exitCode = -1;
+        m_signal = 0;
         ++m_kills;
         emit ended();
     }
@@ -53,6 +56,7 @@ private:
     std::function<void()> m_onLook;
     std::function<void(int&)> m_atEnd;
     int m_exitCode;
+    int m_signal;
     int& m_kills;
     bool m_running = true;
 };
@@ -61,7 +65,8 @@ class StandInStarter : public ProcessStarter
 {
 public:
     std::unique_ptr<ChildProcess> start(const QString& program, const QStringList& programArguments,
-                                        const QString& /*errorFile*/ = {}) override
+                                        const QString& /*errorFile*/ = {},
+                                        int /*programFolder*/ = -1) override
     {
         const QStringList command = QStringList{program} + programArguments;
         commands << command;
@@ -78,7 +83,8 @@ public:
                 return untilFor(number);
             return !this->until || this->until();
         };
-        auto child = std::make_unique<StandInChild>(until, onLook, atEnd, exitCode, kills);
+        auto child =
+            std::make_unique<StandInChild>(until, onLook, atEnd, exitCode, endSignal, kills);
         children << QPointer<StandInChild>(child.get());
         mostAtOnce = std::max(mostAtOnce, running());
         return child;
@@ -100,6 +106,7 @@ public:
     // At the end, with the program and its arguments: does the work and gives the exit code.
     std::function<int(const QStringList& arguments)> convert;
     int exitCode = 0;
+    int endSignal = 0; // what ended a child whose exit code is -1 (0: nothing tells)
     int kills = 0;
     int ends = 0;                           // children that ended by themselves
     int mostAtOnce = 0;                     // the most children running at the same time

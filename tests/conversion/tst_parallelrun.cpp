@@ -16,13 +16,14 @@ class CrowdedStarter : public ProcessStarter
 public:
     CrowdedStarter(StandInStarter& inner, int room) : m_inner(inner), m_room(room) {}
     std::unique_ptr<ChildProcess> start(const QString& program, const QStringList& arguments,
-                                        const QString& errorFile = {}) override
+                                        const QString& errorFile = {},
+                                        int programFolder = -1) override
     {
         if (m_inner.running() >= m_room) {
             ++refused;
             throw PlatformError(QStringLiteral("Resource temporarily unavailable"));
         }
-        return m_inner.start(program, arguments, errorFile);
+        return m_inner.start(program, arguments, errorFile, programFolder);
     }
     int refused = 0;
 

@@ -5,6 +5,7 @@
 #include "FakeEnvironment.h"
 #include "FileLock.h"
 #include "PlatformError.h"
+#include "QtProcessStarter.h"
 #include "SafeFiles.h"
 #include "ScratchMount.h"
 #include "StagingFolder.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,12 +26,34 @@ class UnstartableStarter : public ProcessStarter
 {
 public:
     std::unique_ptr<ChildProcess> start(const QString& program, const QStringList& arguments,
-                                        const QString& /*errorFile*/ = {}) override
+                                        const QString& /*errorFile*/ = {},
+                                        int /*programFolder*/ = -1) override
     {
         commands << QStringList{program} + arguments;
         throw PlatformError(QStringLiteral("Permission denied"), PlatformError::PermissionDenied);
     }
     QList<QStringList> commands;
+};
+
+// A converter that cannot be started the first few times, each time for a reason of its own,
+// as when something holds its file for a moment.
+class HesitantStarter : public ProcessStarter
+{
+public:
+    HesitantStarter(ProcessStarter& inner, int failures) : m_inner(inner), m_failures(failures) {}
+    std::unique_ptr<ChildProcess> start(const QString& program, const QStringList& arguments,
+                                        const QString& errorFile = {},
+                                        int programFolder = -1) override
+    {
+        if (++tries <= m_failures)
+            throw PlatformError(QStringLiteral("Text file busy (try %1)").arg(tries));
+        return m_inner.start(program, arguments, errorFile, programFolder);
+    }
+    int tries = 0;
+
+private:
+    ProcessStarter& m_inner;
+    int m_failures;
 };
 
 // The number of a process that has ended.
@@ -114,6 +138,9 @@ private slots:
         QTest::newRow("TEMP read-only") << "read-only" << SafeFiles::reasonText(EROFS);
         QTest::newRow("TEMP forbids programs, no other place") << "noexec"
                                                                << "programs may not run from there";
+        QTest::newRow("TEMP others may change, no other place")
+            << "shared"
+            << "other users may replace what it holds";
     }
 
     void withoutAPrivateFolderNothingIsWritten()
@@ -129,6 +156,11 @@ private slots:
         } else if (temp == "file") {
             tempPath = RunFixture::native(run.rootFolder() + "/file");
             RunFixture::writeFile(tempPath, "a file");
+        } else if (temp == "shared") {
+#ifdef Q_OS_WIN
+            QSKIP("Windows closes the private folder to others with its access list instead");
+#endif
+            QVERIFY(QFile::setPermissions(tempPath, QFileDevice::Permissions(0x7777)));
         } else {
             mount = std::make_unique<ScratchMount>(tempPath, "size=1m",
                                                    temp == "noexec" ? MS_NOEXEC : MS_RDONLY);
@@ -273,7 +305,8 @@ private slots:
         const QString a = run.addStub("a.amr");
         const QString b = run.addStub("b.amr");
         run.start();
-        QCOMPARE(starter.commands.size(), 2);
+        // Each is tried a few times before it fails.
+        QCOMPARE(starter.commands.size(), 2 * ConversionQueue::startTries);
         const QString reason = "the converter could not be started: Permission denied";
         QCOMPARE(run.boxTexts(), QStringList{"None of the 2 files could be converted.\r\n\r\n"
                                              "Not converted (2):\r\n" +
@@ -281,6 +314,121 @@ private slots:
                                              RunFixture::failedLine(b, reason)});
         QCOMPARE(run.outputs(), QStringList());
         QCOMPARE(run.tempLeftovers(), QStringList());
+    }
+
+    // A start that fails is tried again a moment later, a few times; the file fails only then,
+    // for the last reason met.
+    void aStartThatFailsIsTriedAgain_data()
+    {
+        QTest::addColumn<int>("failures");
+        QTest::newRow("once") << 1;
+        QTest::newRow("twice") << 2;
+        QTest::newRow("every time") << ConversionQueue::startTries;
+    }
+    void aStartThatFailsIsTriedAgain()
+    {
+        QFETCH(int, failures);
+        StandInRun run;
+        HesitantStarter starter(run.converter, failures);
+        run.useStarter(starter);
+        const QString a = run.addStub("a.amr");
+        run.start();
+        if (failures < ConversionQueue::startTries) {
+            QCOMPARE(starter.tries, failures + 1);
+            QCOMPARE(run.boxTexts(), QStringList{"Done."});
+            QCOMPARE(run.outputs(), QStringList{"a.mp3"});
+        } else {
+            QCOMPARE(starter.tries, ConversionQueue::startTries);
+            QCOMPARE(run.boxTexts(),
+                     QStringList{"The file could not be converted.\r\n\r\nNot converted:\r\n" +
+                                 RunFixture::failedLine(
+                                     a, QStringLiteral("the converter could not be started: Text "
+                                                       "file busy (try %1)")
+                                            .arg(failures))});
+            QCOMPARE(run.outputs(), QStringList());
+        }
+        QCOMPARE(run.tempLeftovers(), QStringList());
+    }
+
+    // A TEMP in which other users may replace what the run makes (written by all, without the
+    // sticky bit) is left for the user's cache folder, and the run is told why; a sticky one
+    // is used as it is.
+    void aTempFolderOthersMayChangeIsLeft_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("left");
+        QTest::newRow("written by all") << 0777 << true;
+        QTest::newRow("written by all, sticky") << 01777 << false;
+    }
+    void aTempFolderOthersMayChangeIsLeft()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows closes the private folder to others with its access list instead");
+#else
+        QFETCH(int, mode);
+        QFETCH(bool, left);
+        QTemporaryDir root;
+        const QString temp = RunFixture::native(root.filePath("temp"));
+        const QString cache = RunFixture::native(root.filePath("cache"));
+        QVERIFY(QDir().mkpath(temp));
+        QVERIFY(UnprivilegedRun::setMode(temp, mode_t(mode)));
+        FakeEnvironment environment;
+        environment.variables.insert("XDG_CACHE_HOME", cache);
+        StagingFolder stage;
+
+        stage.create(StagingFolder::places(temp, environment), "converter", "ffmpeg");
+
+        const QString place = left ? cache + "/quillmere" : temp;
+        QCOMPARE(QFileInfo(stage.path()).absolutePath(), place);
+        QCOMPARE(stage.note(), left
+                                   ? "other users may replace what " + temp +
+                                         " holds, so the private folder is in " + place + " instead"
+                                   : QString());
+        QCOMPARE(StandInRun::entries(temp),
+                 left ? QStringList() : QStringList{QFileInfo(stage.path()).fileName()});
+        QVERIFY(stage.remove());
+        QCOMPARE(StandInRun::entries(place), QStringList());
+#endif
+    }
+
+    // The converter is started from the private folder that was checked, by its name there:
+    // a folder of another user's put in its place, with a "converter" of their own, is never run.
+    void theConverterStartsFromTheFolderThatWasChecked()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows has no folder descriptors; the folder's access list keeps others out");
+#else
+        QTemporaryDir root;
+        const QString temp = RunFixture::native(root.filePath("temp"));
+        QVERIFY(QDir().mkpath(temp));
+        StagingFolder stage;
+        stage.create({temp}, RunFixture::readFile("/bin/true"), "ffmpeg");
+        const QString path = stage.path();
+        const QString moved = temp + "/moved away";
+        QVERIFY(QDir().rename(path, moved));
+        QVERIFY(QDir().mkpath(path));
+        QVERIFY(QFile::copy("/bin/false", stage.converterPath()));
+        QVERIFY(UnprivilegedRun::setMode(stage.converterPath(), 0755));
+        QVERIFY(UnprivilegedRun::giveAway(stage.converterPath()));
+        QVERIFY(UnprivilegedRun::giveAway(path));
+
+        QtProcessStarter starter;
+        const auto ours = starter.start(stage.converterPath(), {}, {}, stage.descriptor());
+        QSignalSpy oursEnded(ours.get(), &ChildProcess::ended);
+        // By its path alone, theirs would run.
+        const auto theirs = starter.start(stage.converterPath(), {});
+        QSignalSpy theirsEnded(theirs.get(), &ChildProcess::ended);
+        QVERIFY(oursEnded.wait(20000) || !oursEnded.isEmpty());
+        QVERIFY(theirsEnded.wait(20000) || !theirsEnded.isEmpty());
+        QCOMPARE(ours->exitCode(), 0);
+        QCOMPARE(theirs->exitCode(), 1);
+
+        // Their folder is theirs to keep; the run's own goes.
+        QVERIFY(QDir(path).removeRecursively());
+        QVERIFY(QDir().rename(moved, path));
+        QVERIFY(stage.remove());
+        QCOMPARE(StandInRun::entries(temp), QStringList());
+#endif
     }
 
     // A killed run's folder and hidden files go once nobody holds its lock, whatever process

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #ifndef Q_OS_WIN
+#include <csignal>
+#include <cstring>
 #include <sys/stat.h>
 #endif
 
@@ -80,13 +82,50 @@ private slots:
         run.start();
 
         QCOMPARE(killed.size(), 1);
-        QCOMPARE(run.boxTexts(),
-                 QStringList{"Done." + rn + rn + "1 file converted, 1 not." + rn + rn +
-                             "Not converted:" + rn +
-                             RunFixture::failedLine(dying, "the converter stopped before the end; "
-                                                           "the earlier MP3 was kept")});
+        // Linux names the signal that ended it; a crash on Windows, or the stand-in's end, tells
+        // nothing more.
+        QString stopped = QStringLiteral("the converter stopped before the end");
+#ifndef Q_OS_WIN
+        if (realConverter)
+            stopped = "the converter stopped: " + QString::fromLocal8Bit(::strsignal(SIGKILL));
+#endif
+        QCOMPARE(run.boxTexts(), QStringList{"Done." + rn + rn + "1 file converted, 1 not." + rn +
+                                             rn + "Not converted:" + rn +
+                                             RunFixture::failedLine(
+                                                 dying, stopped + "; the earlier MP3 was kept")});
         QCOMPARE(RunFixture::readFile(run.outFolder() + "/long.mp3"), olderMp3);
         QCOMPARE(run.outputs(), (QStringList{"long.mp3", "next.mp3"}));
+        QCOMPARE(run.tempLeftovers(), QStringList());
+    }
+
+    // A converter that a signal ended is named by it: the file size limit as the error a write
+    // meets there, any other by its description; "before the end" only when nothing tells.
+    void aConverterEndedByASignalIsNamedByIt_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("reason");
+#ifndef Q_OS_WIN
+        QTest::newRow("the file size limit")
+            << int(SIGXFSZ) << "the converter stopped: " + SafeFiles::reasonText(EFBIG);
+        QTest::newRow("a crash") << int(SIGSEGV)
+                                 << "the converter stopped: " +
+                                        QString::fromLocal8Bit(::strsignal(SIGSEGV));
+#endif
+        QTest::newRow("nothing tells") << 0 << "the converter stopped before the end";
+    }
+    void aConverterEndedByASignalIsNamedByIt()
+    {
+        QFETCH(int, signal);
+        QFETCH(QString, reason);
+        StandInRun run;
+        const QString a = run.addStub("a.amr");
+        run.converter.exitCode = -1;
+        run.converter.endSignal = signal;
+        run.start();
+        QCOMPARE(run.boxTexts(),
+                 QStringList{"The file could not be converted." + rn + rn + "Not converted:" + rn +
+                             RunFixture::failedLine(a, reason)});
+        QCOMPARE(run.outputs(), QStringList());
         QCOMPARE(run.tempLeftovers(), QStringList());
     }
 

@@ -41,7 +41,8 @@ class FakeProcessStarter : public ProcessStarter
 {
 public:
     std::unique_ptr<ChildProcess> start(const QString& program, const QStringList& arguments,
-                                        const QString& errorFile = {}) override
+                                        const QString& errorFile = {},
+                                        int /*programFolder*/ = -1) override
     {
         const QStringList command = QStringList{program} + arguments;
         commands << command;

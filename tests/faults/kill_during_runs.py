@@ -9,6 +9,7 @@ import hashlib
 import os
 import random
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -193,8 +194,9 @@ def main():
                 lines = out.decode().splitlines()
                 if killed and run.returncode not in (0, 1):
                     sys.exit(f"{label}: exit {run.returncode}\n{out.decode()}{err.decode()}")
-                if killed and run.returncode == 1 and not any(
-                        "the converter stopped before the end" in line for line in lines):
+                # Named by the signal that ended it, in the system's words.
+                stopped = "the converter stopped: " + signal.strsignal(signal.SIGKILL)
+                if killed and run.returncode == 1 and not any(stopped in line for line in lines):
                     sys.exit(f"{label}: a failure without its reason:\n{out.decode()}")
                 hidden, private = trials.leftovers()
                 if hidden or private:

@@ -58,8 +58,8 @@ private:
 class EndlessStarter : public ProcessStarter
 {
 public:
-    std::unique_ptr<ChildProcess> start(const QString&, const QStringList&,
-                                        const QString& = {}) override
+    std::unique_ptr<ChildProcess> start(const QString&, const QStringList&, const QString& = {},
+                                        int = -1) override
     {
         ++started;
         if (onStart)
