@@ -146,7 +146,22 @@ void readUserData(const QByteArray& data, const Box& udta, RecordingFacts& facts
     }
 }
 
-// Each sound track's codec, and the rate of the first one the converter decodes.
+// A track's length by its media header: version 0 keeps its times in 32 bits, version 1 in 64,
+// with the timescale between them; 0 when it has none.
+double mediaSeconds(const QByteArray& data, const QList<Box>& mdiaBoxes)
+{
+    const Box* mdhd = find(mdiaBoxes, "mdhd");
+    if (!mdhd || mdhd->end - mdhd->content < 24)
+        return 0;
+    const bool wide = data.at(mdhd->content) == 1;
+    if (wide && mdhd->end - mdhd->content < 36)
+        return 0;
+    const quint64 scale = bigEndian(data, mdhd->content + (wide ? 20 : 12), 4);
+    const quint64 duration = bigEndian(data, mdhd->content + (wide ? 24 : 16), wide ? 8 : 4);
+    return scale ? double(duration) / double(scale) : 0;
+}
+
+// Each sound track's codec, and the rate and length of the first one the converter decodes.
 void readSoundTracks(const QByteArray& data, const QList<Box>& moovBoxes, RecordingFacts& facts)
 {
     for (const Box& trak : moovBoxes) {
@@ -169,6 +184,7 @@ void readSoundTracks(const QByteArray& data, const QList<Box>& moovBoxes, Record
         if (facts.soundTrack >= 0 || !RecordingFacts::decodable(codec))
             continue;
         facts.soundTrack = int(facts.soundTracks.size() - 1);
+        facts.promisedSeconds = mediaSeconds(data, mdiaBoxes);
         const Box& entry = entries.constFirst();
         if (codec == "samr")
             facts.sampleRate = 8000;
@@ -221,6 +237,8 @@ void readOgg(QFile& file, RecordingFacts& facts)
             continue;
         if (quint64(granule) > skipped)
             facts.seconds = double(quint64(granule) - skipped) / facts.sampleRate;
+        // A stream damaged in the middle still ends with the page that tells its length.
+        facts.promisedSeconds = facts.seconds;
         return;
     }
 }
@@ -243,12 +261,50 @@ void readWav(QFile& file, RecordingFacts& facts)
             // Recorders cut off while writing leave the size unset or too large (and RF64
             // keeps it elsewhere): then the sound runs to the end of the file.
             const qint64 left = file.size() - (at + 8);
-            const qint64 bytes = size == 0xFFFFFFFFu || qint64(size) > left ? left : qint64(size);
+            const bool unset = size == 0 || size == 0xFFFFFFFFu;
+            const qint64 bytes = unset || qint64(size) > left ? left : qint64(size);
             facts.seconds = byteRate ? double(bytes) / double(byteRate) : 0;
+            // A size that was set is what was recorded, also when the file lost its end since.
+            if (!unset && byteRate) {
+                facts.promisedSeconds = double(size) / double(byteRate);
+                facts.cutShort = qint64(size) > left;
+            }
             return;
         }
         at += 8 + qint64(size) + qint64(size & 1);
     }
+}
+
+// The top-level boxes, read header by header: the movie box may follow all the media, and a
+// box that runs past the end shows the file was cut short.
+void readIsoMedia(QFile& file, RecordingFacts& facts)
+{
+    bool cut = false;
+    bool movieRead = false;
+    for (qint64 at = 0; at + 8 <= file.size();) {
+        if (!file.seek(at))
+            break;
+        const QByteArray header = file.read(16);
+        if (header.size() < 8)
+            break;
+        quint64 size = bigEndian(header, 0, 4);
+        if (size == 1 && header.size() == 16)
+            size = bigEndian(header, 8, 8);
+        else if (size == 0)
+            size = quint64(file.size() - at);
+        if (size < 8)
+            break;
+        cut = cut || size > quint64(file.size() - at);
+        if (header.mid(4, 4) == "moov" && !movieRead && size <= quint64(largestMovie) &&
+            file.seek(at)) {
+            facts = RecordingFacts::fromMovie(file.read(qint64(size)));
+            movieRead = true;
+        }
+        if (size > quint64(file.size() - at))
+            break;
+        at += qint64(size);
+    }
+    facts.cutShort = cut;
 }
 
 } // namespace
@@ -256,10 +312,22 @@ void readWav(QFile& file, RecordingFacts& facts)
 RecordingFacts RecordingFacts::fromMovie(const QByteArray& moov)
 {
     RecordingFacts facts;
-    const QList<Box> top = boxesIn(moov, 0, moov.size());
-    if (top.isEmpty() || top.constFirst().type != "moov")
+    if (moov.size() < 8 || moov.mid(4, 4) != "moov")
         return facts;
-    const QList<Box> boxes = childrenOf(moov, top.constFirst());
+    // Its own header says how long it should be; what is there of it is read.
+    quint64 size = bigEndian(moov, 0, 4);
+    qsizetype header = 8;
+    if (size == 1 && moov.size() >= 16) {
+        size = bigEndian(moov, 8, 8);
+        header = 16;
+    } else if (size == 0) {
+        size = quint64(moov.size());
+    }
+    if (size < quint64(header))
+        return facts;
+    facts.hasMovie = size <= quint64(moov.size());
+    const Box movie{"moov", header, qsizetype(std::min<quint64>(size, quint64(moov.size())))};
+    const QList<Box> boxes = childrenOf(moov, movie);
     if (const Box* mvhd = find(boxes, "mvhd"); mvhd && mvhd->end - mvhd->content >= 12) {
         const bool wide = moov.at(mvhd->content) == 1;
         const quint64 seconds = bigEndian(moov, mvhd->content + 4, wide ? 8 : 4);
@@ -277,6 +345,10 @@ RecordingFacts RecordingFacts::fromMovie(const QByteArray& moov)
     if (const Box* udta = find(boxes, "udta"))
         readUserData(moov, *udta, facts);
     readSoundTracks(moov, boxes, facts);
+    // The movie lasts as long as its longest track, a picture track's included: the sound's own
+    // length is the promise where its track tells it.
+    if (facts.promisedSeconds <= 0)
+        facts.promisedSeconds = facts.seconds;
     return facts;
 }
 
@@ -307,29 +379,7 @@ RecordingFacts RecordingFacts::read(const QString& path)
         readWav(file, facts);
         break;
     case RecordingKind::Kind::Mp4:
-        // The top-level boxes, read header by header: the movie box may follow all the media.
-        for (qint64 at = 0; at + 8 <= file.size();) {
-            if (!file.seek(at))
-                break;
-            const QByteArray header = file.read(16);
-            if (header.size() < 8)
-                break;
-            quint64 size = bigEndian(header, 0, 4);
-            if (size == 1 && header.size() == 16)
-                size = bigEndian(header, 8, 8);
-            else if (size == 0)
-                size = quint64(file.size() - at);
-            if (size < 8)
-                break;
-            if (header.mid(4, 4) == "moov") {
-                if (size <= quint64(largestMovie) && file.seek(at)) {
-                    facts = fromMovie(file.read(qint64(size)));
-                    facts.hasMovie = true;
-                }
-                break;
-            }
-            at += qint64(size);
-        }
+        readIsoMedia(file, facts);
         break;
     default:
         break;
