@@ -2,6 +2,7 @@
 
 #include "AmrFrames.h"
 #include "RecordingKind.h"
+#include <optional>
 #include <QFile>
 #include <QStringDecoder>
 #include <QTimeZone>
@@ -146,28 +147,51 @@ void readUserData(const QByteArray& data, const Box& udta, RecordingFacts& facts
     }
 }
 
-// A track's length by its media header: version 0 keeps its times in 32 bits, version 1 in 64,
-// with the timescale between them; 0 when it has none.
-double mediaSeconds(const QByteArray& data, const QList<Box>& mdiaBoxes)
+// A full box's 32- or 64-bit field (by the box's version) at `at32` or `at64` of its content;
+// nothing when the box is too short for it.
+std::optional<quint64> versionedField(const QByteArray& data, const Box& box, qsizetype at32,
+                                      qsizetype at64)
 {
+    if (box.end - box.content < 4)
+        return std::nullopt;
+    const bool wide = data.at(box.content) == 1;
+    const qsizetype at = wide ? at64 : at32;
+    const int bytes = wide ? 8 : 4;
+    if (box.end - box.content < at + bytes)
+        return std::nullopt;
+    return bigEndian(data, box.content + at, bytes);
+}
+
+// How long a track plays: its header's duration, in the movie's timescale, is what its edit
+// list presents (an AAC encoder's priming left out); else its media header's, in its own.
+double trackSeconds(const QByteArray& data, const QList<Box>& trakBoxes,
+                    const QList<Box>& mdiaBoxes, quint64 movieScale)
+{
+    if (const Box* tkhd = find(trakBoxes, "tkhd"); tkhd && movieScale > 0) {
+        const auto duration = versionedField(data, *tkhd, 20, 28);
+        // All ones: not known.
+        if (duration && *duration > 0 && *duration != 0xFFFFFFFFu && *duration != ~quint64(0))
+            return double(*duration) / double(movieScale);
+    }
     const Box* mdhd = find(mdiaBoxes, "mdhd");
-    if (!mdhd || mdhd->end - mdhd->content < 24)
+    const auto duration = mdhd ? versionedField(data, *mdhd, 16, 24) : std::nullopt;
+    if (!duration)
         return 0;
-    const bool wide = data.at(mdhd->content) == 1;
-    if (wide && mdhd->end - mdhd->content < 36)
-        return 0;
-    const quint64 scale = bigEndian(data, mdhd->content + (wide ? 20 : 12), 4);
-    const quint64 duration = bigEndian(data, mdhd->content + (wide ? 24 : 16), wide ? 8 : 4);
-    return scale ? double(duration) / double(scale) : 0;
+    // The timescale just before the duration.
+    const quint64 scale =
+        bigEndian(data, mdhd->content + (data.at(mdhd->content) == 1 ? 20 : 12), 4);
+    return scale ? double(*duration) / double(scale) : 0;
 }
 
 // Each sound track's codec, and the rate and length of the first one the converter decodes.
-void readSoundTracks(const QByteArray& data, const QList<Box>& moovBoxes, RecordingFacts& facts)
+void readSoundTracks(const QByteArray& data, const QList<Box>& moovBoxes, quint64 movieScale,
+                     RecordingFacts& facts)
 {
     for (const Box& trak : moovBoxes) {
         if (trak.type != "trak")
             continue;
-        const Box* mdia = find(childrenOf(data, trak), "mdia");
+        const QList<Box> trakBoxes = childrenOf(data, trak);
+        const Box* mdia = find(trakBoxes, "mdia");
         if (!mdia)
             continue;
         const QList<Box> mdiaBoxes = childrenOf(data, *mdia);
@@ -184,7 +208,7 @@ void readSoundTracks(const QByteArray& data, const QList<Box>& moovBoxes, Record
         if (facts.soundTrack >= 0 || !RecordingFacts::decodable(codec))
             continue;
         facts.soundTrack = int(facts.soundTracks.size() - 1);
-        facts.promisedSeconds = mediaSeconds(data, mdiaBoxes);
+        facts.promisedSeconds = trackSeconds(data, trakBoxes, mdiaBoxes, movieScale);
         const Box& entry = entries.constFirst();
         if (codec == "samr")
             facts.sampleRate = 8000;
@@ -335,16 +359,17 @@ RecordingFacts RecordingFacts::fromMovie(const QByteArray& moov)
         facts.created = QDateTime(QDate(1904, 1, 1), QTime(0, 0), QTimeZone::utc())
                             .addSecs(qint64(std::min<quint64>(seconds, quint64(1) << 40)));
     }
+    quint64 scale = 0;
     if (const Box* mvhd = find(boxes, "mvhd"); mvhd && mvhd->end - mvhd->content >= 32) {
         // Version 0 keeps its times in 32 bits, version 1 in 64; the timescale sits between.
         const bool wide = moov.at(mvhd->content) == 1;
-        const quint64 scale = bigEndian(moov, mvhd->content + (wide ? 20 : 12), 4);
+        scale = bigEndian(moov, mvhd->content + (wide ? 20 : 12), 4);
         const quint64 duration = bigEndian(moov, mvhd->content + (wide ? 24 : 16), wide ? 8 : 4);
         facts.seconds = scale ? double(duration) / double(scale) : 0;
     }
     if (const Box* udta = find(boxes, "udta"))
         readUserData(moov, *udta, facts);
-    readSoundTracks(moov, boxes, facts);
+    readSoundTracks(moov, boxes, scale, facts);
     // The movie lasts as long as its longest track, a picture track's included: the sound's own
     // length is the promise where its track tells it.
     if (facts.promisedSeconds <= 0)
