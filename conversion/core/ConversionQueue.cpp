@@ -1,5 +1,6 @@
 #include "ConversionQueue.h"
 
+#include "ConversionReasons.h"
 #include "FileConversion.h"
 #include "FileRoutines.h"
 #include "NumberedSteps.h"
@@ -289,6 +290,8 @@ void ConversionQueue::converterEnded(int item)
     });
     if (work.outcome.reason.isEmpty())
         work.outcome.kbpsMade = work.conversion->kbpsMade();
+    else
+        work.partial = work.conversion->partial();
     pump();
 }
 
@@ -318,6 +321,8 @@ void ConversionQueue::deliver(int item, Work& work)
     Outcome& outcome = work.outcome;
     if (!m_client.wanted(item)) {
         outcome.kind = Kind::Skipped;
+    } else if (work.partial) {
+        deliverPart(work);
     } else if (outcome.reason.isEmpty()) {
         if (work.makeFolder)
             outcome.reason = makeFolderFor(outcome.result);
@@ -337,7 +342,7 @@ void ConversionQueue::deliver(int item, Work& work)
         if (outcome.kind == Kind::Converted)
             m_steps.step(171, [&] { work.conversion->takeRecordingTime(claim.path); });
     }
-    if (outcome.kind == Kind::Converted) {
+    if (outcome.kind == Kind::Converted || outcome.partSaved) {
         if (const auto identity = SafeFiles::fileIdentity(outcome.result))
             m_delivered.insert(*identity);
     } else if (outcome.kind == Kind::Failed && !outcome.result.isEmpty() && !work.refused) {
@@ -351,6 +356,39 @@ void ConversionQueue::deliver(int item, Work& work)
         m_steps.step(174, [&] { work.conversion->cleanOutput(); });
         work.conversion.reset();
     }
+}
+
+void ConversionQueue::deliverPart(Work& work)
+{
+    Outcome& outcome = work.outcome;
+    outcome.kind = Kind::Partial;
+    // Named as a whole MP3 would be, so that the files after it get the names they always get.
+    const ResultNames::Claim claim = m_names->claim(outcome.result);
+    outcome.result = claim.path;
+    outcome.renamed = claim.renamed;
+    // An older MP3 stays: a part never replaces it, nor anything else under that name.
+    const QFileInfo there(claim.path);
+    if (there.exists() || there.isSymLink()) {
+        const auto identity = SafeFiles::fileIdentity(claim.path);
+        outcome.keptOlder = there.isFile() && identity && !m_delivered.contains(*identity);
+        if (!outcome.keptOlder)
+            outcome.reason = ConversionReasons::partNotSaved(
+                outcome.reason, there.isDir() ? QStringLiteral("a folder has its name")
+                                              : QStringLiteral("another file has its name"));
+        return;
+    }
+    QString failure = work.makeFolder ? makeFolderFor(claim.path) : QString();
+    if (failure.isEmpty())
+        m_steps.step(170, [&] {
+            failure = QStringLiteral("the MP3 could not be put in place");
+            failure = work.conversion->deliver(claim.path, false);
+        });
+    if (!failure.isEmpty()) {
+        outcome.reason = ConversionReasons::partNotSaved(outcome.reason, failure);
+        return;
+    }
+    outcome.partSaved = true;
+    m_steps.step(171, [&] { work.conversion->takeRecordingTime(claim.path); });
 }
 
 QString ConversionQueue::makeFolderFor(const QString& target)

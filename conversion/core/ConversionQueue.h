@@ -34,17 +34,19 @@ public:
     struct Outcome
     {
         enum class Kind {
-            Converted,
+            Converted, // the whole recording
             Failed,
+            Partial,        // only part of the recording could be read: not converted
             NameNotHandled, // a name the system cannot hand to any program
             Skipped,        // taken off the list during the run
         };
         Kind kind = Kind::Failed;
         QString source;
-        QString result;         // where the MP3 went
+        QString result;         // where the MP3 went (for Partial, where it went or would go)
         QString reason;         // why it did not convert
         bool renamed = false;   // saved under another name than the usual one
         bool keptOlder = false; // an older MP3 stands where the result should have gone
+        bool partSaved = false; // Partial: the MP3 of the part that was read is at `result`
         int kbpsMade = 0;
         QString bitrate; // as asked
     };
@@ -99,6 +101,7 @@ private:
         bool waitingToStart = false; // the system had no room for one more converter
         int failedStarts = 0;        // with no other converter to wait for
         bool refused = false;        // its result would have replaced an item of the run
+        bool partial = false;        // its converter read only part of the recording
         bool makeFolder = false;
     };
 
@@ -116,6 +119,8 @@ private:
     void converterEnded(int item);
     void handOnInOrder();
     void deliver(int item, Work& work);
+    // Saves the MP3 of a recording read only in part, where no file stands under its name.
+    void deliverPart(Work& work);
     // Makes the folder a result goes into, with its parents; why not, when it cannot.
     static QString makeFolderFor(const QString& target);
     void tick();

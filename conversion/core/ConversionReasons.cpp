@@ -1,5 +1,8 @@
 #include "ConversionReasons.h"
 
+#include "SafeFiles.h"
+#include <cerrno>
+#include <cmath>
 #include <QStringList>
 
 namespace {
@@ -32,6 +35,28 @@ QString lastRemark(const QByteArray& log, const QString& input)
     if (remark.size() > longestRemark)
         remark = remark.left(longestRemark - 1) + QChar(0x2026);
     return remark;
+}
+
+// What the system says when it refuses a write for want of room or a working disk. The
+// converter words them as the C library of its own build does (in English, whatever the
+// language of the person), or, without a text for the number, as "Error number N occurred".
+struct WriteError
+{
+    int code;
+    const char* words;
+};
+
+const WriteError writeErrors[] = {
+    {ENOSPC, "No space left on device"}, {EFBIG, "File too large"},
+#ifdef EDQUOT
+    {EDQUOT, "Disk quota exceeded"},
+#endif
+    {EIO, "Input/output error"},         {EROFS, "Read-only file system"},
+};
+
+QString writeFailedText(const QString& why)
+{
+    return QStringLiteral("the converter could not write its MP3 in the private folder: ") + why;
 }
 
 } // namespace
@@ -87,6 +112,55 @@ QString stopped(const QString& how)
     if (how.isEmpty())
         return QStringLiteral("the converter stopped before the end");
     return QStringLiteral("the converter stopped: ") + how;
+}
+
+QString writeFailure(const QByteArray& converterLog, const QString& input)
+{
+    const QStringList lines =
+        QString::fromUtf8(converterLog).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        for (const WriteError& error : writeErrors) {
+            if (!line.contains(QLatin1String(error.words)) &&
+                !line.contains(SafeFiles::reasonText(error.code)) &&
+                !line.contains(QStringLiteral("Error number %1 occurred").arg(error.code)))
+                continue;
+            // Said of the copy it reads (a failing disk), it is no write; nor is the recording
+            // damaged.
+            if (!input.isEmpty() && line.contains(input))
+                return QStringLiteral(
+                           "the converter could not read the recording's copy in the private "
+                           "folder: ") +
+                       SafeFiles::reasonText(error.code);
+            return writeFailedText(SafeFiles::reasonText(error.code));
+        }
+    }
+    return {};
+}
+
+QString privateFolderFull()
+{
+    return writeFailedText(SafeFiles::reasonText(ENOSPC));
+}
+
+QString partial(double made, double promised, bool cutShort)
+{
+    return QStringLiteral("only %1 of %2 could be read; %3")
+        .arg(lengthText(made), lengthText(promised),
+             cutShort ? QStringLiteral("the rest is missing: the file is cut short")
+                      : QStringLiteral("the rest is damaged"));
+}
+
+QString partNotSaved(const QString& reason, const QString& why)
+{
+    return reason + QStringLiteral("; what could be read was not saved: ") + why;
+}
+
+QString lengthText(double seconds)
+{
+    if (seconds < 59.95)
+        return QStringLiteral("%1 s").arg(seconds, 0, 'f', 1);
+    const auto whole = qint64(std::llround(seconds));
+    return QStringLiteral("%1 min %2 s").arg(whole / 60).arg(whole % 60);
 }
 
 } // namespace ConversionReasons

@@ -13,7 +13,6 @@
 #include "RecordingFacts.h"
 #include "SafeFiles.h"
 #include "StagingFolder.h"
-#include <cerrno>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -59,6 +58,17 @@ QString copyAll(QFile& in, QFile& out)
 // Less than this free beside the converter's output, and a converter that failed most likely
 // failed for want of room: MP3 frames are written a few kilobytes at a time.
 constexpr qint64 fullDiskBytes = 1 << 20;
+
+bool nearlyFull(const QString& folder)
+{
+    const QStorageInfo disk(folder);
+    return disk.isValid() && disk.bytesAvailable() < fullDiskBytes;
+}
+
+// An MP3 shorter than its recording promised by more than this (whichever is more) holds only
+// part of it; less is what codecs' frames and the encoder's delay make of an ending.
+constexpr double shortBySeconds = 1.0;
+constexpr double shortByShare = 0.02;
 
 } // namespace
 
@@ -245,23 +255,37 @@ double FileConversion::fractionDone()
 QString FileConversion::checkResult()
 {
     m_kbpsMade = 0;
+    m_partial = false;
     if (!m_started || !m_child)
         return QStringLiteral("the converter did not run");
     const int exitCode = m_child->exitCode();
     if (exitCode < 0)
         return ConversionReasons::stopped(SafeFiles::signalText(m_child->endSignal()));
-    if (exitCode != 0) {
-        // A good recording fails too when the private folder's disk fills: that is said instead.
-        const QStorageInfo disk(m_stage.path());
-        if (disk.isValid() && disk.bytesAvailable() < fullDiskBytes)
-            return QStringLiteral("the converter could not write its MP3 in the private folder: ") +
-                   SafeFiles::reasonText(ENOSPC);
-        return ConversionReasons::failure(m_facts.kind, converterLog(), m_stage.inputPath(m_slot));
+    // A write the system refused in the private folder is named as such, whatever the file and
+    // however the converter ended (it may end well, or call its output empty): its MP3 is not
+    // whole, and the recording is not to blame.
+    const QByteArray log = converterLog();
+    const QString input = m_stage.inputPath(m_slot);
+    const QString refused = ConversionReasons::writeFailure(log, input);
+    if (!refused.isEmpty())
+        return refused;
+    // A good recording fails too when the private folder's disk fills: that is said instead.
+    const bool full = nearlyFull(m_stage.path());
+    if (exitCode != 0)
+        return full ? ConversionReasons::privateFolderFull()
+                    : ConversionReasons::failure(m_facts.kind, log, input);
+    const Mp3Audio made = Mp3Audio::read(m_stage.outputPath(m_slot));
+    if (made.audioFrames == 0)
+        return full ? ConversionReasons::privateFolderFull() : ConversionReasons::noSound();
+    const double promised = m_facts.promisedSeconds;
+    if (promised > 0 &&
+        promised - made.seconds > std::max(shortBySeconds, promised * shortByShare)) {
+        if (full)
+            return ConversionReasons::privateFolderFull();
+        m_partial = true;
+        return ConversionReasons::partial(made.seconds, promised, m_facts.cutShort);
     }
-    const auto kbps = Mp3Audio::audioKbps(m_stage.outputPath(m_slot));
-    if (!kbps)
-        return ConversionReasons::noSound();
-    m_kbpsMade = *kbps;
+    m_kbpsMade = made.firstKbps;
     return {};
 }
 

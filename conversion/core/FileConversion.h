@@ -38,8 +38,11 @@ public:
     bool running() const;
     // How far the converter has got through the recording, 0 to 1 (0 while that is unknown).
     double fractionDone();
-    // Whether what the converter made is an MP3 with sound in it.
+    // Whether what the converter made is an MP3 with all the sound of the recording in it.
     QString checkResult();
+    // After a check that failed: whether the MP3 holds sound, only less than the recording's
+    // headers promise (the reason says how much). It may be kept where it replaces nothing.
+    bool partial() const { return m_partial; }
     // The bitrate of the MP3 made, in kilobits per second (0 before a successful check).
     int kbpsMade() const { return m_kbpsMade; }
     // Puts the MP3 at `target`: written beside it under a hidden name and renamed over it only
@@ -86,5 +89,6 @@ private:
     double m_position = 0;       // seconds converted, as the converter last reported
     qint64 m_progressOffset = 0; // how much of the progress report was read
     int m_kbpsMade = 0;
+    bool m_partial = false;
     QDateTime m_recordingTime; // the source's modification time
 };

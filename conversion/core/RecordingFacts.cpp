@@ -2,6 +2,7 @@
 
 #include "AmrFrames.h"
 #include "RecordingKind.h"
+#include <optional>
 #include <QFile>
 #include <QStringDecoder>
 #include <QTimeZone>
@@ -146,13 +147,51 @@ void readUserData(const QByteArray& data, const Box& udta, RecordingFacts& facts
     }
 }
 
-// Each sound track's codec, and the rate of the first one the converter decodes.
-void readSoundTracks(const QByteArray& data, const QList<Box>& moovBoxes, RecordingFacts& facts)
+// A full box's 32- or 64-bit field (by the box's version) at `at32` or `at64` of its content;
+// nothing when the box is too short for it.
+std::optional<quint64> versionedField(const QByteArray& data, const Box& box, qsizetype at32,
+                                      qsizetype at64)
+{
+    if (box.end - box.content < 4)
+        return std::nullopt;
+    const bool wide = data.at(box.content) == 1;
+    const qsizetype at = wide ? at64 : at32;
+    const int bytes = wide ? 8 : 4;
+    if (box.end - box.content < at + bytes)
+        return std::nullopt;
+    return bigEndian(data, box.content + at, bytes);
+}
+
+// How long a track plays: its header's duration, in the movie's timescale, is what its edit
+// list presents (an AAC encoder's priming left out); else its media header's, in its own.
+double trackSeconds(const QByteArray& data, const QList<Box>& trakBoxes,
+                    const QList<Box>& mdiaBoxes, quint64 movieScale)
+{
+    if (const Box* tkhd = find(trakBoxes, "tkhd"); tkhd && movieScale > 0) {
+        const auto duration = versionedField(data, *tkhd, 20, 28);
+        // All ones: not known.
+        if (duration && *duration > 0 && *duration != 0xFFFFFFFFu && *duration != ~quint64(0))
+            return double(*duration) / double(movieScale);
+    }
+    const Box* mdhd = find(mdiaBoxes, "mdhd");
+    const auto duration = mdhd ? versionedField(data, *mdhd, 16, 24) : std::nullopt;
+    if (!duration)
+        return 0;
+    // The timescale just before the duration.
+    const quint64 scale =
+        bigEndian(data, mdhd->content + (data.at(mdhd->content) == 1 ? 20 : 12), 4);
+    return scale ? double(*duration) / double(scale) : 0;
+}
+
+// Each sound track's codec, and the rate and length of the first one the converter decodes.
+void readSoundTracks(const QByteArray& data, const QList<Box>& moovBoxes, quint64 movieScale,
+                     RecordingFacts& facts)
 {
     for (const Box& trak : moovBoxes) {
         if (trak.type != "trak")
             continue;
-        const Box* mdia = find(childrenOf(data, trak), "mdia");
+        const QList<Box> trakBoxes = childrenOf(data, trak);
+        const Box* mdia = find(trakBoxes, "mdia");
         if (!mdia)
             continue;
         const QList<Box> mdiaBoxes = childrenOf(data, *mdia);
@@ -169,6 +208,7 @@ void readSoundTracks(const QByteArray& data, const QList<Box>& moovBoxes, Record
         if (facts.soundTrack >= 0 || !RecordingFacts::decodable(codec))
             continue;
         facts.soundTrack = int(facts.soundTracks.size() - 1);
+        facts.promisedSeconds = trackSeconds(data, trakBoxes, mdiaBoxes, movieScale);
         const Box& entry = entries.constFirst();
         if (codec == "samr")
             facts.sampleRate = 8000;
@@ -221,6 +261,8 @@ void readOgg(QFile& file, RecordingFacts& facts)
             continue;
         if (quint64(granule) > skipped)
             facts.seconds = double(quint64(granule) - skipped) / facts.sampleRate;
+        // A stream damaged in the middle still ends with the page that tells its length.
+        facts.promisedSeconds = facts.seconds;
         return;
     }
 }
@@ -243,12 +285,50 @@ void readWav(QFile& file, RecordingFacts& facts)
             // Recorders cut off while writing leave the size unset or too large (and RF64
             // keeps it elsewhere): then the sound runs to the end of the file.
             const qint64 left = file.size() - (at + 8);
-            const qint64 bytes = size == 0xFFFFFFFFu || qint64(size) > left ? left : qint64(size);
+            const bool unset = size == 0 || size == 0xFFFFFFFFu;
+            const qint64 bytes = unset || qint64(size) > left ? left : qint64(size);
             facts.seconds = byteRate ? double(bytes) / double(byteRate) : 0;
+            // A size that was set is what was recorded, also when the file lost its end since.
+            if (!unset && byteRate) {
+                facts.promisedSeconds = double(size) / double(byteRate);
+                facts.cutShort = qint64(size) > left;
+            }
             return;
         }
         at += 8 + qint64(size) + qint64(size & 1);
     }
+}
+
+// The top-level boxes, read header by header: the movie box may follow all the media, and a
+// box that runs past the end shows the file was cut short.
+void readIsoMedia(QFile& file, RecordingFacts& facts)
+{
+    bool cut = false;
+    bool movieRead = false;
+    for (qint64 at = 0; at + 8 <= file.size();) {
+        if (!file.seek(at))
+            break;
+        const QByteArray header = file.read(16);
+        if (header.size() < 8)
+            break;
+        quint64 size = bigEndian(header, 0, 4);
+        if (size == 1 && header.size() == 16)
+            size = bigEndian(header, 8, 8);
+        else if (size == 0)
+            size = quint64(file.size() - at);
+        if (size < 8)
+            break;
+        cut = cut || size > quint64(file.size() - at);
+        if (header.mid(4, 4) == "moov" && !movieRead && size <= quint64(largestMovie) &&
+            file.seek(at)) {
+            facts = RecordingFacts::fromMovie(file.read(qint64(size)));
+            movieRead = true;
+        }
+        if (size > quint64(file.size() - at))
+            break;
+        at += qint64(size);
+    }
+    facts.cutShort = cut;
 }
 
 } // namespace
@@ -256,10 +336,22 @@ void readWav(QFile& file, RecordingFacts& facts)
 RecordingFacts RecordingFacts::fromMovie(const QByteArray& moov)
 {
     RecordingFacts facts;
-    const QList<Box> top = boxesIn(moov, 0, moov.size());
-    if (top.isEmpty() || top.constFirst().type != "moov")
+    if (moov.size() < 8 || moov.mid(4, 4) != "moov")
         return facts;
-    const QList<Box> boxes = childrenOf(moov, top.constFirst());
+    // Its own header says how long it should be; what is there of it is read.
+    quint64 size = bigEndian(moov, 0, 4);
+    qsizetype header = 8;
+    if (size == 1 && moov.size() >= 16) {
+        size = bigEndian(moov, 8, 8);
+        header = 16;
+    } else if (size == 0) {
+        size = quint64(moov.size());
+    }
+    if (size < quint64(header))
+        return facts;
+    facts.hasMovie = size <= quint64(moov.size());
+    const Box movie{"moov", header, qsizetype(std::min<quint64>(size, quint64(moov.size())))};
+    const QList<Box> boxes = childrenOf(moov, movie);
     if (const Box* mvhd = find(boxes, "mvhd"); mvhd && mvhd->end - mvhd->content >= 12) {
         const bool wide = moov.at(mvhd->content) == 1;
         const quint64 seconds = bigEndian(moov, mvhd->content + 4, wide ? 8 : 4);
@@ -267,16 +359,21 @@ RecordingFacts RecordingFacts::fromMovie(const QByteArray& moov)
         facts.created = QDateTime(QDate(1904, 1, 1), QTime(0, 0), QTimeZone::utc())
                             .addSecs(qint64(std::min<quint64>(seconds, quint64(1) << 40)));
     }
+    quint64 scale = 0;
     if (const Box* mvhd = find(boxes, "mvhd"); mvhd && mvhd->end - mvhd->content >= 32) {
         // Version 0 keeps its times in 32 bits, version 1 in 64; the timescale sits between.
         const bool wide = moov.at(mvhd->content) == 1;
-        const quint64 scale = bigEndian(moov, mvhd->content + (wide ? 20 : 12), 4);
+        scale = bigEndian(moov, mvhd->content + (wide ? 20 : 12), 4);
         const quint64 duration = bigEndian(moov, mvhd->content + (wide ? 24 : 16), wide ? 8 : 4);
         facts.seconds = scale ? double(duration) / double(scale) : 0;
     }
     if (const Box* udta = find(boxes, "udta"))
         readUserData(moov, *udta, facts);
-    readSoundTracks(moov, boxes, facts);
+    readSoundTracks(moov, boxes, scale, facts);
+    // The movie lasts as long as its longest track, a picture track's included: the sound's own
+    // length is the promise where its track tells it.
+    if (facts.promisedSeconds <= 0)
+        facts.promisedSeconds = facts.seconds;
     return facts;
 }
 
@@ -307,29 +404,7 @@ RecordingFacts RecordingFacts::read(const QString& path)
         readWav(file, facts);
         break;
     case RecordingKind::Kind::Mp4:
-        // The top-level boxes, read header by header: the movie box may follow all the media.
-        for (qint64 at = 0; at + 8 <= file.size();) {
-            if (!file.seek(at))
-                break;
-            const QByteArray header = file.read(16);
-            if (header.size() < 8)
-                break;
-            quint64 size = bigEndian(header, 0, 4);
-            if (size == 1 && header.size() == 16)
-                size = bigEndian(header, 8, 8);
-            else if (size == 0)
-                size = quint64(file.size() - at);
-            if (size < 8)
-                break;
-            if (header.mid(4, 4) == "moov") {
-                if (size <= quint64(largestMovie) && file.seek(at)) {
-                    facts = fromMovie(file.read(qint64(size)));
-                    facts.hasMovie = true;
-                }
-                break;
-            }
-            at += qint64(size);
-        }
+        readIsoMedia(file, facts);
         break;
     default:
         break;

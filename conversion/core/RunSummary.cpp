@@ -15,8 +15,15 @@ QString files(int n)
 
 QString RunSummary::reasonOf(const ConversionQueue::Outcome& outcome)
 {
-    if (outcome.kind == ConversionQueue::Outcome::Kind::NameNotHandled)
+    using Kind = ConversionQueue::Outcome::Kind;
+    if (outcome.kind == Kind::NameNotHandled)
         return QStringLiteral("its name has characters the system cannot use");
+    if (outcome.kind == Kind::Partial && outcome.partSaved)
+        return outcome.reason + QStringLiteral("; what could be read was saved as ") +
+               QDir::toNativeSeparators(outcome.result);
+    if (outcome.kind == Kind::Partial && outcome.keptOlder)
+        return outcome.reason +
+               QStringLiteral("; the earlier MP3 was kept, and what could be read was not saved");
     return outcome.keptOlder ? outcome.reason + QStringLiteral("; the earlier MP3 was kept")
                              : outcome.reason;
 }
@@ -31,6 +38,10 @@ void RunSummary::add(const ConversionQueue::Outcome& outcome)
     using Kind = ConversionQueue::Outcome::Kind;
     switch (outcome.kind) {
     case Kind::Skipped:
+        return;
+    case Kind::Partial:
+        ++m_partial;
+        addFailure(outcome.source, reasonOf(outcome));
         return;
     case Kind::NameNotHandled:
     case Kind::Failed:
@@ -51,11 +62,19 @@ QString RunSummary::lead() const
         return QStringLiteral("Stopped. %1 converted before the stop.").arg(files(m_converted));
     if (failed == 0)
         return doneText;
+    // A file converted in part is one not converted, said as such.
+    const QString inPart =
+        m_partial == 0 ? QString() : QStringLiteral(" (%1 of them only in part)").arg(m_partial);
+    if (m_converted == 0 && failed == 1)
+        return m_partial == 1 ? QStringLiteral("The file could be converted only in part.")
+                              : QStringLiteral("The file could not be converted.");
     if (m_converted == 0)
-        return failed == 1 ? QStringLiteral("The file could not be converted.")
-                           : QStringLiteral("None of the %1 files could be converted.").arg(failed);
+        return QStringLiteral("None of the %1 files could be converted%2.").arg(failed).arg(inPart);
     return doneText + crlf + crlf +
-           QStringLiteral("%1 converted, %2 not.").arg(files(m_converted)).arg(failed);
+           QStringLiteral("%1 converted, %2 not%3.")
+               .arg(files(m_converted))
+               .arg(failed)
+               .arg(inPart);
 }
 
 QStringList RunSummary::bitrateNotes() const

@@ -7,7 +7,8 @@
 #include <QStringList>
 
 // The tally of a run, for what its end says: "Done." when every file converted, else how many
-// did and did not; the reason of each file that did not; the bitrates the encoder could not give.
+// did and did not (one converted only in part did not); the reason of each file that did not; the
+// bitrates the encoder could not give.
 class RunSummary
 {
 public:
@@ -21,6 +22,7 @@ public:
 
     int converted() const { return m_converted; }
     int failed() const { return int(m_failures.size()); }
+    int partial() const { return m_partial; } // of the failed ones, those converted in part
 
     // "Done.", "Stopped. ...", or the counts of what did and did not convert.
     QString lead() const;
@@ -32,6 +34,7 @@ public:
 
 private:
     int m_converted = 0;
+    int m_partial = 0;
     bool m_stopped = false;
     QStringList m_failures;
     // bitrate asked -> bitrate made -> files

@@ -22,6 +22,12 @@ void RunReport::add(const ConversionQueue::Outcome& outcome)
     switch (outcome.kind) {
     case Kind::Skipped:
         return;
+    case Kind::Partial:
+        // A part that was saved went where the MP3s go.
+        if (outcome.partSaved)
+            m_resultFolders << QDir::toNativeSeparators(QFileInfo(outcome.result).absolutePath());
+        m_failures << entryOf(outcome.source, RunSummary::reasonOf(outcome));
+        return;
     case Kind::NameNotHandled:
     case Kind::Failed:
         m_failures << entryOf(outcome.source, RunSummary::reasonOf(outcome));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AmrFrames.h"
+#include "Mp3Audio.h"
 #include "Mp3FrameHeader.h"
 #include <QSet>
 #include <QString>
@@ -20,18 +21,8 @@ struct AmrFacts
     double seconds() const { return frames * AmrFrames::secondsPerFrame; }
 };
 
-struct Mp3Facts
-{
-    QString problem; // empty for a well-formed MPEG audio layer III file
-    QSet<Mp3FrameHeader::Version> versions;
-    int sampleRate = 0;
-    int audioFrames = 0; // the information frame not counted
-    QSet<int> audioKbps;
-    bool hasInformationFrame = false;
-    int encoderDelay = 0;
-    int padding = 0;
-    double seconds = 0; // what a player plays: frames less the encoder's delay and padding
-};
+// Read by the program's own frame reader, which checks the converter's output with it.
+using Mp3Facts = Mp3Audio;
 
 AmrFacts inspectAmr(const QString& path);
 Mp3Facts inspectMp3(const QString& path);

@@ -2,6 +2,7 @@
 // its own headers: recordings of every kind made with Debian's ffmpeg and sox, and the files
 // people add by mistake.
 #include "AmrLength.h"
+#include "ConversionReasons.h"
 #include "RecordingFacts.h"
 #include "RecordingKind.h"
 #include "RecordingLength.h"
@@ -50,6 +51,7 @@ private slots:
     void otherFiles_data();
     void otherFiles();
     void aWavCutOffWhileRecordingRunsToItsEnd();
+    void aMovieBoxCutShortIsReadAsFarAsItGoes();
     void anAmrEstimateComesNearItsLength();
     void soundTracksAreListedInTheirOrder();
 
@@ -131,6 +133,13 @@ void RecordingKindsTest::madeRecordings()
         qPrintable(
             QStringLiteral("%1 s from the headers, %2 s by ffprobe").arg(seconds).arg(expected)));
     QCOMPARE(RecordingLength::estimate(path).seconds, seconds);
+    // Whole, a file promises what it holds.
+    const RecordingFacts facts = RecordingFacts::read(path);
+    QVERIFY2(qAbs(facts.promisedSeconds - expected) <= kLengthTolerance,
+             qPrintable(QStringLiteral("%1 s promised, %2 s by ffprobe")
+                            .arg(facts.promisedSeconds)
+                            .arg(expected)));
+    QVERIFY(!facts.cutShort);
 }
 
 void RecordingKindsTest::otherFiles_data()
@@ -196,13 +205,64 @@ void RecordingKindsTest::aWavCutOffWhileRecordingRunsToItsEnd()
     QByteArray bytes = file.readAll();
     const qsizetype data = bytes.indexOf("data");
     QVERIFY(data > 0);
-    for (const QByteArray& size :
-         {QByteArray("\xFF\xFF\xFF\xFF", 4), QByteArray("\0\0\x10\0", 4)}) {
+    // An unset size promises nothing; a size set promises what it says (here 1 MiB, 65.5 s at
+    // 16,000 bytes a second), which the file then falls short of.
+    const struct
+    {
+        QByteArray size;
+        double promised;
+    } sizes[] = {{QByteArray("\xFF\xFF\xFF\xFF", 4), 0},
+                 {QByteArray("\0\0\0\0", 4), 0},
+                 {QByteArray("\0\0\x10\0", 4), 65.536}};
+    for (const auto& [size, promised] : sizes) {
         bytes.replace(data + 4, 4, size);
         QVERIFY(file.seek(0) && file.write(bytes) == bytes.size() && file.flush());
-        const double seconds = RecordingFacts::read(path).seconds;
-        QVERIFY2(qAbs(seconds - 2.0) <= 0.01, qPrintable(QString::number(seconds)));
+        const RecordingFacts facts = RecordingFacts::read(path);
+        QVERIFY2(qAbs(facts.seconds - 2.0) <= 0.01, qPrintable(QString::number(facts.seconds)));
+        QVERIFY2(qAbs(facts.promisedSeconds - promised) <= 0.01,
+                 qPrintable(QString::number(facts.promisedSeconds)));
+        QCOMPARE(facts.cutShort, promised > 0);
     }
+}
+
+void RecordingKindsTest::aMovieBoxCutShortIsReadAsFarAsItGoes()
+{
+    // The movie header written last, as recorders write it once the sound is done; then the
+    // file loses its last byte. The converter still reads it, so nothing here may refuse it.
+    const QString path = m_dir.filePath(QStringLiteral("late.m4a"));
+    bool ok = false;
+    const QByteArray log = run(m_ffmpeg,
+                               {"-nostdin", "-v", "error", "-y", "-f", "lavfi", "-i",
+                                "sine=frequency=300:sample_rate=16000:duration=3.7", "-c:a", "aac",
+                                "-b:a", "32k", path},
+                               &ok);
+    QVERIFY2(ok, log.constData());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(file.size() - 1));
+    file.close();
+
+    const RecordingFacts facts = RecordingFacts::read(path);
+    QVERIFY(!facts.hasMovie);
+    QVERIFY(facts.cutShort);
+    QCOMPARE(facts.soundTracks, QList<QByteArray>{"mp4a"});
+    QCOMPARE(facts.soundTrack, 0);
+    QCOMPARE(facts.sampleRate, 16000);
+    QVERIFY2(qAbs(facts.promisedSeconds - 3.7) <= kLengthTolerance,
+             qPrintable(QString::number(facts.promisedSeconds)));
+    QCOMPARE(ConversionReasons::refusal(facts), QString());
+
+    // A movie box cut inside its only track: nothing is known of the sound, and nothing refused.
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const qsizetype moov = bytes.lastIndexOf("moov") - 4;
+    const qsizetype trak = bytes.indexOf("trak", moov) - 4;
+    QVERIFY(moov > 0 && trak > moov);
+    RecordingFacts cut = RecordingFacts::fromMovie(bytes.mid(moov, trak + 40 - moov));
+    cut.kind = facts.kind; // what the file's first bytes tell, as read() gives it
+    QVERIFY(!cut.hasMovie);
+    QVERIFY(cut.soundTracks.isEmpty());
+    QCOMPARE(ConversionReasons::refusal(cut), QString());
 }
 
 void RecordingKindsTest::anAmrEstimateComesNearItsLength()
