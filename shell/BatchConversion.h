@@ -28,6 +28,7 @@ public:
     enum ExitStatus {
         AllConverted = 0,
         SomeFailed = 1,
+        OutputFailed = 1, // standard output took no more: not everything was said
         UsageError = 2,
         Interrupted = 130,
         OutputClosed = 141, // as a shell reports a program that SIGPIPE ended
@@ -54,9 +55,9 @@ public:
 
 private:
     QStringList collectFiles(const Options& options);
-    // Names on standard error, with why, the files of a scanned folder that match `pattern` but
-    // are not converted.
-    void nameLeftOut(const QString& folder, const QString& pattern);
+
+    // Flushes standard output; one that fails ends the run.
+    void flushOut();
 
     std::optional<ConversionJob::Plan> plan(int item) override;
     void itemFinished(const ConversionJob::Outcome& outcome);
@@ -74,6 +75,7 @@ private:
     ConversionJob m_job;
     int m_unreadableNames = 0; // files of the folders given, left out for names that are no text
     bool m_interrupted = false;
+    bool m_outputFailed = false;
     ExitStatus m_interruption = Interrupted;
     bool m_nothingFound = false; // a folder given held no file to convert
     RunSummary m_summary;

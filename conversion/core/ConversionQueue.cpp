@@ -298,11 +298,12 @@ void ConversionQueue::handOnInOrder()
 void ConversionQueue::deliver(int item, Work& work)
 {
     Outcome& outcome = work.outcome;
+    QStringList madeFolders;
     if (!m_client.wanted(item)) {
         outcome.kind = Kind::Skipped;
     } else if (outcome.reason.isEmpty()) {
         if (work.makeFolder)
-            outcome.reason = makeFolderFor(outcome.result);
+            outcome.reason = makeFolderFor(outcome.result, madeFolders);
     }
     if (outcome.kind != Kind::Skipped && outcome.reason.isEmpty()) {
         const ResultNames::Claim claim = m_names->claim(outcome.result);
@@ -315,18 +316,25 @@ void ConversionQueue::deliver(int item, Work& work)
             outcome.reason = work.conversion->deliver(claim.path, true);
         });
         outcome.kind = outcome.reason.isEmpty() ? Kind::Converted : Kind::Failed;
-        // An MP3 that keeps the time it was converted at is converted all the same.
-        if (outcome.kind == Kind::Converted)
-            m_steps.step(171, [&] { work.conversion->takeRecordingTime(claim.path); });
+        const QString& left = work.conversion->leftBehind();
+        if (!left.isEmpty())
+            outcome.reason += QStringLiteral("; the hidden file %1 could not be removed")
+                                  .arg(QDir::toNativeSeparators(left));
     }
     if (outcome.kind == Kind::Converted) {
-        if (const auto identity = SafeFiles::fileIdentity(outcome.result))
+        // Known from the open file: the name may already lead elsewhere.
+        if (const auto identity = work.conversion->deliveredIdentity())
             m_delivered.insert(*identity);
-    } else if (outcome.kind == Kind::Failed && !outcome.result.isEmpty() && !work.refused) {
-        // Said only of an MP3 of the user's: not a folder of that name, not this run's result.
-        const auto identity = SafeFiles::fileIdentity(outcome.result);
-        outcome.keptOlder =
-            QFileInfo(outcome.result).isFile() && identity && !m_delivered.contains(*identity);
+    } else {
+        // A folder made for a result that did not come stays only when something else is in it.
+        for (auto folder = madeFolders.crbegin(); folder != madeFolders.crend(); ++folder)
+            QDir().rmdir(*folder);
+        if (outcome.kind == Kind::Failed && !outcome.result.isEmpty() && !work.refused) {
+            // Said only of an MP3 of the user's: not a folder of that name, not this run's result.
+            const auto identity = SafeFiles::fileIdentity(outcome.result);
+            outcome.keptOlder =
+                QFileInfo(outcome.result).isFile() && identity && !m_delivered.contains(*identity);
+        }
     }
     if (work.conversion) {
         m_steps.step(172, [&] { work.conversion->cleanInput(); });
@@ -335,10 +343,10 @@ void ConversionQueue::deliver(int item, Work& work)
     }
 }
 
-QString ConversionQueue::makeFolderFor(const QString& target)
+QString ConversionQueue::makeFolderFor(const QString& target, QStringList& made)
 {
     const QString folder = QFileInfo(target).absolutePath();
-    const QString reason = FileRoutines::MakeFolders(folder);
+    const QString reason = FileRoutines::MakeFolders(folder, &made);
     if (reason.isEmpty())
         return {};
     return QStringLiteral("the folder %1 cannot be made: %2")

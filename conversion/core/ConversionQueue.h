@@ -111,8 +111,9 @@ private:
     void converterEnded(int item);
     void handOnInOrder();
     void deliver(int item, Work& work);
-    // Makes the folder a result goes into, with its parents; why not, when it cannot.
-    static QString makeFolderFor(const QString& target);
+    // Makes the folder a result goes into, with its parents; why not, when it cannot. `made`
+    // gets the folders made, from the top down, even when a deeper one failed.
+    static QString makeFolderFor(const QString& target, QStringList& made);
     void tick();
     double share(int item, const Work* work);
 
