@@ -289,9 +289,10 @@ QString FileConversion::deliver(const QString& target, bool mayReplace)
         return QStringLiteral("the converted file is missing: ") + in.errorString();
     const bool replacing = mayReplace && QFileInfo::exists(target);
 
-    QFile part;
+    // Kept apart: a file opened on its descriptor may forget the name it was given.
+    QString partName;
     try {
-        part.setFileName(m_stage.noteHiddenFileBeside(target));
+        partName = m_stage.noteHiddenFileBeside(target);
     } catch (const PlatformError& e) {
         return e.description();
     }
@@ -301,15 +302,15 @@ QString FileConversion::deliver(const QString& target, bool mayReplace)
     };
     // Its owner and rights are the older MP3's from the start: a result that replaces a private
     // MP3 is never readable by others for a moment.
+    QFile part(partName);
     QString failure = SafeFiles::createResultFile(part, mayReplace ? target : QString());
     if (!failure.isEmpty())
         return notWritten(failure);
     // It may have taken the rights of a read-only result already.
     auto discard = qScopeGuard([&] {
         part.close();
-        if (!FileSystem::removeFileEvenReadOnly(part.fileName()) &&
-            QFileInfo::exists(part.fileName()))
-            m_leftBehind = part.fileName();
+        if (!FileSystem::removeFileEvenReadOnly(partName) && QFileInfo::exists(partName))
+            m_leftBehind = partName;
     });
     failure = copyAll(in, part);
     if (!failure.isEmpty())
@@ -338,7 +339,7 @@ QString FileConversion::deliver(const QString& target, bool mayReplace)
     }
     m_deliveredIdentity = SafeFiles::fileIdentity(part);
     part.close();
-    failure = SafeFiles::moveIntoPlace(part.fileName(), target, mayReplace);
+    failure = SafeFiles::moveIntoPlace(partName, target, mayReplace);
     if (!failure.isEmpty()) {
         m_deliveredIdentity.reset();
         return notWritten(failure);

@@ -95,6 +95,8 @@ class RacesAndModes(RaceFixture):
             self.assertIn(run.returncode, (0, 1), run.stdout + run.stderr)
             for line in run.stdout.splitlines()[:-1]:
                 reason = line.split(": ", 1)[1] if line.startswith("failed ") else "converted"
+                # An earlier run's result stands under the name: it is kept, and said so.
+                reason = reason.removesuffix("; the earlier MP3 was kept")
                 outcomes[reason] = outcomes.get(reason, 0) + 1
         end()
         # The FIFO is refused whenever it is what the name holds, by the look at the name or by
