@@ -299,7 +299,7 @@ int BatchConversion::run(const Options& options)
     for (const QString& note : m_summary.bitrateNotes())
         m_err << "quillmere: " << note << '\n';
     m_err.flush();
-    // A recording left out for its name is one that did not convert.
+    // A recording left out, for its name or for being no file, is one that did not convert.
     const int failed = m_summary.failed() + m_unreadableNames;
     m_out << m_summary.converted() << " converted, " << failed << " failed\n";
     flushOut();

@@ -73,7 +73,9 @@ private:
     QStringList m_subfolders; // each file's folder below the folder given, for --keep-folders
     NumberedSteps m_steps = NumberedSteps::unreported(QStringLiteral("Converting"));
     ConversionJob m_job;
-    int m_unreadableNames = 0; // files of the folders given, left out for names that are no text
+    // Entries of the folders given that are left out and count as files that failed: names that
+    // are no text, pipes, devices, paths no program can be handed.
+    int m_unreadableNames = 0;
     bool m_interrupted = false;
     bool m_outputFailed = false;
     ExitStatus m_interruption = Interrupted;
