@@ -1,7 +1,9 @@
 #include "BatchConversion.h"
 
+#include "BatchLeftOut.h"
 #include "Bitrates.h"
 #include "ConsoleMessages.h"
+#include "ConsoleNames.h"
 #include "Environment.h"
 #include "ErrorReport.h"
 #include "FileRoutines.h"
@@ -19,6 +21,8 @@
 #include "RunSummary.h"
 #include "SafeFiles.h"
 #include "SystemEnvironment.h"
+#include <cerrno>
+#include <cstring>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -28,7 +32,7 @@ namespace {
 
 QString shown(const QString& path)
 {
-    return QDir::toNativeSeparators(path);
+    return ConsoleNames::shown(path);
 }
 
 QStringList namesIn(const QString& folder)
@@ -209,12 +213,20 @@ QStringList BatchConversion::collectFiles(const Options& options)
         if (!folder.endsWith(QDir::separator()))
             folder += QDir::separator();
         QStringList folders{folder};
-        FolderScan(disk, report).GetSubDirectories2016(folders, true);
+        FolderScan scan(disk, report);
+        scan.enterEveryTextName();
+        scan.GetSubDirectories2016(folders, true);
         const QString pattern = options.extension.isEmpty()
                                     ? RecordingFiles::patterns().join(QLatin1Char(';'))
                                     : QLatin1String("*.") + options.extension;
         const QStringList found = FileWalk(disk).collect(folders, pattern, steps);
-        if (found.isEmpty()) {
+        BatchLeftOut leftOut(m_err);
+        int failedHere = 0;
+        for (const QString& scanned : std::as_const(folders))
+            failedHere += leftOut.name(scanned, pattern);
+        m_unreadableNames += failedHere;
+        // Recordings that are there but cannot be taken were found all the same.
+        if (found.isEmpty() && failedHere == 0) {
             m_err << "quillmere: no recordings found in " << shown(path) << '\n';
             m_err.flush();
             m_nothingFound = true;
@@ -227,37 +239,8 @@ QStringList BatchConversion::collectFiles(const Options& options)
             m_subfolders << (inside ? below.mid(folder.size()).chopped(1) : QString());
         }
         files += found;
-        for (const QString& scanned : std::as_const(folders))
-            nameLeftOut(scanned, pattern);
     }
     return files;
-}
-
-void BatchConversion::nameLeftOut(const QString& folder, const QString& pattern)
-{
-    FileSystem::FolderListing listing;
-    try {
-        listing = FileSystem::listFolder(folder);
-    } catch (const PlatformError&) {
-        return; // the scan has said why already
-    }
-    for (const QString& name : std::as_const(listing.files)) {
-        if (!FileRoutines::matchesPattern(name, pattern))
-            continue;
-        QString why;
-        if (name.startsWith(QLatin1Char('~'))) {
-            why = QStringLiteral("a name starting with \"~\" is a temporary or lock file's, "
-                                 "left out as the window's folder command leaves it");
-        } else if (name.contains(QChar::ReplacementCharacter)) {
-            why = QStringLiteral("its name is not valid text, so it cannot be opened by that name");
-            ++m_unreadableNames;
-        } else {
-            continue;
-        }
-        m_err << "quillmere: left out " << shown(QDir(folder).filePath(name)) << ": " << why
-              << '\n';
-    }
-    m_err.flush();
 }
 
 int BatchConversion::run(const Options& options)
@@ -275,7 +258,7 @@ int BatchConversion::run(const Options& options)
         // What killed runs left behind goes all the same, as on any start.
         m_job.clearLeftovers();
         m_out << "0 converted, 0 failed\n";
-        m_out.flush();
+        flushOut();
         return SomeFailed;
     }
 
@@ -313,7 +296,10 @@ int BatchConversion::run(const Options& options)
         m_err.flush();
     }
     if (m_interrupted) {
-        m_err << "quillmere: " << (m_interruption == OutputClosed ? "output closed" : "interrupted")
+        m_err << "quillmere: "
+              << (m_interruption == OutputClosed   ? "output closed"
+                  : m_interruption == OutputFailed ? "output failed"
+                                                   : "interrupted")
               << "; " << m_summary.converted() << " converted before the stop\n";
         m_err.flush();
         return m_interruption;
@@ -321,10 +307,12 @@ int BatchConversion::run(const Options& options)
     for (const QString& note : m_summary.bitrateNotes())
         m_err << "quillmere: " << note << '\n';
     m_err.flush();
-    // A recording left out for its name is one that did not convert.
+    // A recording left out, for its name or for being no file, is one that did not convert.
     const int failed = m_summary.failed() + m_unreadableNames;
     m_out << m_summary.converted() << " converted, " << failed << " failed\n";
-    m_out.flush();
+    flushOut();
+    if (m_outputFailed)
+        return m_interruption;
     return failed == 0 ? AllConverted : SomeFailed;
 }
 
@@ -363,10 +351,29 @@ void BatchConversion::itemFinished(const ConversionJob::Outcome& outcome)
     if (outcome.kind == Kind::Converted) {
         m_out << "converted " << shown(outcome.source) << " -> " << shown(outcome.result) << '\n';
     } else if (outcome.kind != Kind::Skipped) {
-        m_out << "failed " << shown(outcome.source) << ": " << RunSummary::reasonOf(outcome)
-              << '\n';
+        m_out << "failed " << shown(outcome.source) << ": "
+              << ConsoleNames::escaped(RunSummary::reasonOf(outcome)) << '\n';
     }
+    flushOut();
+}
+
+void BatchConversion::flushOut()
+{
     m_out.flush();
+    if (m_out.status() == QTextStream::Ok || m_outputFailed)
+        return;
+    m_outputFailed = true;
+    const int error = errno;
+    const QString reason = m_out.device() ? m_out.device()->errorString() : QString();
+    // A pipe whose reader has ended, as SIGPIPE tells it too; anything else is an output that
+    // takes no more (a full disk): a script must not take the missing lines for a done run.
+    if (error == EPIPE || reason == QString::fromLocal8Bit(std::strerror(EPIPE))) {
+        interrupt(OutputClosed);
+        return;
+    }
+    m_err << "quillmere: standard output cannot be written: " << reason << '\n';
+    m_err.flush();
+    interrupt(OutputFailed);
 }
 
 void BatchConversion::progressed(int waitingFor, const QString& source, double done)
@@ -374,6 +381,6 @@ void BatchConversion::progressed(int waitingFor, const QString& source, double d
     if (!m_progressOnErr)
         return;
     m_err << "\r\033[K[" << (waitingFor + 1) << '/' << m_files.size() << "] " << int(done * 100)
-          << "% " << QFileInfo(source).fileName();
+          << "% " << ConsoleNames::escaped(QFileInfo(source).fileName());
     m_err.flush();
 }

@@ -28,6 +28,7 @@ public:
     enum ExitStatus {
         AllConverted = 0,
         SomeFailed = 1,
+        OutputFailed = 1, // standard output took no more: not everything was said
         UsageError = 2,
         Interrupted = 130,
         OutputClosed = 141, // as a shell reports a program that SIGPIPE ended
@@ -54,9 +55,9 @@ public:
 
 private:
     QStringList collectFiles(const Options& options);
-    // Names on standard error, with why, the files of a scanned folder that match `pattern` but
-    // are not converted.
-    void nameLeftOut(const QString& folder, const QString& pattern);
+
+    // Flushes standard output; one that fails ends the run.
+    void flushOut();
 
     std::optional<ConversionJob::Plan> plan(int item) override;
     void itemFinished(const ConversionJob::Outcome& outcome);
@@ -72,8 +73,11 @@ private:
     QStringList m_subfolders; // each file's folder below the folder given, for --keep-folders
     NumberedSteps m_steps = NumberedSteps::unreported(QStringLiteral("Converting"));
     ConversionJob m_job;
-    int m_unreadableNames = 0; // files of the folders given, left out for names that are no text
+    // Entries of the folders given that are left out and count as files that failed: names that
+    // are no text, pipes, devices, paths no program can be handed.
+    int m_unreadableNames = 0;
     bool m_interrupted = false;
+    bool m_outputFailed = false;
     ExitStatus m_interruption = Interrupted;
     bool m_nothingFound = false; // a folder given held no file to convert
     RunSummary m_summary;

@@ -114,6 +114,8 @@ QString CommandLine::helpText()
         "Exit status:\n"
         "  0  everything converted (or the help or version was printed)\n"
         "  1  some file could not be converted\n"
+        "     (or was left out: a pipe, a device, a link that leads nowhere...),\n"
+        "     or standard output took no more\n"
         "  2  usage error: an unknown option, a bad value, a missing path or an\n"
         "     output folder that cannot be made\n"
         "  130  interrupted (Ctrl-C)\n"

@@ -319,13 +319,14 @@ void ConversionQueue::handOnInOrder()
 void ConversionQueue::deliver(int item, Work& work)
 {
     Outcome& outcome = work.outcome;
+    QStringList madeFolders;
     if (!m_client.wanted(item)) {
         outcome.kind = Kind::Skipped;
     } else if (work.partial) {
-        deliverPart(work);
+        deliverPart(work, madeFolders);
     } else if (outcome.reason.isEmpty()) {
         if (work.makeFolder)
-            outcome.reason = makeFolderFor(outcome.result);
+            outcome.reason = makeFolderFor(outcome.result, madeFolders);
     }
     if (outcome.kind != Kind::Skipped && outcome.reason.isEmpty()) {
         const ResultNames::Claim claim = m_names->claim(outcome.result);
@@ -338,18 +339,25 @@ void ConversionQueue::deliver(int item, Work& work)
             outcome.reason = work.conversion->deliver(claim.path, true);
         });
         outcome.kind = outcome.reason.isEmpty() ? Kind::Converted : Kind::Failed;
-        // An MP3 that keeps the time it was converted at is converted all the same.
-        if (outcome.kind == Kind::Converted)
-            m_steps.step(171, [&] { work.conversion->takeRecordingTime(claim.path); });
+        const QString& left = work.conversion->leftBehind();
+        if (!left.isEmpty())
+            outcome.reason += QStringLiteral("; the hidden file %1 could not be removed")
+                                  .arg(QDir::toNativeSeparators(left));
     }
     if (outcome.kind == Kind::Converted || outcome.partSaved) {
-        if (const auto identity = SafeFiles::fileIdentity(outcome.result))
+        // Known from the open file: the name may already lead elsewhere.
+        if (const auto identity = work.conversion->deliveredIdentity())
             m_delivered.insert(*identity);
-    } else if (outcome.kind == Kind::Failed && !outcome.result.isEmpty() && !work.refused) {
-        // Said only of an MP3 of the user's: not a folder of that name, not this run's result.
-        const auto identity = SafeFiles::fileIdentity(outcome.result);
-        outcome.keptOlder =
-            QFileInfo(outcome.result).isFile() && identity && !m_delivered.contains(*identity);
+    } else {
+        // A folder made for a result that did not come stays only when something else is in it.
+        for (auto folder = madeFolders.crbegin(); folder != madeFolders.crend(); ++folder)
+            QDir().rmdir(*folder);
+        if (outcome.kind == Kind::Failed && !outcome.result.isEmpty() && !work.refused) {
+            // Said only of an MP3 of the user's: not a folder of that name, not this run's result.
+            const auto identity = SafeFiles::fileIdentity(outcome.result);
+            outcome.keptOlder =
+                QFileInfo(outcome.result).isFile() && identity && !m_delivered.contains(*identity);
+        }
     }
     if (work.conversion) {
         m_steps.step(172, [&] { work.conversion->cleanInput(); });
@@ -358,7 +366,7 @@ void ConversionQueue::deliver(int item, Work& work)
     }
 }
 
-void ConversionQueue::deliverPart(Work& work)
+void ConversionQueue::deliverPart(Work& work, QStringList& madeFolders)
 {
     Outcome& outcome = work.outcome;
     outcome.kind = Kind::Partial;
@@ -377,7 +385,7 @@ void ConversionQueue::deliverPart(Work& work)
                                               : QStringLiteral("another file has its name"));
         return;
     }
-    QString failure = work.makeFolder ? makeFolderFor(claim.path) : QString();
+    QString failure = work.makeFolder ? makeFolderFor(claim.path, madeFolders) : QString();
     if (failure.isEmpty())
         m_steps.step(170, [&] {
             failure = QStringLiteral("the MP3 could not be put in place");
@@ -388,13 +396,12 @@ void ConversionQueue::deliverPart(Work& work)
         return;
     }
     outcome.partSaved = true;
-    m_steps.step(171, [&] { work.conversion->takeRecordingTime(claim.path); });
 }
 
-QString ConversionQueue::makeFolderFor(const QString& target)
+QString ConversionQueue::makeFolderFor(const QString& target, QStringList& made)
 {
     const QString folder = QFileInfo(target).absolutePath();
-    const QString reason = FileRoutines::MakeFolders(folder);
+    const QString reason = FileRoutines::MakeFolders(folder, &made);
     if (reason.isEmpty())
         return {};
     return QStringLiteral("the folder %1 cannot be made: %2")

@@ -119,10 +119,12 @@ private:
     void converterEnded(int item);
     void handOnInOrder();
     void deliver(int item, Work& work);
-    // Saves the MP3 of a recording read only in part, where no file stands under its name.
-    void deliverPart(Work& work);
-    // Makes the folder a result goes into, with its parents; why not, when it cannot.
-    static QString makeFolderFor(const QString& target);
+    // Saves the MP3 of a recording read only in part, where no file stands under its name;
+    // `madeFolders` as for makeFolderFor.
+    void deliverPart(Work& work, QStringList& madeFolders);
+    // Makes the folder a result goes into, with its parents; why not, when it cannot. `made`
+    // gets the folders made, from the top down, even when a deeper one failed.
+    static QString makeFolderFor(const QString& target, QStringList& made);
     void tick();
     double share(int item, const Work* work);
 

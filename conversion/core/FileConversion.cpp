@@ -122,13 +122,25 @@ QString FileConversion::stageSource(const QString& source)
         return QStringLiteral("it no longer exists");
     if (info.isDir())
         return QStringLiteral("it is a folder");
-    // Only a plain file is read: a device or a pipe could block the run or never end.
-    if (!FileRoutines::FileExistsOpen(source) || !info.isFile())
-        return info.exists() ? QStringLiteral("it is not a regular file")
-                             : QStringLiteral("it no longer exists (a link that leads nowhere)");
-    auto in = std::make_unique<QFile>(source);
-    if (!in->open(QIODevice::ReadOnly))
-        return QStringLiteral("it cannot be read: ") + in->errorString();
+    // Only a plain file is read: a device or a pipe could block the run or never end. The look
+    // by name only words the common cases; the open file itself decides, whatever was put under
+    // the name in between.
+    if (!info.isFile() && info.exists())
+        return QStringLiteral("it is not a regular file");
+    if (!info.exists())
+        return QStringLiteral("it no longer exists (a link that leads nowhere)");
+    auto in = std::make_unique<QFile>();
+    QString why;
+    switch (SafeFiles::openSource(*in, source, why)) {
+    case SafeFiles::SourceOpening::Opened:
+        break;
+    case SafeFiles::SourceOpening::NotRegular:
+        return QStringLiteral("it is not a regular file");
+    case SafeFiles::SourceOpening::Failed:
+        return QStringLiteral("it cannot be read: ") + why;
+    }
+    // The time of the very file that is copied, for the MP3 and its tag.
+    m_recordingTime = in->fileTime(QFileDevice::FileModificationTime);
     auto out = std::make_unique<QFile>(m_stage.inputPath(m_slot));
     out->remove();
     if (!out->open(QIODevice::WriteOnly | QIODevice::NewOnly))
@@ -199,7 +211,6 @@ QString FileConversion::startConverter(ProcessStarter& starter, const QString& b
     m_progressOffset = 0;
     // The staged copy is what the converter reads; the name and the time are the source's.
     const RecordingFacts& facts = m_facts;
-    m_recordingTime = QFileInfo(source).lastModified();
     const Mp3Tags tags =
         Mp3Tags::of(facts, source, m_recordingTime, QDateTime::currentDateTimeUtc());
     const Mp3Encoding encoding(bitrate.toDouble(), facts.sampleRate);
@@ -297,14 +308,17 @@ QByteArray FileConversion::converterLog() const
 
 QString FileConversion::deliver(const QString& target, bool mayReplace)
 {
+    m_deliveredIdentity.reset();
+    m_leftBehind.clear();
     QFile in(m_stage.outputPath(m_slot));
     if (!in.open(QIODevice::ReadOnly))
         return QStringLiteral("the converted file is missing: ") + in.errorString();
     const bool replacing = mayReplace && QFileInfo::exists(target);
 
-    QFile part;
+    // Kept apart: a file opened on its descriptor may forget the name it was given.
+    QString partName;
     try {
-        part.setFileName(m_stage.noteHiddenFileBeside(target));
+        partName = m_stage.noteHiddenFileBeside(target);
     } catch (const PlatformError& e) {
         return e.description();
     }
@@ -312,50 +326,52 @@ QString FileConversion::deliver(const QString& target, bool mayReplace)
     const auto notWritten = [](const QString& why) {
         return QStringLiteral("the MP3 cannot be written: ") + why;
     };
-    if (!part.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return notWritten(part.errorString());
+    // Its owner and rights are the older MP3's from the start: a result that replaces a private
+    // MP3 is never readable by others for a moment.
+    QFile part(partName);
+    QString failure = SafeFiles::createResultFile(part, mayReplace ? target : QString());
+    if (!failure.isEmpty())
+        return notWritten(failure);
     // It may have taken the rights of a read-only result already.
     auto discard = qScopeGuard([&] {
         part.close();
-        FileSystem::removeFileEvenReadOnly(part.fileName());
+        if (!FileSystem::removeFileEvenReadOnly(partName) && QFileInfo::exists(partName))
+            m_leftBehind = partName;
     });
-    QString failure = copyAll(in, part);
+    failure = copyAll(in, part);
     if (!failure.isEmpty())
         return notWritten(failure);
+    // Dated on the open file, before it has its name: nothing opens the result by its name
+    // afterwards, where a link put in its place would lead elsewhere. An MP3 that keeps the time
+    // it was converted at is converted all the same.
+    if (m_recordingTime.isValid()) {
+        part.setFileTime(m_recordingTime, QFileDevice::FileModificationTime);
+#ifdef Q_OS_WIN
+        part.setFileTime(m_recordingTime, QFileDevice::FileBirthTime);
+#endif
+    }
     if (replacing) {
-        // The old file goes only once the new one is on disk, and keeps its rights.
+        // The old file goes only once the new one is on disk.
         failure = SafeFiles::syncToDisk(part);
         if (!failure.isEmpty())
             return notWritten(failure);
-        // Its owner and group first: a change of owner may clear rights set before it.
-        SafeFiles::takeOwnerOf(part, target);
-        // The owner's, group's and others' rights only: the "user" ones tell what this process
-        // may do, and root may write anything, so they would make a read-only file writable.
+#ifdef Q_OS_WIN
+        // The read-only mark of the older one; the owner's, group's and others' rights only: the
+        // "user" ones tell what this process may do.
         part.setPermissions(
             QFile::permissions(target) &
             ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser));
+#endif
     }
+    m_deliveredIdentity = SafeFiles::fileIdentity(part);
     part.close();
-    failure = SafeFiles::moveIntoPlace(part.fileName(), target, mayReplace);
-    if (!failure.isEmpty())
+    failure = SafeFiles::moveIntoPlace(partName, target, mayReplace);
+    if (!failure.isEmpty()) {
+        m_deliveredIdentity.reset();
         return notWritten(failure);
+    }
     discard.dismiss();
     return {};
-}
-
-bool FileConversion::takeRecordingTime(const QString& target) const
-{
-    if (!m_recordingTime.isValid())
-        return false;
-    // Opened without truncating; a read-only MP3 can still be given its time by its owner.
-    QFile file(target);
-    if (!file.open(QIODevice::ReadWrite) && !file.open(QIODevice::ReadOnly))
-        return false;
-    bool set = file.setFileTime(m_recordingTime, QFileDevice::FileModificationTime);
-#ifdef Q_OS_WIN
-    set = file.setFileTime(m_recordingTime, QFileDevice::FileBirthTime) && set;
-#endif
-    return set;
 }
 
 void FileConversion::stop()

@@ -3,11 +3,13 @@
 #include "AmrLength.h"
 #include "RecordingFacts.h"
 #include <memory>
+#include <optional>
 #include <QDateTime>
 #include <QFile>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 class ChildProcess;
 class Mp3Encoding;
@@ -45,12 +47,18 @@ public:
     bool partial() const { return m_partial; }
     // The bitrate of the MP3 made, in kilobits per second (0 before a successful check).
     int kbpsMade() const { return m_kbpsMade; }
-    // Puts the MP3 at `target`: written beside it under a hidden name and renamed over it only
-    // once complete. Without `mayReplace` an existing file there is never replaced.
+    // Puts the MP3 at `target`: written beside it under a hidden name, with its rights, owner
+    // and the recording's modification time (on Windows its creation time too), and renamed
+    // over it only once complete. Without `mayReplace` an existing file there is never replaced.
     QString deliver(const QString& target, bool mayReplace);
-    // Gives the delivered MP3 at `target` the recording's modification time (on Windows its
-    // creation time too); false when the system refuses.
-    bool takeRecordingTime(const QString& target) const;
+    // The file the last delivery put in place, as it was while open; nothing when it failed.
+    std::optional<std::pair<quint64, quint64>> deliveredIdentity() const
+    {
+        return m_deliveredIdentity;
+    }
+    // The hidden file a failed delivery made beside its result and could not remove again;
+    // empty when there is none.
+    const QString& leftBehind() const { return m_leftBehind; }
     // Ends the converter at once; its partial output is discarded with the staging files.
     void stop();
     // Deletes this conversion's staged copy of the source, and what the converter wrote.
@@ -91,4 +99,6 @@ private:
     int m_kbpsMade = 0;
     bool m_partial = false;
     QDateTime m_recordingTime; // the source's modification time
+    std::optional<std::pair<quint64, quint64>> m_deliveredIdentity;
+    QString m_leftBehind;
 };

@@ -118,8 +118,9 @@ bool FolderScan::listSubfolders(const QString& folder, QStringList& found, Pass&
         const QStringList names = m_disk.subfolderNames(folder);
         for (const QString& name : names) {
             pass.events.letEventsRun();
-            if (name.size() >= PathLimit || HasUnsafeCharacters(name) ||
-                name.contains(QLatin1Char('?')) || name == QLatin1String(".") ||
+            const bool unsafe = m_everyTextName ? name.contains(QChar::ReplacementCharacter)
+                                                : HasUnsafeCharacters(name);
+            if (name.size() >= PathLimit || unsafe || name == QLatin1String(".") ||
                 name == QLatin1String(".."))
                 continue;
             const QString path = folder + name + m_paths.separator();

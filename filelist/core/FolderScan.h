@@ -38,6 +38,14 @@ public:
     // removed from the collection.
     void GetSubDirectories2016(QStringList& folders, bool wholeDepth) const;
 
+    // For the command line, which names whatever it leaves out: subfolders whose names hold
+    // control characters or "?" are entered too, as long as their names are text. The window
+    // leaves them out.
+    void enterEveryTextName()
+    {
+        m_everyTextName = true;
+    }
+
     // True when the name holds a control character, a code from 127 to 159, "?" or the
     // replacement character that stands for bytes the locale's encoding cannot read.
     static bool HasUnsafeCharacters(const QString& name);
@@ -61,4 +69,5 @@ private:
     ErrorReport& m_report;
     PathRoutines m_paths;
     std::chrono::nanoseconds m_eventInterval;
+    bool m_everyTextName = false;
 };

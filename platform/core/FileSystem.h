@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -31,13 +32,39 @@ bool lastChangeReadable(const QString& path);
 // Throws PlatformError when the folder cannot be read.
 QStringList fileNames(const QString& folder);
 
-// Both kinds of a folder's entries from one reading of it. Throws PlatformError.
+// What an entry that is neither a file nor a folder (after following links) is, or why an entry
+// below a folder cannot be reached by its path.
+enum class EntryKind {
+    NamedPipe,
+    Device,
+    Socket,
+    DanglingLink, // a link that leads nowhere, or round in a circle
+    Unreachable,  // whatever it is cannot be looked at
+    NameNotText,  // a file below a folder whose name is not valid text
+    PathTooLong,  // a file whose path is longer than the system takes
+};
+struct OtherEntry
+{
+    QString name; // below a subfolder: the way down from the folder listed
+    EntryKind kind = EntryKind::Unreachable;
+    bool throughLink = false; // a link to a pipe, device or socket
+};
+
+// Both kinds of a folder's entries from one reading of it, and what else it holds. Throws
+// PlatformError.
 struct FolderListing
 {
     QStringList files;
     QStringList folders;
+    QList<OtherEntry> others;
 };
 FolderListing listFolder(const QString& folder);
+
+// What lies below the folder's subfolders that no path reaches: the files and other entries
+// below a subfolder whose name is not valid text, or whose path is longer than the system takes,
+// found through the open folders instead of by path. Their folders are not in the list. Never
+// throws; what cannot be read is passed over.
+QList<OtherEntry> entriesBeyondPaths(const QString& folder);
 
 // True when the items inside the folder can be reached by name (it may be searched): whatever a
 // listing of it names as a file then passes the open test.

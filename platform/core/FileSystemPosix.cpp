@@ -2,10 +2,12 @@
 
 #include "PlatformError.h"
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <QFile>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +42,43 @@ QString baseName(const QString& path)
     return trimmed.mid(trimmed.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
+unsigned char typeOfMode(mode_t mode)
+{
+    return S_ISREG(mode)    ? DT_REG
+           : S_ISDIR(mode)  ? DT_DIR
+           : S_ISFIFO(mode) ? DT_FIFO
+           : S_ISCHR(mode)  ? DT_CHR
+           : S_ISBLK(mode)  ? DT_BLK
+           : S_ISSOCK(mode) ? DT_SOCK
+                            : DT_UNKNOWN;
+}
+
+// An entry's kind after following links, as a DT_ value: DT_LNK for a link that leads nowhere,
+// DT_UNKNOWN for what cannot be looked at. `link` tells whether a link led there.
+unsigned char typeOf(int folder, const dirent* entry, bool& link)
+{
+    const unsigned char type = entry->d_type;
+    link = type == DT_LNK;
+    if (type != DT_LNK && type != DT_UNKNOWN)
+        return type;
+    struct stat st;
+    if (type == DT_UNKNOWN) {
+        if (::fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return DT_UNKNOWN;
+        link = S_ISLNK(st.st_mode);
+        if (!link)
+            return typeOfMode(st.st_mode);
+    }
+    if (::fstatat(folder, entry->d_name, &st, 0) == 0)
+        return typeOfMode(st.st_mode);
+    return errno == ENOENT || errno == ELOOP ? DT_LNK : DT_UNKNOWN;
+}
+
+bool dotOrDotDot(const char* name)
+{
+    return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
+}
+
 // Reads a folder once and hands each entry's name and kind (after following links) to `take`.
 template <typename Take> void readFolder(const QString& folder, Take take)
 {
@@ -49,14 +88,86 @@ template <typename Take> void readFolder(const QString& folder, Take take)
         throwErrno(errno);
     const int fd = ::dirfd(dir);
     while (const dirent* entry = ::readdir(dir)) {
-        unsigned char type = entry->d_type;
-        if (type == DT_LNK || type == DT_UNKNOWN) {
-            struct stat st;
-            if (::fstatat(fd, entry->d_name, &st, 0) != 0)
-                continue;
-            type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
-        }
-        take(type, entry->d_name);
+        bool link = false;
+        const unsigned char type = typeOf(fd, entry, link);
+        take(type, entry->d_name, link);
+    }
+    ::closedir(dir);
+}
+
+// What an entry that is neither file nor folder is.
+FileSystem::EntryKind otherKind(unsigned char type)
+{
+    using FileSystem::EntryKind;
+    switch (type) {
+    case DT_FIFO:
+        return EntryKind::NamedPipe;
+    case DT_CHR:
+    case DT_BLK:
+        return EntryKind::Device;
+    case DT_SOCK:
+        return EntryKind::Socket;
+    case DT_LNK:
+        return EntryKind::DanglingLink;
+    default:
+        return EntryKind::Unreachable;
+    }
+}
+
+// Whether the name's bytes come back the same from its decoded spelling: only then can the
+// program hand the path on by name.
+bool nameIsText(const char* name)
+{
+    const QByteArray bytes(name);
+    return QFile::encodeName(QFile::decodeName(bytes)) == bytes;
+}
+
+// Whether a folder of a path `length` bytes long can be entered by its path: the path with "/."
+// after it and the terminating zero must fit.
+bool fitsPathLimit(qsizetype length)
+{
+    return length + 3 <= PATH_MAX;
+}
+
+struct BeyondWalk
+{
+    FileSystem::EntryKind why;
+    std::set<std::pair<dev_t, ino_t>> seen; // a link back up must not make the walk go round
+    QList<FileSystem::OtherEntry>& found;
+};
+
+// Walks the subfolder `name` of the open folder `parent` through open folders only, adding its
+// entries below `shown` to what was found.
+void walkBeyond(int parent, const char* name, const QString& shown, BeyondWalk& walk, int depth)
+{
+    // Deeper than any tree a person keeps; each level holds one open folder.
+    constexpr int deepest = 200;
+    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat st;
+    if (depth > deepest || ::fstat(fd, &st) != 0 ||
+        !walk.seen.insert({st.st_dev, st.st_ino}).second) {
+        ::close(fd);
+        return;
+    }
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        if (dotOrDotDot(entry->d_name))
+            continue;
+        const QString path = shown + QLatin1Char('/') + QFile::decodeName(entry->d_name);
+        bool link = false;
+        const unsigned char type = typeOf(fd, entry, link);
+        if (type == DT_DIR)
+            walkBeyond(fd, entry->d_name, path, walk, depth + 1);
+        else if (type == DT_REG)
+            walk.found << FileSystem::OtherEntry{path, walk.why, false};
+        else
+            walk.found << FileSystem::OtherEntry{path, otherKind(type), link};
     }
     ::closedir(dir);
 }
@@ -65,7 +176,7 @@ template <typename Take> void readFolder(const QString& folder, Take take)
 template <typename Wanted> QStringList entries(const QString& folder, Wanted wanted)
 {
     QStringList result;
-    readFolder(folder, [&](unsigned char type, const char* name) {
+    readFolder(folder, [&](unsigned char type, const char* name, bool) {
         if (wanted(type))
             result << QFile::decodeName(name);
     });
@@ -144,13 +255,47 @@ bool folderSearchable(const QString& folder)
 FolderListing listFolder(const QString& folder)
 {
     FolderListing listing;
-    readFolder(folder, [&](unsigned char type, const char* name) {
+    readFolder(folder, [&](unsigned char type, const char* name, bool link) {
         if (type == DT_REG)
             listing.files << QFile::decodeName(name);
         else if (type == DT_DIR)
             listing.folders << QFile::decodeName(name);
+        else if (!dotOrDotDot(name))
+            listing.others << OtherEntry{QFile::decodeName(name), otherKind(type),
+                                         link && type != DT_LNK};
     });
     return listing;
+}
+
+QList<OtherEntry> entriesBeyondPaths(const QString& folder)
+{
+    QList<OtherEntry> found;
+    QByteArray path = encoded(folder);
+    while (path.size() > 1 && path.endsWith('/'))
+        path.chop(1);
+    const int fd = ::open(path.isEmpty() ? "." : path.constData(),
+                          O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return found;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return found;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        if (dotOrDotDot(entry->d_name))
+            continue;
+        bool link = false;
+        if (typeOf(fd, entry, link) != DT_DIR)
+            continue;
+        const bool text = nameIsText(entry->d_name);
+        if (text && fitsPathLimit(path.size() + 1 + qsizetype(std::strlen(entry->d_name))))
+            continue;
+        BeyondWalk walk{text ? EntryKind::PathTooLong : EntryKind::NameNotText, {}, found};
+        walkBeyond(fd, entry->d_name, QFile::decodeName(entry->d_name), walk, 0);
+    }
+    ::closedir(dir);
+    return found;
 }
 
 std::optional<FolderInfo> folderInfo(const QString& path)

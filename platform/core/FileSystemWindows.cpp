@@ -144,6 +144,12 @@ FolderListing listFolder(const QString& folder)
     return listing;
 }
 
+QList<OtherEntry> entriesBeyondPaths(const QString&)
+{
+    // Windows hands every name over as text, and its long paths are reached by their prefix.
+    return {};
+}
+
 std::optional<FolderInfo> folderInfo(const QString& path)
 {
     if (path.isEmpty())

@@ -17,9 +17,19 @@ QString moveIntoPlace(const QString& from, const QString& to, bool mayReplace);
 // system's reason.
 QString syncToDisk(QFile& file);
 
-// Gives the open file the owner and group of `target`, as far as this process may (root may set
-// both, another user a group of theirs); what it may not is left as it was.
-void takeOwnerOf(QFile& file, const QString& target);
+// Opens a recording for reading without waiting on what it is: a pipe or a device put in its
+// place after any look at it by name neither blocks nor is read. Opened, NotRegular (anything but
+// a plain file, as the open file itself tells), or Failed with the system's reason.
+enum class SourceOpening { Opened, NotRegular, Failed };
+SourceOpening openSource(QFile& file, const QString& path, QString& reason);
+
+// Makes the file named by `file` (which must not exist) for a result that takes the place of
+// `older` (which may not exist), open for writing, with the owner, group and rights it will keep
+// from the start: an older MP3 that is a plain file gives them (root may set the owner, another
+// user a group of theirs), anything else, a link included, leaves the new file's defaults. No
+// data is in it yet, so nobody who may not read the older file can read the new one in between.
+// Empty on success, else the system's reason.
+QString createResultFile(QFile& file, const QString& older);
 
 // False when the folder's file system forbids running programs from it.
 bool programsMayRun(const QString& folder);
@@ -40,6 +50,8 @@ bool ownedByCurrentUser(const QString& path);
 // What tells a file apart from every other (its device and number), following links; nothing
 // when there is no file.
 std::optional<std::pair<quint64, quint64>> fileIdentity(const QString& path);
+// The same of a file that is open.
+std::optional<std::pair<quint64, quint64>> fileIdentity(const QFile& file);
 
 // True when the user may create files in the folder.
 bool folderWritable(const QString& folder, QString* reason = nullptr);

@@ -62,16 +62,73 @@ QString syncToDisk(QFile& file)
     return ::fsync(file.handle()) == 0 ? QString() : reasonText(errno);
 }
 
-void takeOwnerOf(QFile& file, const QString& target)
+SourceOpening openSource(QFile& file, const QString& path, QString& reason)
 {
-    struct stat wanted, now;
-    if (::stat(QFile::encodeName(target).constData(), &wanted) != 0 ||
-        ::fstat(file.handle(), &now) != 0 ||
-        (now.st_uid == wanted.st_uid && now.st_gid == wanted.st_gid))
-        return;
-    if (::fchown(file.handle(), wanted.st_uid, wanted.st_gid) != 0) {
-        [[maybe_unused]] const int groupOnly = ::fchown(file.handle(), uid_t(-1), wanted.st_gid);
+    // O_NONBLOCK: a FIFO opens at once instead of waiting for a writer; a device does not start
+    // a wait of its own either.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = reasonText(errno);
+        return SourceOpening::Failed;
     }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        reason = reasonText(errno);
+        ::close(fd);
+        return SourceOpening::Failed;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return SourceOpening::NotRegular;
+    }
+    // A plain file reads the same either way; the flag only matters for what it was not.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags != -1)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    file.setFileName(path);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        reason = file.errorString();
+        ::close(fd);
+        return SourceOpening::Failed;
+    }
+    return SourceOpening::Opened;
+}
+
+QString createResultFile(QFile& file, const QString& older)
+{
+    const QByteArray name = QFile::encodeName(file.fileName());
+    struct stat old;
+    // The link itself, not what it leads to: a link is replaced as a name, and its target's
+    // rights are not the older MP3's.
+    const bool replacing =
+        ::lstat(QFile::encodeName(older).constData(), &old) == 0 && S_ISREG(old.st_mode);
+    // Private until it has the older file's rights, which the umask must not narrow.
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          replacing ? S_IRUSR | S_IWUSR : 0666);
+    if (fd < 0)
+        return reasonText(errno);
+    if (replacing) {
+        // The owner and group first: a change of owner may clear rights set before it.
+        struct stat now;
+        if (::fstat(fd, &now) == 0 && (now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+            ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            [[maybe_unused]] const int groupOnly = ::fchown(fd, uid_t(-1), old.st_gid);
+        }
+        if (::fchmod(fd, old.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO)) != 0) {
+            const QString reason = reasonText(errno);
+            ::close(fd);
+            ::unlink(name.constData());
+            return reason;
+        }
+    }
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        const QString reason = file.errorString();
+        ::close(fd);
+        ::unlink(name.constData());
+        return reason;
+    }
+    return {};
 }
 
 bool programsMayRun(const QString& folder)
@@ -138,6 +195,14 @@ std::optional<std::pair<quint64, quint64>> fileIdentity(const QString& path)
 {
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return std::pair<quint64, quint64>(st.st_dev, st.st_ino);
+}
+
+std::optional<std::pair<quint64, quint64>> fileIdentity(const QFile& file)
+{
+    struct stat st;
+    if (file.handle() < 0 || ::fstat(file.handle(), &st) != 0)
         return std::nullopt;
     return std::pair<quint64, quint64>(st.st_dev, st.st_ino);
 }

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <aclapi.h>
+#include <io.h>
 #include <sddl.h>
 #include <tlhelp32.h>
 #include <vector>
@@ -166,10 +167,29 @@ QString syncToDisk(QFile& file)
     return {};
 }
 
-void takeOwnerOf(QFile&, const QString&)
+SourceOpening openSource(QFile& file, const QString& path, QString& reason)
+{
+    // Windows keeps no pipes or devices among the files of a folder.
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = file.errorString();
+        return SourceOpening::Failed;
+    }
+    BY_HANDLE_FILE_INFORMATION info;
+    const HANDLE handle = HANDLE(_get_osfhandle(file.handle()));
+    if (::GetFileInformationByHandle(handle, &info) &&
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        file.close();
+        return SourceOpening::NotRegular;
+    }
+    return SourceOpening::Opened;
+}
+
+QString createResultFile(QFile& file, const QString&)
 {
     // A new file on Windows takes its rights from the folder, as the older one did; its owner
     // is the user who wrote it, and changing it needs rights no ordinary program holds.
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ? QString() : file.errorString();
 }
 
 bool programsMayRun(const QString&)
@@ -238,6 +258,16 @@ std::optional<std::pair<quint64, quint64>> fileIdentity(const QString& path)
     Handle handle(openForMetadata(path));
     BY_HANDLE_FILE_INFORMATION info;
     if (!handle.valid() || !::GetFileInformationByHandle(handle.get(), &info))
+        return std::nullopt;
+    return std::pair<quint64, quint64>(info.dwVolumeSerialNumber,
+                                       (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow);
+}
+
+std::optional<std::pair<quint64, quint64>> fileIdentity(const QFile& file)
+{
+    BY_HANDLE_FILE_INFORMATION info;
+    if (file.handle() < 0 ||
+        !::GetFileInformationByHandle(HANDLE(_get_osfhandle(file.handle())), &info))
         return std::nullopt;
     return std::pair<quint64, quint64>(info.dwVolumeSerialNumber,
                                        (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow);

@@ -6,6 +6,7 @@
 #include "PlatformError.h"
 #include <algorithm>
 #include <filesystem>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -78,12 +79,28 @@ QString WriteAll(QFile& file, const char* data, qint64 size)
     return {};
 }
 
-QString MakeFolders(const QString& folder)
+QString MakeFolders(const QString& folder, QStringList* made)
 {
     if (QFileInfo(folder).isDir())
         return {};
+    // The missing folders, from the top down, each made on its own so that the caller knows
+    // which ones are its own to take away again.
+    QStringList missing;
+    for (QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+         !QFileInfo(path).isDir();) {
+        missing.prepend(path);
+        const QString up = QFileInfo(path).path();
+        if (up == path)
+            break;
+        path = up;
+    }
     std::error_code error;
-    std::filesystem::create_directories(FileSystem::nativePath(folder), error);
+    for (const QString& path : std::as_const(missing)) {
+        if (std::filesystem::create_directory(FileSystem::nativePath(path), error) && made)
+            *made << QDir::toNativeSeparators(path);
+        if (error)
+            break;
+    }
     if (!error && QFileInfo(folder).isDir())
         return {};
     return error ? QString::fromLocal8Bit(error.message()) : QStringLiteral("it is no folder");

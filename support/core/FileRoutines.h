@@ -21,8 +21,9 @@ void WriteBytesIfAbsent(const QByteArray& bytes, const QString& path);
 // device"), which is returned; empty when all was written.
 QString WriteAll(QFile& file, const char* data, qint64 size);
 // Makes a folder with every missing folder above it; empty when it stands as a folder then,
-// else the system's reason (or that a file of that name is in the way).
-QString MakeFolders(const QString& folder);
+// else the system's reason (or that a file of that name is in the way). `made`, when given,
+// gets the folders that this call made, from the top down.
+QString MakeFolders(const QString& folder, QStringList* made = nullptr);
 // The names of the files in a folder matching a wildcard pattern (case ignored), hidden files
 // included, folders and anything that cannot be reached left out. Throws when the folder cannot
 // be read.

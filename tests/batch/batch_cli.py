@@ -9,6 +9,7 @@ import pty
 import random
 import shutil
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -257,6 +258,130 @@ class BatchConversionTest(BatchFixture):
                 self.assertIn(f"quillmere: left out {self.shown(self.path('tree', name))}: {why}",
                               run.stderr)
         self.assertFalse(os.path.exists(self.path("tree", "~lock.mp3")))
+
+    def deep_recording(self, folder, at_least):
+        """A recording below `folder` whose path is longer than `at_least` bytes, made through
+        open folders, since no path that long can be handed to the system."""
+        top = os.open(folder, os.O_RDONLY | os.O_DIRECTORY)
+        fd, length, parts = top, len(os.fsencode(folder)), []
+        while length <= at_least:
+            name = "d" * 200
+            os.mkdir(name, dir_fd=fd)
+            inner = os.open(name, os.O_RDONLY | os.O_DIRECTORY, dir_fd=fd)
+            if fd != top:
+                os.close(fd)
+            fd, length = inner, length + 1 + len(name)
+            parts.append(name)
+        with open(RECORDINGS[0], "rb") as f:
+            data = f.read()
+        out = os.open("memo.amr", os.O_WRONLY | os.O_CREAT, 0o644, dir_fd=fd)
+        os.write(out, data)
+        os.close(out)
+        os.close(fd)
+        os.close(top)
+        return os.path.join(folder, *parts, "memo.amr")
+
+    def test_what_a_folder_holds_that_is_no_file_is_named_and_fails(self):
+        self.linux_only("pipes, devices, sockets and byte names are the Linux file system's")
+        import socket
+        tree = self.path("tree")
+        good = self.place(RECORDINGS[0], "tree", "good.amr")
+        os.mkfifo(os.path.join(tree, "pipe.amr"))
+        os.symlink("/dev/null", os.path.join(tree, "null.amr"))
+        os.symlink("/dev/zero", os.path.join(tree, "zero.amr"))
+        os.symlink(os.path.join(tree, "missing.amr"), os.path.join(tree, "gone.amr"))
+        unix = socket.socket(socket.AF_UNIX)
+        unix.bind(os.path.join(tree, "sock.amr"))
+        self.addCleanup(unix.close)
+        odd = os.path.join(os.fsencode(tree), b"odd-\xff", b"inner.amr")
+        os.makedirs(os.path.dirname(odd))
+        shutil.copyfile(RECORDINGS[0], odd)
+        deep = self.deep_recording(tree, 4096)
+        cases = [
+            ("pipe.amr", "it is a named pipe, not a file"),
+            ("null.amr", "it is a link to a device, not to a file"),
+            ("zero.amr", "it is a link to a device, not to a file"),
+            ("gone.amr", "it is a link that leads nowhere"),
+            ("sock.amr", "it is a socket, not a file"),
+            ("odd-\ufffd/inner.amr", "the name of a folder above it is not valid text, so it "
+                                     "cannot be opened by that name"),
+            (os.path.relpath(deep, tree), "its path is longer than the system takes (4096 bytes)"),
+        ]
+        try:
+            os.mknod(os.path.join(tree, "device.amr"), 0o600 | stat.S_IFCHR, os.makedev(1, 3))
+            cases.append(("device.amr", "it is a device, not a file"))
+        except PermissionError:
+            pass  # a container may forbid device nodes; the links to devices stand for them
+        run = self.run_batch(tree)
+        self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+        self.assertEqual(run.stdout.splitlines(), [
+            f"converted {good} -> {good[:-4]}.mp3", f"1 converted, {len(cases)} failed"])
+        for name, why in cases:
+            with self.subTest(name=name[:40]):
+                self.assertIn(f"quillmere: left out {os.path.join(tree, name)}: {why}\n",
+                              run.stderr)
+        self.assertEqual(run.stderr.count("left out"), len(cases), run.stderr)
+        self.assertNothingLeft()
+        # A folder whose only recording lies below a name that is no text has one all the same.
+        os.remove(good)
+        for name, _ in cases[:5]:
+            os.remove(os.path.join(tree, name))
+        shutil.rmtree(os.path.join(tree, "d" * 200))
+        run = self.run_batch(tree)
+        self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+        self.assertNotIn("no recordings found", run.stderr)
+        self.assertIn(f"left out {os.path.join(tree, cases[5][0])}", run.stderr)
+
+    def test_names_with_control_characters_are_written_escaped(self):
+        self.linux_only("Windows keeps no control characters in names")
+        names = [
+            ("line\nbreak.amr", "line\\nbreak"),
+            ("tab\tand\rreturn.amr", "tab\\tand\\rreturn"),
+            ("colour\x1b[31m.amr", "colour\\x1b[31m"),
+            ("c1\u009bdel\x7f.amr", "c1\\u009bdel\\x7f"),
+            ("back\\slash\n.amr", "back\\\\slash\\n"),
+            ("back\\slash only.amr", "back\\slash only"),
+            ("sub\nfolder/inner.amr", "sub\\nfolder/inner"),
+        ]
+        for name, _ in names:
+            self.place(RECORDINGS[0], "tree", *name.split("/"))
+        run = self.run_batch("--jobs", "2", self.path("tree"))
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        lines = run.stdout.splitlines()
+        self.assertEqual(len(lines), len(names) + 1, run.stdout)
+        for name, written in names:
+            with self.subTest(name=name):
+                shown = self.path("tree", written)
+                self.assertIn(f"converted {shown}.amr -> {shown}.mp3", lines)
+                self.assertTrue(os.path.exists(self.path("tree", name[:-4] + ".mp3")))
+
+    def test_output_that_takes_no_more_ends_the_run_with_an_error(self):
+        self.linux_only("/dev/full is Linux's")
+        sources = [self.place(RECORDINGS[0], "in", f"memo {i}.amr") for i in range(3)]
+        with open("/dev/full", "w") as full:
+            run = subprocess.run([PROGRAM, "--convert", "--jobs", "1", *sources], env=self.env,
+                                 stdout=full, stderr=subprocess.PIPE, text=True, timeout=300)
+        self.assertEqual(run.returncode, 1, run.stderr)
+        self.assertIn("quillmere: standard output cannot be written: No space left on device",
+                      run.stderr)
+        self.assertNothingLeft()
+
+    def test_folders_made_for_a_result_that_failed_are_taken_away(self):
+        self.linux_only("the length of a path that Linux refuses")
+        self.place(RECORDINGS[0], "tree", "sub", "memo.amr")
+        # The result's name fits in the longest path, its hidden file beside it does not.
+        out = self.path("out")
+        room = 4095 - len(os.fsencode(out)) - len("/sub/memo.mp3")
+        while room > 0:
+            part = "p" * min(200, room - 1)
+            if not part:
+                break
+            out = os.path.join(out, part)
+            room -= len(part) + 1
+        run = self.run_batch("--keep-folders", "--output-folder", out, self.path("tree"))
+        self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+        self.assertIn("File name too long", run.stdout)
+        self.assertEqual(os.listdir(out), [])
 
     def test_a_name_that_is_no_text_on_the_command_line_is_one_failed_file(self):
         self.linux_only("Windows hands every name over as text")
