@@ -7,6 +7,7 @@
 #include "FileSystem.h"
 #include "Mp3Audio.h"
 #include "Mp3Encoding.h"
+#include "Mp3Origin.h"
 #include "Mp3Tags.h"
 #include "PlatformError.h"
 #include "ProcessStarter.h"
@@ -190,9 +191,9 @@ QString FileConversion::startConverter(ProcessStarter& starter, const QString& b
     // The staged copy is what the converter reads; the name and the time are the source's.
     const RecordingFacts& facts = m_facts;
     m_recordingTime = QFileInfo(source).lastModified();
-    const Mp3Tags tags =
-        Mp3Tags::of(facts, source, m_recordingTime, QDateTime::currentDateTimeUtc());
+    Mp3Tags tags = Mp3Tags::of(facts, source, m_recordingTime, QDateTime::currentDateTimeUtc());
     const Mp3Encoding encoding(bitrate.toDouble(), facts.sampleRate);
+    tags.origin = Mp3Origin::of(source, encoding).text();
     const QStringList arguments =
         converterArguments(m_stage.inputPath(m_slot), facts.soundTrack, encoding, tags,
                            m_stage.outputPath(m_slot), m_stage.progressPath(m_slot));
@@ -330,6 +331,24 @@ bool FileConversion::takeRecordingTime(const QString& target) const
     set = file.setFileTime(m_recordingTime, QFileDevice::FileBirthTime) && set;
 #endif
     return set;
+}
+
+bool FileConversion::markWhole()
+{
+    return Mp3Origin::markWhole(m_stage.outputPath(m_slot));
+}
+
+std::optional<QString> FileConversion::doneResult(const QString& source, const QString& bitrate,
+                                                  const QStringList& candidates)
+{
+    const RecordingFacts facts = RecordingFacts::read(source);
+    const Mp3Origin origin =
+        Mp3Origin::of(source, Mp3Encoding(bitrate.toDouble(), facts.sampleRate));
+    for (const QString& candidate : candidates) {
+        if (origin.isDoneIn(candidate))
+            return candidate;
+    }
+    return std::nullopt;
 }
 
 void FileConversion::stop()

@@ -3,6 +3,7 @@
 #include "AmrLength.h"
 #include "RecordingFacts.h"
 #include <memory>
+#include <optional>
 #include <QDateTime>
 #include <QFile>
 #include <QObject>
@@ -48,6 +49,13 @@ public:
     // Gives the delivered MP3 at `target` the recording's modification time (on Windows its
     // creation time too); false when the system refuses.
     bool takeRecordingTime(const QString& target) const;
+    // Marks what the converter made as the whole recording, in its tag: only such an MP3 counts
+    // as done for a later run that skips what is done. False when it carries no such mark.
+    bool markWhole();
+    // Of `candidates`, the first MP3 made whole from the recording `source` as it is now, at
+    // `bitrate`; nothing when none was.
+    static std::optional<QString> doneResult(const QString& source, const QString& bitrate,
+                                             const QStringList& candidates);
     // Ends the converter at once; its partial output is discarded with the staging files.
     void stop();
     // Deletes this conversion's staged copy of the source, and what the converter wrote.

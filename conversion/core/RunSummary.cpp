@@ -32,6 +32,9 @@ void RunSummary::add(const ConversionQueue::Outcome& outcome)
     switch (outcome.kind) {
     case Kind::Skipped:
         return;
+    case Kind::AlreadyDone:
+        ++m_alreadyDone;
+        return;
     case Kind::NameNotHandled:
     case Kind::Failed:
         addFailure(outcome.source, reasonOf(outcome));
