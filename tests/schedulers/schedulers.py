@@ -97,10 +97,10 @@ class SchedulerTest(ArchiveFixture):
 
         first = submit()
         # Task 2 is cancelled once it has converted a few of its files.
-        out = self.path(f"slurm-{first}_2.out")
         deadline = time.monotonic() + 120
         while time.monotonic() < deadline:
-            if os.path.exists(out) and len(results(open(out, encoding="utf-8").read())[0]) >= 20:
+            if os.path.exists(self.path(f"slurm-{first}_2.out")) and \
+                    len(results(output(first, 2))[0]) >= 20:
                 break
             time.sleep(0.1)
         else:
