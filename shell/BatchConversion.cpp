@@ -6,6 +6,7 @@
 #include "ConsoleNames.h"
 #include "Environment.h"
 #include "ErrorReport.h"
+#include "FileListReader.h"
 #include "FileRoutines.h"
 #include "FileSystem.h"
 #include "FileWalk.h"
@@ -51,13 +52,14 @@ int BatchConversion::run(const QStringList& arguments)
     QTextStream out(stdout);
     QTextStream err(stderr);
     QString message;
-    const auto options = parse(arguments, message);
-    if (!options || !makeOutputFolder(*options, err, message)) {
+    SystemEnvironment environment;
+    auto options = parse(arguments, message);
+    if (!options || !resolveShard(*options, environment, err, message) ||
+        !makeOutputFolder(*options, err, message)) {
         err << "quillmere: " << message << "\nTry 'quillmere --help'.\n";
         return UsageError;
     }
     QtProcessStarter starter;
-    SystemEnvironment environment;
     BatchConversion batch(starter, environment, out, err, ConsoleMessages::errorIsTerminal());
     InterruptSignal interruption;
     QObject::connect(&interruption, &InterruptSignal::interrupted, [&batch] { batch.interrupt(); });
@@ -86,6 +88,10 @@ std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList
     bool onlyPaths = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
+        if (!onlyPaths && argument == QLatin1String("-0")) {
+            options.nulSeparated = true;
+            continue;
+        }
         if (onlyPaths || !argument.startsWith(QLatin1String("--"))) {
             options.paths << argument;
             continue;
@@ -105,8 +111,18 @@ std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList
             options.keepFolders = true;
             continue;
         }
-        const QStringList known{QStringLiteral("--bitrate"), QStringLiteral("--output-folder"),
-                                QStringLiteral("--extension"), QStringLiteral("--jobs")};
+        if (name == QLatin1String("--skip-done") && equals < 0) {
+            options.skipDone = true;
+            continue;
+        }
+        if ((name == QLatin1String("--null") || name == QLatin1String("-0")) && equals < 0) {
+            options.nulSeparated = true;
+            continue;
+        }
+        const QStringList known{QStringLiteral("--bitrate"),    QStringLiteral("--output-folder"),
+                                QStringLiteral("--extension"),  QStringLiteral("--jobs"),
+                                QStringLiteral("--files-from"), QStringLiteral("--shard"),
+                                QStringLiteral("--shard-count")};
         if (!known.contains(name)) {
             message = QStringLiteral("unknown option %1").arg(name);
             return std::nullopt;
@@ -136,6 +152,27 @@ std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList
                 message = QStringLiteral("--output-folder %1 is not a folder").arg(value);
                 return std::nullopt;
             }
+        } else if (name == QLatin1String("--files-from")) {
+            if (value.isEmpty()) {
+                message = QStringLiteral("--files-from needs a list file, or - for standard input");
+                return std::nullopt;
+            }
+            options.filesFrom = value;
+        } else if (name == QLatin1String("--shard")) {
+            options.shardText = value;
+            QString error;
+            if (value != QLatin1String("auto") && !ShardChoice::parse(value, error)) {
+                message = error;
+                return std::nullopt;
+            }
+        } else if (name == QLatin1String("--shard-count")) {
+            bool ok = false;
+            options.shardCount = value.toInt(&ok);
+            if (!ok || options.shardCount < 1) {
+                message =
+                    QStringLiteral("--shard-count %1 is not a number of 1 or more").arg(value);
+                return std::nullopt;
+            }
         } else if (name == QLatin1String("--extension")) {
             options.extension = value.startsWith(QLatin1Char('.')) ? value.mid(1) : value;
             if (options.extension.isEmpty()) {
@@ -158,12 +195,28 @@ std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList
             expanded << wildcards.expand(path);
         options.paths = expanded;
     }
-    if (options.paths.isEmpty()) {
+    if (options.paths.isEmpty() && options.filesFrom.isEmpty()) {
         message = QStringLiteral("no file or folder to convert");
         return std::nullopt;
     }
     if (options.keepFolders && options.outputFolder.isEmpty()) {
         message = QStringLiteral("--keep-folders needs --output-folder");
+        return std::nullopt;
+    }
+    if (options.nulSeparated && options.filesFrom.isEmpty()) {
+        message = QStringLiteral("--null needs --files-from");
+        return std::nullopt;
+    }
+    // Each part names its results alone: two recordings of one name in different parts would
+    // give one MP3 name in a shared output folder.
+    if (!options.shardText.isEmpty() && !options.outputFolder.isEmpty() && !options.keepFolders) {
+        message = QStringLiteral("--shard with --output-folder needs --keep-folders, or two "
+                                 "recordings of one name in different parts would take one MP3 "
+                                 "name");
+        return std::nullopt;
+    }
+    if (options.shardCount > 0 && options.shardText != QLatin1String("auto")) {
+        message = QStringLiteral("--shard-count goes with --shard auto");
         return std::nullopt;
     }
     for (const QString& path : options.paths) {
@@ -176,6 +229,24 @@ std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList
         }
     }
     return options;
+}
+
+bool BatchConversion::resolveShard(Options& options, const Environment& environment,
+                                   QTextStream& err, QString& message)
+{
+    if (options.shardText.isEmpty())
+        return true;
+    if (options.shardText != QLatin1String("auto")) {
+        options.shard = ShardChoice::parse(options.shardText, message);
+        return options.shard.has_value();
+    }
+    options.shard = ShardChoice::fromScheduler(environment, options.shardCount, message);
+    if (!options.shard)
+        return false;
+    err << "quillmere: taking part " << options.shard->index() << " of " << options.shard->count()
+        << " (" << options.shard->origin() << ")\n";
+    err.flush();
+    return true;
 }
 
 bool BatchConversion::makeOutputFolder(const Options& options, QTextStream& err, QString& message)
@@ -205,8 +276,7 @@ QStringList BatchConversion::collectFiles(const Options& options)
     m_subfolders.clear();
     for (const QString& path : options.paths) {
         if (!QFileInfo(path).isDir()) {
-            files << QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-            m_subfolders << QString();
+            take(files, path, path, QString());
             continue;
         }
         QString folder = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
@@ -220,7 +290,10 @@ QStringList BatchConversion::collectFiles(const Options& options)
                                     ? RecordingFiles::patterns().join(QLatin1Char(';'))
                                     : QLatin1String("*.") + options.extension;
         const QStringList found = FileWalk(disk).collect(folders, pattern, steps);
-        BatchLeftOut leftOut(m_err);
+        // What another part of the archive holds is that part's to name.
+        BatchLeftOut leftOut(m_err, [this, &folder](const QString& entry) {
+            return !m_options.shard || m_options.shard->takes(partKey(folder, entry));
+        });
         int failedHere = 0;
         for (const QString& scanned : std::as_const(folders))
             failedHere += leftOut.name(scanned, pattern);
@@ -236,11 +309,33 @@ QStringList BatchConversion::collectFiles(const Options& options)
             const QString below =
                 QDir::toNativeSeparators(QFileInfo(file).path()) + QDir::separator();
             const bool inside = below.startsWith(folder) && below.size() > folder.size();
-            m_subfolders << (inside ? below.mid(folder.size()).chopped(1) : QString());
+            // The way down decides a file's part, spelt alike on every system, so that jobs on
+            // machines that mount the archive in different places still share it out alike.
+            take(files, file, partKey(folder, file),
+                 inside ? below.mid(folder.size()).chopped(1) : QString());
         }
-        files += found;
     }
+    // A list's entries are files, each taken as listed: one that is missing or cannot be read
+    // fails on its own, and the rest of a long list still converts.
+    for (const QString& entry : std::as_const(m_listed))
+        take(files, entry, entry, QString());
     return files;
+}
+
+QString BatchConversion::partKey(const QString& folder, const QString& path)
+{
+    const QString top = QDir::fromNativeSeparators(folder);
+    const QString file = QDir::fromNativeSeparators(path);
+    return file.startsWith(top) ? file.mid(top.size()) : file;
+}
+
+void BatchConversion::take(QStringList& files, const QString& file, const QString& key,
+                           const QString& subfolder)
+{
+    if (m_options.shard && !m_options.shard->takes(key))
+        return;
+    files << QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+    m_subfolders << subfolder;
 }
 
 int BatchConversion::run(const Options& options)
@@ -248,6 +343,17 @@ int BatchConversion::run(const Options& options)
     m_options = options;
     m_unreadableNames = 0;
     m_nothingFound = false;
+    m_listed.clear();
+    if (!options.filesFrom.isEmpty()) {
+        QString error;
+        const auto listed = FileListReader::read(options.filesFrom, options.nulSeparated, error);
+        if (!listed) {
+            m_err << "quillmere: " << error << "\nTry 'quillmere --help'.\n";
+            m_err.flush();
+            return UsageError;
+        }
+        m_listed = *listed;
+    }
     m_files = collectFiles(options);
     m_summary = RunSummary();
     if (m_interrupted)
@@ -309,7 +415,10 @@ int BatchConversion::run(const Options& options)
     m_err.flush();
     // A recording left out, for its name or for being no file, is one that did not convert.
     const int failed = m_summary.failed() + m_unreadableNames;
-    m_out << m_summary.converted() << " converted, " << failed << " failed\n";
+    m_out << m_summary.converted() << " converted, " << failed << " failed";
+    if (options.skipDone)
+        m_out << ", " << m_summary.alreadyDone() << " skipped";
+    m_out << '\n';
     flushOut();
     if (m_outputFailed)
         return m_interruption;
@@ -337,6 +446,7 @@ std::optional<ConversionJob::Plan> BatchConversion::plan(int item)
     plan.target = folder.isEmpty() ? OutputPaths::outputPathBeside(plan.source)
                                    : OutputPaths::outputPathIn(folder, plan.source);
     plan.bitrate = m_options.bitrate;
+    plan.skipDone = m_options.skipDone;
     return plan;
 }
 
@@ -350,6 +460,9 @@ void BatchConversion::itemFinished(const ConversionJob::Outcome& outcome)
     m_summary.add(outcome);
     if (outcome.kind == Kind::Converted) {
         m_out << "converted " << shown(outcome.source) << " -> " << shown(outcome.result) << '\n';
+    } else if (outcome.kind == Kind::AlreadyDone) {
+        m_out << "skipped " << shown(outcome.source) << " -> " << shown(outcome.result)
+              << ": already converted\n";
     } else if (outcome.kind != Kind::Skipped) {
         m_out << "failed " << shown(outcome.source) << ": "
               << ConsoleNames::escaped(RunSummary::reasonOf(outcome)) << '\n';

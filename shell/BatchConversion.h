@@ -3,6 +3,7 @@
 #include "ConversionJob.h"
 #include "NumberedSteps.h"
 #include "RunSummary.h"
+#include "ShardChoice.h"
 #include <QStringList>
 #include <QTextStream>
 
@@ -23,6 +24,12 @@ public:
         QString extension;        // empty: every kind of recording the program reads
         int jobs = 0;             // 0: one per core
         QStringList paths;
+        QString filesFrom;         // a list of paths ("-": standard input), empty: none
+        bool nulSeparated = false; // the list's paths end with NUL bytes, not line breaks
+        bool skipDone = false;     // leave out what an earlier run converted whole
+        QString shardText;         // "K/N" or "auto", empty: the whole list
+        int shardCount = 0;        // the number of parts, for a scheduler that does not say it
+        std::optional<ShardChoice> shard; // what shardText gives once resolved
     };
 
     enum ExitStatus {
@@ -43,6 +50,11 @@ public:
 
     // Reads the arguments that follow "--convert"; the message says what is wrong with them.
     static std::optional<Options> parse(const QStringList& arguments, QString& message);
+    // Decides the part of the list that --shard names, asking the scheduler for "auto"; false,
+    // with the message saying why, when no part can be told. Says on `err` which part a
+    // scheduler gave.
+    static bool resolveShard(Options& options, const Environment& environment, QTextStream& err,
+                             QString& message);
     // Makes a missing output folder, with its parents, and says so on `err`; false, with the
     // message naming the folder and the system's reason, when it cannot be made.
     static bool makeOutputFolder(const Options& options, QTextStream& err, QString& message);
@@ -58,6 +70,14 @@ private:
 
     // Flushes standard output; one that fails ends the run.
     void flushOut();
+    // Adds a file to convert, when the part of the list this run takes holds it; `key` is what
+    // decides the part, `subfolder` its place below the folder given.
+    void take(QStringList& files, const QString& file, const QString& key,
+              const QString& subfolder);
+    // What decides the part of a file below the folder given: its way down from there, spelt
+    // alike on every system, so that jobs on machines that mount the archive in different places
+    // still share it out alike.
+    static QString partKey(const QString& folder, const QString& path);
 
     std::optional<ConversionJob::Plan> plan(int item) override;
     void itemFinished(const ConversionJob::Outcome& outcome);
@@ -70,6 +90,7 @@ private:
     bool m_progressOnErr;
     Options m_options;
     QStringList m_files;
+    QStringList m_listed;     // the entries of the list file, as listed
     QStringList m_subfolders; // each file's folder below the folder given, for --keep-folders
     NumberedSteps m_steps = NumberedSteps::unreported(QStringLiteral("Converting"));
     ConversionJob m_job;

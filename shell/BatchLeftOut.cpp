@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-BatchLeftOut::BatchLeftOut(QTextStream& err) : m_err(err) {}
+BatchLeftOut::BatchLeftOut(QTextStream& err, Filter isOurs)
+    : m_err(err), m_isOurs(std::move(isOurs))
+{}
 
 QString BatchLeftOut::why(const FileSystem::OtherEntry& entry)
 {
@@ -47,8 +49,9 @@ int BatchLeftOut::name(const QString& folder, const QString& pattern)
         return 0; // the scan has said why already
     }
     int failed = 0;
+    const auto ours = [this](const QString& path) { return !m_isOurs || m_isOurs(path); };
     for (const QString& name : std::as_const(listing.files)) {
-        if (!FileRoutines::matchesPattern(name, pattern))
+        if (!FileRoutines::matchesPattern(name, pattern) || !ours(QDir(folder).filePath(name)))
             continue;
         if (name.startsWith(QLatin1Char('~'))) {
             say(QDir(folder).filePath(name),
@@ -63,7 +66,8 @@ int BatchLeftOut::name(const QString& folder, const QString& pattern)
     // The scan walks below the folder only by paths; what lies beyond them is named here.
     listing.others += FileSystem::entriesBeyondPaths(folder);
     for (const FileSystem::OtherEntry& entry : std::as_const(listing.others)) {
-        if (!FileRoutines::matchesPattern(QFileInfo(entry.name).fileName(), pattern))
+        if (!FileRoutines::matchesPattern(QFileInfo(entry.name).fileName(), pattern) ||
+            !ours(QDir(folder).filePath(entry.name)))
             continue;
         say(QDir(folder).filePath(entry.name), why(entry));
         ++failed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileSystem.h"
+#include <functional>
 #include <QString>
 #include <QTextStream>
 
@@ -12,7 +13,9 @@
 class BatchLeftOut
 {
 public:
-    explicit BatchLeftOut(QTextStream& err);
+    // Whether an entry, by its path, is this run's to name; every entry is when not given.
+    using Filter = std::function<bool(const QString& path)>;
+    explicit BatchLeftOut(QTextStream& err, Filter isOurs = {});
 
     // Names what the scanned folder leaves out; answers how many of those count as files that
     // failed (all but the "~" names, which the window's folder command leaves out too).
@@ -25,4 +28,5 @@ private:
     void say(const QString& path, const QString& why);
 
     QTextStream& m_err;
+    Filter m_isOurs;
 };

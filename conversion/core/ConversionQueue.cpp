@@ -188,7 +188,21 @@ void ConversionQueue::begin(int item)
         work.refused = true;
         return;
     }
+    if (plan->skipDone) {
+        const auto done = FileConversion::doneResult(plan->source, plan->bitrate,
+                                                     ResultNames::standingNames(plan->target));
+        if (done) {
+            work.doneAt = *done;
+            outcome.kind = Kind::AlreadyDone;
+            return;
+        }
+    }
+    beginConversion(item, work);
+}
 
+void ConversionQueue::beginConversion(int item, Work& work)
+{
+    Outcome& outcome = work.outcome;
     work.slot = m_freeSlots.takeLast();
     work.conversion = std::make_unique<FileConversion>(m_stage, work.slot);
     FileConversion& conversion = *work.conversion;
@@ -198,7 +212,7 @@ void ConversionQueue::begin(int item)
         // Each step that fails unexpectedly leaves its failure as the item's reason.
         m_steps.step(152, [&] {
             outcome.reason = QStringLiteral("it could not be copied to the private folder");
-            outcome.reason = conversion.stageSource(plan->source);
+            outcome.reason = conversion.stageSource(outcome.source);
         });
     if (!outcome.reason.isEmpty())
         return;
@@ -303,7 +317,10 @@ void ConversionQueue::handOnInOrder()
             break;
         const int item = m_waiting;
         Work& work = found->second;
-        if (work.outcome.kind != Kind::Skipped && work.outcome.kind != Kind::NameNotHandled)
+        if (work.outcome.kind == Kind::AlreadyDone && !settleDone(item, work))
+            break;
+        if (work.outcome.kind != Kind::Skipped && work.outcome.kind != Kind::NameNotHandled &&
+            work.outcome.kind != Kind::AlreadyDone)
             deliver(item, work);
         m_finishedWeight += m_weights.value(item);
         const Outcome outcome = work.outcome;
@@ -314,6 +331,30 @@ void ConversionQueue::handOnInOrder()
         m_ticks = 0;
         m_client.handOn(item, outcome);
     }
+}
+
+bool ConversionQueue::settleDone(int item, Work& work)
+{
+    Outcome& outcome = work.outcome;
+    if (!m_client.wanted(item)) {
+        outcome.kind = Kind::Skipped;
+        return true;
+    }
+    // Named in list order like every result: the names of the run may have moved since the MP3
+    // was made (a recording of the same name joined the list before it).
+    const ResultNames::Claim claim = m_names->claim(outcome.result);
+    if (claim.path == work.doneAt) {
+        outcome.result = claim.path;
+        outcome.renamed = claim.renamed;
+        if (const auto identity = SafeFiles::fileIdentity(claim.path))
+            m_delivered.insert(*identity);
+        return true;
+    }
+    outcome.kind = Kind::Failed;
+    work.claim = claim;
+    work.doneAt.clear();
+    beginConversion(item, work);
+    return !work.converting;
 }
 
 void ConversionQueue::deliver(int item, Work& work)
@@ -329,11 +370,13 @@ void ConversionQueue::deliver(int item, Work& work)
             outcome.reason = makeFolderFor(outcome.result, madeFolders);
     }
     if (outcome.kind != Kind::Skipped && outcome.reason.isEmpty()) {
-        const ResultNames::Claim claim = m_names->claim(outcome.result);
+        const ResultNames::Claim claim = work.claim ? *work.claim : m_names->claim(outcome.result);
         outcome.result = claim.path;
         outcome.renamed = claim.renamed;
         // A numbered name is this run's as much as the first: an older file under it is
         // replaced like any older MP3, so that the same list gives the same names every time.
+        // Only an MP3 of the whole recording counts as done for a later run.
+        work.conversion->markWhole();
         m_steps.step(170, [&] {
             outcome.reason = QStringLiteral("the MP3 could not be put in place");
             outcome.reason = work.conversion->deliver(claim.path, true);

@@ -30,6 +30,9 @@ public:
         QString target; // empty: there is nowhere to put the result
         QString bitrate;
         bool makeFolder = false; // the target's folder is made, if missing, for the result
+        // An MP3 that an earlier run made whole from the same recording with the same settings,
+        // under the name the result takes, is left as it is and the item not converted again.
+        bool skipDone = false;
     };
     struct Outcome
     {
@@ -39,6 +42,7 @@ public:
             Partial,        // only part of the recording could be read: not converted
             NameNotHandled, // a name the system cannot hand to any program
             Skipped,        // taken off the list during the run
+            AlreadyDone,    // its MP3 (the result) stands done from an earlier run
         };
         Kind kind = Kind::Failed;
         QString source;
@@ -103,6 +107,8 @@ private:
         bool refused = false;        // its result would have replaced an item of the run
         bool partial = false;        // its converter read only part of the recording
         bool makeFolder = false;
+        QString doneAt;                          // an MP3 found done for it, where it began
+        std::optional<ResultNames::Claim> claim; // its result's name, when taken before delivery
     };
 
     void pump();
@@ -113,6 +119,11 @@ private:
     // Items begun so far: those handed on and those still at work.
     int begun() const { return m_waiting + int(m_work.size()); }
     void begin(int item);
+    // Copies the item's recording into the private folder and starts its converter.
+    void beginConversion(int item, Work& work);
+    // Hands an item found done on as done when its result takes the name of the MP3 found;
+    // otherwise the item converts after all. False while it converts.
+    bool settleDone(int item, Work& work);
     void staged(int item, const QString& reason);
     void startConverter(Work& work);
     void retryStarts();

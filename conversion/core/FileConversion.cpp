@@ -7,6 +7,7 @@
 #include "FileSystem.h"
 #include "Mp3Audio.h"
 #include "Mp3Encoding.h"
+#include "Mp3Origin.h"
 #include "Mp3Tags.h"
 #include "PlatformError.h"
 #include "ProcessStarter.h"
@@ -141,6 +142,7 @@ QString FileConversion::stageSource(const QString& source)
     }
     // The time of the very file that is copied, for the MP3 and its tag.
     m_recordingTime = in->fileTime(QFileDevice::FileModificationTime);
+    m_sourceBytes = in->size();
     auto out = std::make_unique<QFile>(m_stage.inputPath(m_slot));
     out->remove();
     if (!out->open(QIODevice::WriteOnly | QIODevice::NewOnly))
@@ -211,9 +213,9 @@ QString FileConversion::startConverter(ProcessStarter& starter, const QString& b
     m_progressOffset = 0;
     // The staged copy is what the converter reads; the name and the time are the source's.
     const RecordingFacts& facts = m_facts;
-    const Mp3Tags tags =
-        Mp3Tags::of(facts, source, m_recordingTime, QDateTime::currentDateTimeUtc());
+    Mp3Tags tags = Mp3Tags::of(facts, source, m_recordingTime, QDateTime::currentDateTimeUtc());
     const Mp3Encoding encoding(bitrate.toDouble(), facts.sampleRate);
+    tags.origin = Mp3Origin(m_sourceBytes, m_recordingTime, encoding).text();
     const QStringList arguments =
         converterArguments(m_stage.inputPath(m_slot), facts.soundTrack, encoding, tags,
                            m_stage.outputPath(m_slot), m_stage.progressPath(m_slot));
@@ -372,6 +374,24 @@ QString FileConversion::deliver(const QString& target, bool mayReplace)
     }
     discard.dismiss();
     return {};
+}
+
+bool FileConversion::markWhole()
+{
+    return Mp3Origin::markWhole(m_stage.outputPath(m_slot));
+}
+
+std::optional<QString> FileConversion::doneResult(const QString& source, const QString& bitrate,
+                                                  const QStringList& candidates)
+{
+    const RecordingFacts facts = RecordingFacts::read(source);
+    const Mp3Origin origin =
+        Mp3Origin::of(source, Mp3Encoding(bitrate.toDouble(), facts.sampleRate));
+    for (const QString& candidate : candidates) {
+        if (origin.isDoneIn(candidate))
+            return candidate;
+    }
+    return std::nullopt;
 }
 
 void FileConversion::stop()

@@ -59,6 +59,13 @@ public:
     // The hidden file a failed delivery made beside its result and could not remove again;
     // empty when there is none.
     const QString& leftBehind() const { return m_leftBehind; }
+    // Marks what the converter made as the whole recording, in its tag: only such an MP3 counts
+    // as done for a later run that skips what is done. False when it carries no such mark.
+    bool markWhole();
+    // Of `candidates`, the first MP3 made whole from the recording `source` as it is now, at
+    // `bitrate`; nothing when none was.
+    static std::optional<QString> doneResult(const QString& source, const QString& bitrate,
+                                             const QStringList& candidates);
     // Ends the converter at once; its partial output is discarded with the staging files.
     void stop();
     // Deletes this conversion's staged copy of the source, and what the converter wrote.
@@ -99,6 +106,7 @@ private:
     int m_kbpsMade = 0;
     bool m_partial = false;
     QDateTime m_recordingTime; // the source's modification time
+    qint64 m_sourceBytes = 0;  // and its size, as the file copied had them
     std::optional<std::pair<quint64, quint64>> m_deliveredIdentity;
     QString m_leftBehind;
 };

@@ -1,5 +1,6 @@
 #include "Mp3Tags.h"
 
+#include "Mp3Origin.h"
 #include "PathRoutines.h"
 #include "RecordingFacts.h"
 
@@ -35,6 +36,9 @@ QStringList Mp3Tags::converterArguments() const
     add("artist", artist);
     add("album", album);
     add("comment", comment);
+    if (!origin.isEmpty())
+        arguments << QStringLiteral("-metadata")
+                  << Mp3Origin::frameName + QLatin1Char('=') + origin;
     if (date.isValid())
         add("date", date.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
     arguments << QStringLiteral("-id3v2_version") << QStringLiteral("4");

@@ -16,6 +16,7 @@ struct Mp3Tags
     QString artist;
     QString album;
     QString comment;
+    QString origin; // how the MP3 was made, for a later run to tell it done (Mp3Origin)
 
     // The tags for a recording from its container's facts, its file name and its modification
     // time; `now` tells which creation times are still to come.

@@ -64,16 +64,31 @@ bool ResultNames::anEarlierResult(const QString& target)
     return found != m_resultFiles.constEnd() && fileIdentity(*found) == identity;
 }
 
+QString ResultNames::numbered(const QString& target, int n)
+{
+    if (n <= 1)
+        return target;
+    const QFileInfo info(target);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    return QDir(info.path())
+        .filePath(QStringLiteral("%1 (%2)%3").arg(info.completeBaseName()).arg(n).arg(suffix));
+}
+
+QStringList ResultNames::standingNames(const QString& target)
+{
+    QStringList names;
+    for (int n = 1;; ++n) {
+        const QString name = numbered(target, n);
+        if (!QFileInfo(name).isFile())
+            return names;
+        names << name;
+    }
+}
+
 ResultNames::Claim ResultNames::claim(const QString& target)
 {
-    const QFileInfo info(target);
-    const QString stem = info.completeBaseName();
-    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
     for (int n = 1;; ++n) {
-        const QString candidate =
-            n == 1 ? target
-                   : QDir(info.path())
-                         .filePath(QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(suffix));
+        const QString candidate = numbered(target, n);
         if (!taken(candidate)) {
             m_claimed.insert(samePlaceKey(candidate));
             m_unresolved << candidate;

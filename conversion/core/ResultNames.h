@@ -27,6 +27,12 @@ public:
     // Takes `target` (or the first name beside it that this run has not taken) for a result.
     Claim claim(const QString& target);
 
+    // The `n`-th name for a result at `target`: the target itself, then "name (n).mp3".
+    static QString numbered(const QString& target, int n);
+    // The names an earlier run may have given a result at `target`: the target and the numbered
+    // names after it, as far as files stand under them.
+    static QStringList standingNames(const QString& target);
+
     // The same file wherever it is reached from: its folder's real path and its name.
     static QString samePlaceKey(const QString& path);
 

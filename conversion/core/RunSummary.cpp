@@ -43,6 +43,9 @@ void RunSummary::add(const ConversionQueue::Outcome& outcome)
         ++m_partial;
         addFailure(outcome.source, reasonOf(outcome));
         return;
+    case Kind::AlreadyDone:
+        ++m_alreadyDone;
+        return;
     case Kind::NameNotHandled:
     case Kind::Failed:
         addFailure(outcome.source, reasonOf(outcome));

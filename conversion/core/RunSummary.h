@@ -21,6 +21,8 @@ public:
     void setStopped() { m_stopped = true; }
 
     int converted() const { return m_converted; }
+    // Items whose MP3 an earlier run had made, left as they were.
+    int alreadyDone() const { return m_alreadyDone; }
     int failed() const { return int(m_failures.size()); }
     int partial() const { return m_partial; } // of the failed ones, those converted in part
 
@@ -35,6 +37,7 @@ public:
 private:
     int m_converted = 0;
     int m_partial = 0;
+    int m_alreadyDone = 0;
     bool m_stopped = false;
     QStringList m_failures;
     // bitrate asked -> bitrate made -> files

@@ -21,6 +21,7 @@ void RunReport::add(const ConversionQueue::Outcome& outcome)
     m_summary.add(outcome);
     switch (outcome.kind) {
     case Kind::Skipped:
+    case Kind::AlreadyDone: // the window never skips what is done
         return;
     case Kind::Partial:
         // A part that was saved went where the MP3s go.

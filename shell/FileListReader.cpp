@@ -1,0 +1,36 @@
+#include "FileListReader.h"
+
+#include <cstdio>
+#include <QFile>
+
+std::optional<QStringList> FileListReader::read(const QString& path, bool nulSeparated,
+                                                QString& error)
+{
+    QFile file;
+    const bool standardInput = path == QLatin1String("-");
+    const bool opened = standardInput ? file.open(stdin, QIODevice::ReadOnly)
+                                      : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+    QByteArray bytes;
+    if (opened)
+        bytes = file.readAll();
+    if (!opened || file.error() != QFileDevice::NoError) {
+        error = QStringLiteral("the list %1 cannot be read: %2")
+                    .arg(standardInput ? QStringLiteral("on standard input") : path,
+                         file.errorString());
+        return std::nullopt;
+    }
+    return entries(bytes, nulSeparated);
+}
+
+QStringList FileListReader::entries(const QByteArray& bytes, bool nulSeparated)
+{
+    QStringList paths;
+    for (QByteArray entry : bytes.split(nulSeparated ? '\0' : '\n')) {
+        // A list written on Windows ends its lines with CR LF.
+        if (!nulSeparated && entry.endsWith('\r'))
+            entry.chop(1);
+        if (!entry.isEmpty())
+            paths << QFile::decodeName(entry);
+    }
+    return paths;
+}
