@@ -162,13 +162,20 @@ void QtChildProcess::start(const QString& program, const QStringList& arguments,
     // The converter's file is held from before its start until the process runs, shared for
     // reading (and so for running) alone: nobody may change, rename or delete it in between, and
     // a file that someone else holds open for writing is not started at all (the start is tried
-    // again). Not inherited: the converter gets no handle of the program's.
-    const HANDLE image = ::CreateFileW(
-        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(program).utf16()), GENERIC_READ,
-        FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (image == INVALID_HANDLE_VALUE)
-        throw PlatformError(qt_error_string(int(::GetLastError())), 53);
-    const auto release = qScopeGuard([image] { ::CloseHandle(image); });
+    // again). Not inherited: the converter gets no handle of the program's. A program given by
+    // its bare name (a system tool) is found along PATH by the start itself.
+    HANDLE image = INVALID_HANDLE_VALUE;
+    if (QDir::isAbsolutePath(program)) {
+        image = ::CreateFileW(
+            reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(program).utf16()),
+            GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (image == INVALID_HANDLE_VALUE)
+            throw PlatformError(qt_error_string(int(::GetLastError())), 53);
+    }
+    const auto release = qScopeGuard([image] {
+        if (image != INVALID_HANDLE_VALUE)
+            ::CloseHandle(image);
+    });
 #endif
     m_process.start(program, arguments);
     if (!m_process.waitForStarted(-1))

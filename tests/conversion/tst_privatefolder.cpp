@@ -288,6 +288,11 @@ private slots:
         run.start();
 
         QCOMPARE(run.boxTexts(), QStringList{"Done."});
+#ifndef Q_OS_WIN
+        // Started from the private folder as it was checked, not by its path.
+        QCOMPARE(run.hook().folders.size(), 1);
+        QVERIFY(run.hook().folders.constFirst() >= 0);
+#endif
         QCOMPARE(QFileInfo(stage).absolutePath(), root + "/" + place);
         QVERIFY(QFileInfo(stage).fileName().startsWith("quillmere-"));
         QCOMPARE(StandInRun::entries(root + "/" + place), QStringList());

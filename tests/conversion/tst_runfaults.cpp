@@ -119,7 +119,8 @@ private slots:
         QFETCH(QString, reason);
         StandInRun run;
         const QString a = run.addStub("a.amr");
-        run.converter.exitCode = -1;
+        // Ended before it wrote anything, by that signal.
+        run.converter.convert = [](const QStringList&) { return -1; };
         run.converter.endSignal = signal;
         run.start();
         QCOMPARE(run.boxTexts(),
