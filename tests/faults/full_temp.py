@@ -92,6 +92,7 @@ class FullTemp(unittest.TestCase):
         with open(os.path.join(self.out, "memo.mp3"), "wb") as older:
             older.write(OLDER_MP3)
         errors = tempfile.TemporaryFile("w+", dir=self.work)
+        self.addCleanup(errors.close)
         run = subprocess.Popen(self.command("--jobs", "2", amr, wav), env=self.env,
                                stdout=subprocess.PIPE, stderr=errors, text=True)
         self.addCleanup(lambda: run.poll() is None and run.kill())
