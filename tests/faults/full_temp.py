@@ -105,7 +105,14 @@ class FullTemp(unittest.TestCase):
             return len(converters_in(self.temp)) >= 2
         wait_until(both_at_work, APPEARS_WITHIN, "two converters at work")
         # Both recordings are staged and both converters written: what fills now is their MP3s'.
+        # Held still meanwhile, neither can finish before the folder is full.
+        converters = converters_in(self.temp)
+        for converter in converters:
+            converter.suspend()
         fill(self.temp)
+        for converter in converters:
+            converter.resume()
+        self.assertEqual(len(converters), 2, "a converter ended before the folder was full")
         out, _ = run.communicate(timeout=600)
         errors.seek(0)
         said = errors.read()
