@@ -1,5 +1,6 @@
 #include "Mp3Audio.h"
 
+#include <algorithm>
 #include <QByteArray>
 #include <QFile>
 

@@ -7,6 +7,7 @@
 #include "EmbeddedConverter.h"
 #include "FakeEnvironment.h"
 #include "QtProcessStarter.h"
+#include "RunSummary.h"
 #include "SafeFiles.h"
 #include "ScratchMount.h"
 #include "StandInRun.h"
@@ -324,6 +325,45 @@ private slots:
         QCOMPARE(run.tempLeftovers(),
                  fullTemp ? QStringList{RunFixture::native(run.tempFolder() + "/filler")}
                           : QStringList());
+    }
+
+    // The end's first words count a file converted in part among those not converted.
+    void theLeadCountsPartialFilesAsNotConverted_data()
+    {
+        QTest::addColumn<QString>("kinds"); // one letter a file: Converted, Failed, Partial
+        QTest::addColumn<QString>("lead");
+        QTest::newRow("one, in part") << "P"
+                                      << "The file could be converted only in part.";
+        QTest::newRow("one, failed") << "F"
+                                     << "The file could not be converted.";
+        QTest::newRow("none whole")
+            << "PFP"
+            << "None of the 3 files could be converted (2 of them only in part).";
+        QTest::newRow("some whole")
+            << "CPF"
+            << "Done." + rn + rn + "1 file converted, 2 not (1 of them only in part).";
+        QTest::newRow("no part") << "CF"
+                                 << "Done." + rn + rn + "1 file converted, 1 not.";
+    }
+
+    void theLeadCountsPartialFilesAsNotConverted()
+    {
+        QFETCH(QString, kinds);
+        QFETCH(QString, lead);
+        using Kind = ConversionQueue::Outcome::Kind;
+        RunSummary summary;
+        for (const QChar letter : kinds) {
+            ConversionQueue::Outcome outcome;
+            outcome.kind = letter == 'C'   ? Kind::Converted
+                           : letter == 'P' ? Kind::Partial
+                                           : Kind::Failed;
+            outcome.source = "memo.amr";
+            outcome.reason = "a reason";
+            summary.add(outcome);
+        }
+        QCOMPARE(summary.lead(), lead);
+        QCOMPARE(summary.converted(), int(kinds.count('C')));
+        QCOMPARE(summary.failed(), int(kinds.size() - kinds.count('C')));
     }
 
     // --convert prints "converted" for a whole recording only: a partial one gets a "failed"

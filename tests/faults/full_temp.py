@@ -92,6 +92,7 @@ class FullTemp(unittest.TestCase):
         with open(os.path.join(self.out, "memo.mp3"), "wb") as older:
             older.write(OLDER_MP3)
         errors = tempfile.TemporaryFile("w+", dir=self.work)
+        self.addCleanup(errors.close)
         run = subprocess.Popen(self.command("--jobs", "2", amr, wav), env=self.env,
                                stdout=subprocess.PIPE, stderr=errors, text=True)
         self.addCleanup(lambda: run.poll() is None and run.kill())
@@ -104,7 +105,14 @@ class FullTemp(unittest.TestCase):
             return len(converters_in(self.temp)) >= 2
         wait_until(both_at_work, APPEARS_WITHIN, "two converters at work")
         # Both recordings are staged and both converters written: what fills now is their MP3s'.
+        # Held still meanwhile, neither can finish before the folder is full.
+        converters = converters_in(self.temp)
+        for converter in converters:
+            converter.suspend()
         fill(self.temp)
+        for converter in converters:
+            converter.resume()
+        self.assertEqual(len(converters), 2, "a converter ended before the folder was full")
         out, _ = run.communicate(timeout=600)
         errors.seek(0)
         said = errors.read()
