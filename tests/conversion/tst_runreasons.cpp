@@ -140,11 +140,11 @@ class LoggingStarter : public ProcessStarter
 {
 public:
     std::unique_ptr<ChildProcess> start(const QString& program, const QStringList& arguments,
-                                        const QString& errorFile) override
+                                        const QString& errorFile, int programFolder) override
     {
         const QString input = arguments.value(arguments.indexOf(QStringLiteral("-i")) + 1);
         RunFixture::writeFile(errorFile, QByteArray(log).replace("{input}", input.toUtf8()));
-        return inner.start(program, arguments, errorFile);
+        return inner.start(program, arguments, errorFile, programFolder);
     }
 
     StandInStarter inner;
