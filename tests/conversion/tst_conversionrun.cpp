@@ -1,6 +1,8 @@
 // The run with the real embedded converter on real recordings.
 #include "AudioInspection.h"
 #include "EmbeddedConverter.h"
+#include "Mp3Encoding.h"
+#include "Mp3Origin.h"
 #include "RunFixture.h"
 #include "SafeFiles.h"
 #include <cstdio>
@@ -42,6 +44,9 @@ QStringList stageCommand(const QString& stage, const QString& kbps, const QStrin
             "-1",
             "-metadata",
             "title=" + QFileInfo(source).completeBaseName(),
+            "-metadata",
+            Mp3Origin::frameName + "=" +
+                Mp3Origin::of(source, Mp3Encoding(kbps.toDouble(), 8000)).text(),
             "-metadata",
             "date=" + date,
             "-id3v2_version",

@@ -3,6 +3,7 @@
 #include "AudioInspection.h"
 #include "Bitrates.h"
 #include "Mp3Encoding.h"
+#include "Mp3Origin.h"
 #include "Mp3Tags.h"
 #include "RecordingFacts.h"
 #include "RunFixture.h"
@@ -263,7 +264,16 @@ private slots:
                 date = QDateTime::fromString(tag.mid(14), Qt::ISODate);
         }
         QCOMPARE(tags.value("date").toString(), tagDate(date));
-        QStringList expectedKeys{"title", "date", "encoder"};
+        // How it was made, for a later run that skips what is done: the recording's size and
+        // time, the bitrate and rate, and the mark of a whole MP3.
+        const QString origin = tags.value(Mp3Origin::frameName).toString();
+        QVERIFY2(origin.startsWith(QStringLiteral("v1 bytes=%1 modified=%2 kbps=%3 ")
+                                       .arg(QFileInfo(source).size())
+                                       .arg(modified.toMSecsSinceEpoch())
+                                       .arg(kbps)),
+                 qPrintable(origin));
+        QVERIFY2(origin.endsWith(" whole=1"), qPrintable(origin));
+        QStringList expectedKeys{"title", "date", "encoder", Mp3Origin::frameName};
         for (const QString& tag : keptTags) {
             const QString key = tag.section('=', 0, 0);
             QCOMPARE(tags.value(key).toString(), tag.section('=', 1));
