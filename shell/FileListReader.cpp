@@ -25,12 +25,16 @@ std::optional<QStringList> FileListReader::read(const QString& path, bool nulSep
 QStringList FileListReader::entries(const QByteArray& bytes, bool nulSeparated)
 {
     QStringList paths;
-    for (QByteArray entry : bytes.split(nulSeparated ? '\0' : '\n')) {
+    // A list made on Windows (Notepad, PowerShell) may begin with UTF-8's byte-order mark.
+    const QByteArray text = bytes.startsWith("\xef\xbb\xbf") ? bytes.mid(3) : bytes;
+    for (QByteArray entry : text.split(nulSeparated ? '\0' : '\n')) {
         // A list written on Windows ends its lines with CR LF.
         if (!nulSeparated && entry.endsWith('\r'))
             entry.chop(1);
+        // In UTF-8 on every system, as tools write lists today: Windows' 8-bit code page would
+        // lose every name it has no letter for.
         if (!entry.isEmpty())
-            paths << QFile::decodeName(entry);
+            paths << QString::fromUtf8(entry);
     }
     return paths;
 }

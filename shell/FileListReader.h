@@ -16,6 +16,6 @@ public:
     // The list in `path` ("-" for standard input); nothing, with `error` naming the list and the
     // system's reason, when it cannot be read.
     static std::optional<QStringList> read(const QString& path, bool nulSeparated, QString& error);
-    // The entries of a list's bytes. Names are decoded as the system decodes file names.
+    // The entries of a list's bytes, in UTF-8.
     static QStringList entries(const QByteArray& bytes, bool nulSeparated);
 };

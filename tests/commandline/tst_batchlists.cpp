@@ -34,6 +34,9 @@ private slots:
         QTest::newRow("UTF-8 names") << QByteArray("Stra\xc3\x9f"
                                                    "e/\xc3\xbc.amr\n")
                                      << false << QStringList{QString::fromUtf8("Straße/ü.amr")};
+        QTest::newRow("a byte-order mark") << QByteArray("\xef\xbb\xbf"
+                                                         "a.amr\r\n")
+                                           << false << QStringList{"a.amr"};
         QTest::newRow("empty list") << QByteArray() << false << QStringList{};
     }
     void listEntries()
