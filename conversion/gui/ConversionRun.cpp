@@ -191,6 +191,8 @@ bool ConversionRun::begin()
         m_items.clear();
         return false;
     }
+    // Where the run had to work elsewhere than in the temporary folder, the end box says why.
+    m_endReport.setStagingNote(m_job.stagingNote());
     m_sinceStart.start();
     m_controls.PushButton2.setText(stopCaption);
     return true;

@@ -73,6 +73,8 @@ MessageReport RunReport::report(bool offerFolder) const
         notes << renamed;
     }
     notes << m_summary.bitrateNotes();
+    if (!m_stagingNote.isEmpty())
+        notes << m_stagingNote.left(1).toUpper() + m_stagingNote.mid(1) + QLatin1Char('.');
     report.notes = notes.join(crlf + crlf);
     report.details = m_failures + m_renamed;
     if (offerFolder && !resultFolder().isEmpty())

@@ -216,6 +216,29 @@ private slots:
         QCOMPARE(run.hook().commands.size(), 2);
     }
 
+    // A temporary folder in which others could replace what the run makes is left for the cache
+    // folder, and the end box says so after the counts.
+    void aTemporaryFolderOthersMayChangeIsNamed()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("rights of others on a folder are POSIX modes here");
+#else
+        StandInRun run;
+        const QString cache = QDir(run.inFolder()).filePath("cache");
+        run.fakes.environment.variables.insert("XDG_CACHE_HOME", cache);
+        QVERIFY(QFile::setPermissions(run.tempFolder(), QFileDevice::Permissions(0x7777)));
+        run.addStub("a.amr");
+        run.start();
+        const QStringList texts = run.boxTexts();
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts.first().startsWith("Done.\r\n\r\nOther users may replace what " +
+                                          run.tempFolder() + " holds"),
+                 qPrintable(texts.first()));
+        QVERIFY2(texts.first().contains(cache), qPrintable(texts.first()));
+        QCOMPARE(run.outputs(), QStringList{"a.mp3"});
+#endif
+    }
+
     // Many files under another name are listed like many failures: the first ten in the box,
     // every one in the table of "Show Details...".
     void manyRenamedFilesGoBehindTheDetails()
