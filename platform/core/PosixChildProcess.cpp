@@ -244,7 +244,11 @@ void PosixChildProcess::start(const QString& program, const QStringList& argumen
     sigset_t all, before;
     sigfillset(&all);
     ::pthread_sigmask(SIG_SETMASK, &all, &before);
-    const pid_t pid = ::fork();
+    // vfork: the child borrows the program's memory until its exec instead of copying the page
+    // tables of a process with Qt's libraries mapped, which cost each short memo's converter a
+    // few milliseconds. The parent waits meanwhile; the child makes only becomeProgram's calls,
+    // and its signal dispositions are its own.
+    const pid_t pid = ::vfork();
     if (pid == 0)
         becomeProgram(setup);
     const int forkError = errno;
