@@ -46,9 +46,6 @@ QStringList namesIn(const QString& folder)
 
 int BatchConversion::run(const QStringList& arguments)
 {
-    // Also when started without main(), as the tests do: a file size limit reached fails a file,
-    // it does not end the run.
-    SafeFiles::ignoreFileSizeSignal();
     QTextStream out(stdout);
     QTextStream err(stderr);
     QString message;
@@ -115,7 +112,7 @@ std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList
             options.skipDone = true;
             continue;
         }
-        if ((name == QLatin1String("--null") || name == QLatin1String("-0")) && equals < 0) {
+        if (name == QLatin1String("--null") && equals < 0) {
             options.nulSeparated = true;
             continue;
         }
@@ -159,11 +156,12 @@ std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList
             }
             options.filesFrom = value;
         } else if (name == QLatin1String("--shard")) {
-            options.shardText = value;
-            QString error;
-            if (value != QLatin1String("auto") && !ShardChoice::parse(value, error)) {
-                message = error;
-                return std::nullopt;
+            options.shardAuto = value == QLatin1String("auto");
+            options.shard.reset();
+            if (!options.shardAuto) {
+                options.shard = ShardChoice::parse(value, message);
+                if (!options.shard)
+                    return std::nullopt;
             }
         } else if (name == QLatin1String("--shard-count")) {
             bool ok = false;
@@ -209,13 +207,14 @@ std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList
     }
     // Each part names its results alone: two recordings of one name in different parts would
     // give one MP3 name in a shared output folder.
-    if (!options.shardText.isEmpty() && !options.outputFolder.isEmpty() && !options.keepFolders) {
+    if ((options.shard || options.shardAuto) && !options.outputFolder.isEmpty() &&
+        !options.keepFolders) {
         message = QStringLiteral("--shard with --output-folder needs --keep-folders, or two "
                                  "recordings of one name in different parts would take one MP3 "
                                  "name");
         return std::nullopt;
     }
-    if (options.shardCount > 0 && options.shardText != QLatin1String("auto")) {
+    if (options.shardCount > 0 && !options.shardAuto) {
         message = QStringLiteral("--shard-count goes with --shard auto");
         return std::nullopt;
     }
@@ -234,12 +233,8 @@ std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList
 bool BatchConversion::resolveShard(Options& options, const Environment& environment,
                                    QTextStream& err, QString& message)
 {
-    if (options.shardText.isEmpty())
+    if (!options.shardAuto)
         return true;
-    if (options.shardText != QLatin1String("auto")) {
-        options.shard = ShardChoice::parse(options.shardText, message);
-        return options.shard.has_value();
-    }
     options.shard = ShardChoice::fromScheduler(environment, options.shardCount, message);
     if (!options.shard)
         return false;

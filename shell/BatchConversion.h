@@ -24,12 +24,12 @@ public:
         QString extension;        // empty: every kind of recording the program reads
         int jobs = 0;             // 0: one per core
         QStringList paths;
-        QString filesFrom;         // a list of paths ("-": standard input), empty: none
-        bool nulSeparated = false; // the list's paths end with NUL bytes, not line breaks
-        bool skipDone = false;     // leave out what an earlier run converted whole
-        QString shardText;         // "K/N" or "auto", empty: the whole list
-        int shardCount = 0;        // the number of parts, for a scheduler that does not say it
-        std::optional<ShardChoice> shard; // what shardText gives once resolved
+        QString filesFrom;                // a list of paths ("-": standard input), empty: none
+        bool nulSeparated = false;        // the list's paths end with NUL bytes, not line breaks
+        bool skipDone = false;            // leave out what an earlier run converted whole
+        std::optional<ShardChoice> shard; // the part of the list taken; none: the whole list
+        bool shardAuto = false;           // the part is the scheduler's to tell (resolveShard)
+        int shardCount = 0; // the number of parts, for a scheduler that does not say it
     };
 
     enum ExitStatus {
@@ -50,7 +50,7 @@ public:
 
     // Reads the arguments that follow "--convert"; the message says what is wrong with them.
     static std::optional<Options> parse(const QStringList& arguments, QString& message);
-    // Decides the part of the list that --shard names, asking the scheduler for "auto"; false,
+    // Asks the scheduler for the part of the list that "--shard auto" takes; false,
     // with the message saying why, when no part can be told. Says on `err` which part a
     // scheduler gave.
     static bool resolveShard(Options& options, const Environment& environment, QTextStream& err,

@@ -304,8 +304,6 @@ void ConversionQueue::converterEnded(int item)
     });
     if (work.outcome.reason.isEmpty())
         work.outcome.kbpsMade = work.conversion->kbpsMade();
-    else
-        work.partial = work.conversion->partial();
     pump();
 }
 
@@ -363,7 +361,7 @@ void ConversionQueue::deliver(int item, Work& work)
     QStringList madeFolders;
     if (!m_client.wanted(item)) {
         outcome.kind = Kind::Skipped;
-    } else if (work.partial) {
+    } else if (work.conversion && work.conversion->partial()) {
         deliverPart(work, madeFolders);
     } else if (outcome.reason.isEmpty()) {
         if (work.makeFolder)

@@ -105,7 +105,6 @@ private:
         bool waitingToStart = false; // the system had no room for one more converter
         int failedStarts = 0;        // with no other converter to wait for
         bool refused = false;        // its result would have replaced an item of the run
-        bool partial = false;        // its converter read only part of the recording
         bool makeFolder = false;
         QString doneAt;                          // an MP3 found done for it, where it began
         std::optional<ResultNames::Claim> claim; // its result's name, when taken before delivery

@@ -283,17 +283,18 @@ QString FileConversion::checkResult()
     if (!refused.isEmpty())
         return refused;
     // A good recording fails too when the private folder's disk fills: that is said instead.
-    const bool full = nearlyFull(m_stage.path());
+    // Looked at only for an MP3 that is not whole, not for every file.
+    const auto full = [this] { return nearlyFull(m_stage.path()); };
     if (exitCode != 0)
-        return full ? ConversionReasons::privateFolderFull()
-                    : ConversionReasons::failure(m_facts.kind, log, input);
+        return full() ? ConversionReasons::privateFolderFull()
+                      : ConversionReasons::failure(m_facts.kind, log, input);
     const Mp3Audio made = Mp3Audio::read(m_stage.outputPath(m_slot));
     if (made.audioFrames == 0)
-        return full ? ConversionReasons::privateFolderFull() : ConversionReasons::noSound();
+        return full() ? ConversionReasons::privateFolderFull() : ConversionReasons::noSound();
     const double promised = m_facts.promisedSeconds;
     if (promised > 0 &&
         promised - made.seconds > std::max(shortBySeconds, promised * shortByShare)) {
-        if (full)
+        if (full())
             return ConversionReasons::privateFolderFull();
         m_partial = true;
         return ConversionReasons::partial(made.seconds, promised, m_facts.cutShort);

@@ -1,5 +1,6 @@
 #include "Mp3Audio.h"
 
+#include "ByteFields.h"
 #include <algorithm>
 #include <QByteArray>
 #include <QFile>
@@ -12,14 +13,6 @@ constexpr qsizetype largestFrame = 1441;
 constexpr qint64 blockBytes = 1 << 16;
 constexpr qint64 id3v1Bytes = 128;
 
-quint32 bigEndian(const QByteArray& data, qsizetype at, int bytes)
-{
-    quint32 value = 0;
-    for (int i = 0; i < bytes; ++i)
-        value = (value << 8) | static_cast<uchar>(data.at(at + i));
-    return value;
-}
-
 // The encoder's tag after an information frame's own fields keeps the delay and the padding
 // in 12 bits each.
 void readEncoderTag(const QByteArray& data, qsizetype at, const Mp3FrameHeader& header,
@@ -28,12 +21,12 @@ void readEncoderTag(const QByteArray& data, qsizetype at, const Mp3FrameHeader& 
     const qsizetype tagAt = at + header.informationTagOffset();
     if (tagAt + 8 > data.size())
         return;
-    const quint32 flags = bigEndian(data, tagAt + 4, 4);
+    const auto flags = ByteFields::bigEndian(data, tagAt + 4, 4);
     qsizetype lame = tagAt + 8;
     lame += (flags & 1 ? 4 : 0) + (flags & 2 ? 4 : 0) + (flags & 4 ? 100 : 0) + (flags & 8 ? 4 : 0);
     if (lame + 24 > at + header.length())
         return;
-    const quint32 delayAndPadding = bigEndian(data, lame + 21, 3);
+    const auto delayAndPadding = ByteFields::bigEndian(data, lame + 21, 3);
     audio.encoderDelay = int(delayAndPadding >> 12);
     audio.padding = int(delayAndPadding & 0xfff);
 }

@@ -1,5 +1,6 @@
 #include "Mp3FrameHeader.h"
 
+#include "ByteFields.h"
 namespace {
 
 // By bitrate index; 0 ("free format") and 15 are not bitrates a frame can be read with.
@@ -87,9 +88,7 @@ qsizetype Mp3FrameHeader::afterId3v2Tag(const QByteArray& start)
     if (start.size() < 10 || !start.startsWith("ID3"))
         return 0;
     // The size is kept in four bytes of seven bits each; a footer adds ten bytes more.
-    qsizetype size = 0;
-    for (int i = 6; i < 10; ++i)
-        size = (size << 7) | (static_cast<uchar>(start[i]) & 0x7f);
+    const qsizetype size = ByteFields::synchsafe(start, 6);
     const bool footer = static_cast<uchar>(start[5]) & 0x10;
     return 10 + size + (footer ? 10 : 0);
 }

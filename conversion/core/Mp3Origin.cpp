@@ -1,5 +1,6 @@
 #include "Mp3Origin.h"
 
+#include "ByteFields.h"
 #include "Mp3Encoding.h"
 #include <QFile>
 #include <QFileInfo>
@@ -11,20 +12,12 @@ const QByteArray whole = QByteArrayLiteral(" whole=1");
 // An ID3v2 tag written by the converter before the sound is far smaller than this.
 constexpr qint64 tagBytesRead = 64 * 1024;
 
-quint32 synchsafe(const QByteArray& data, qsizetype at)
-{
-    quint32 value = 0;
-    for (int i = 0; i < 4; ++i)
-        value = (value << 7) | (uchar(data.at(at + i)) & 0x7f);
-    return value;
-}
+using ByteFields::synchsafe;
 
-quint32 bigEndian(const QByteArray& data, qsizetype at)
+qsizetype sizeAt(const QByteArray& data, qsizetype at, int version)
 {
-    quint32 value = 0;
-    for (int i = 0; i < 4; ++i)
-        value = (value << 8) | uchar(data.at(at + i));
-    return value;
+    // Version 2.4 keeps its frames' sizes synchsafe, 2.3 as plain numbers.
+    return version >= 4 ? synchsafe(data, at) : qsizetype(ByteFields::bigEndian(data, at, 4));
 }
 
 // Where the frame's text lies in `data` (from, length), or {-1, 0} when there is no such frame.
@@ -37,10 +30,10 @@ std::pair<qsizetype, qsizetype> framePlace(const QByteArray& data)
     const qsizetype end = std::min<qsizetype>(data.size(), 10 + synchsafe(data, 6));
     qsizetype at = 10;
     if (extendedHeader && at + 4 <= end)
-        at += version >= 4 ? synchsafe(data, at) : bigEndian(data, at) + 4;
+        at += sizeAt(data, at, version) + (version >= 4 ? 0 : 4);
     const QByteArray name = Mp3Origin::frameName.toLatin1();
     while (at + 10 <= end && data.at(at) != '\0') {
-        const qsizetype size = version >= 4 ? synchsafe(data, at + 4) : bigEndian(data, at + 4);
+        const qsizetype size = sizeAt(data, at + 4, version);
         const qsizetype content = at + 10;
         if (size <= 0 || content + size > end)
             break;

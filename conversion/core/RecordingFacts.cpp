@@ -1,6 +1,7 @@
 #include "RecordingFacts.h"
 
 #include "AmrFrames.h"
+#include "ByteFields.h"
 #include "RecordingKind.h"
 #include <optional>
 #include <QFile>
@@ -9,16 +10,11 @@
 
 namespace {
 
+using ByteFields::bigEndian;
+using ByteFields::littleEndian;
+
 // A movie header is small; a "moov" larger than this is not read.
 constexpr qint64 largestMovie = 64 << 20;
-
-quint64 bigEndian(const QByteArray& data, qsizetype at, int bytes)
-{
-    quint64 value = 0;
-    for (int i = 0; i < bytes; ++i)
-        value = (value << 8) | static_cast<uchar>(data.at(at + i));
-    return value;
-}
 
 // One box within `data`: its type and where its content lies.
 struct Box
@@ -218,14 +214,6 @@ void readSoundTracks(const QByteArray& data, const QList<Box>& moovBoxes, quint6
         else if (entry.end - entry.content >= 28)
             facts.sampleRate = int(bigEndian(data, entry.content + 24, 4) >> 16);
     }
-}
-
-quint64 littleEndian(const QByteArray& data, qsizetype at, int bytes)
-{
-    quint64 value = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        value = (value << 8) | static_cast<uchar>(data.at(at + i));
-    return value;
 }
 
 // The first page holds the codec's identification header: the sample rate the granule

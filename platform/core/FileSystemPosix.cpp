@@ -79,20 +79,40 @@ bool dotOrDotDot(const char* name)
     return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
 }
 
+// Hands each entry of the open folder `fd` ("." and ".." too), with its kind after following
+// links, to `take(fd, name, type, link)`; closes the folder. Nothing when it cannot be read.
+template <typename Take> void readOpenFolder(int fd, Take take)
+{
+    DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        bool link = false;
+        const unsigned char type = typeOf(fd, entry, link);
+        take(fd, entry->d_name, type, link);
+    }
+    ::closedir(dir);
+}
+
+// Opens the folder `name` below the open folder `parent` (AT_FDCWD: by its path) for reading.
+int openFolderAt(int parent, const char* name)
+{
+    return ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+}
+
 // Reads a folder once and hands each entry's name and kind (after following links) to `take`.
 template <typename Take> void readFolder(const QString& folder, Take take)
 {
     const QByteArray name = encoded(folder);
-    DIR* dir = ::opendir(name.isEmpty() ? "." : name.constData());
-    if (!dir)
+    const int fd = openFolderAt(AT_FDCWD, name.isEmpty() ? "." : name.constData());
+    if (fd < 0)
         throwErrno(errno);
-    const int fd = ::dirfd(dir);
-    while (const dirent* entry = ::readdir(dir)) {
-        bool link = false;
-        const unsigned char type = typeOf(fd, entry, link);
-        take(type, entry->d_name, link);
-    }
-    ::closedir(dir);
+    readOpenFolder(fd, [&](int, const char* entry, unsigned char type, bool link) {
+        take(type, entry, link);
+    });
 }
 
 // What an entry that is neither file nor folder is.
@@ -142,34 +162,24 @@ void walkBeyond(int parent, const char* name, const QString& shown, BeyondWalk& 
 {
     // Deeper than any tree a person keeps; each level holds one open folder.
     constexpr int deepest = 200;
-    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return;
+    const int fd = openFolderAt(parent, name);
     struct stat st;
-    if (depth > deepest || ::fstat(fd, &st) != 0 ||
-        !walk.seen.insert({st.st_dev, st.st_ino}).second) {
+    if (fd >= 0 && (depth > deepest || ::fstat(fd, &st) != 0 ||
+                    !walk.seen.insert({st.st_dev, st.st_ino}).second)) {
         ::close(fd);
         return;
     }
-    DIR* dir = ::fdopendir(fd);
-    if (!dir) {
-        ::close(fd);
-        return;
-    }
-    while (const dirent* entry = ::readdir(dir)) {
-        if (dotOrDotDot(entry->d_name))
-            continue;
-        const QString path = shown + QLatin1Char('/') + QFile::decodeName(entry->d_name);
-        bool link = false;
-        const unsigned char type = typeOf(fd, entry, link);
+    readOpenFolder(fd, [&](int folder, const char* entry, unsigned char type, bool link) {
+        if (dotOrDotDot(entry))
+            return;
+        const QString path = shown + QLatin1Char('/') + QFile::decodeName(entry);
         if (type == DT_DIR)
-            walkBeyond(fd, entry->d_name, path, walk, depth + 1);
+            walkBeyond(folder, entry, path, walk, depth + 1);
         else if (type == DT_REG)
             walk.found << FileSystem::OtherEntry{path, walk.why, false};
         else
             walk.found << FileSystem::OtherEntry{path, otherKind(type), link};
-    }
-    ::closedir(dir);
+    });
 }
 
 // Lists a folder's entries whose kind passes `wanted`.
@@ -273,28 +283,16 @@ QList<OtherEntry> entriesBeyondPaths(const QString& folder)
     QByteArray path = encoded(folder);
     while (path.size() > 1 && path.endsWith('/'))
         path.chop(1);
-    const int fd = ::open(path.isEmpty() ? "." : path.constData(),
-                          O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return found;
-    DIR* dir = ::fdopendir(fd);
-    if (!dir) {
-        ::close(fd);
-        return found;
-    }
-    while (const dirent* entry = ::readdir(dir)) {
-        if (dotOrDotDot(entry->d_name))
-            continue;
-        bool link = false;
-        if (typeOf(fd, entry, link) != DT_DIR)
-            continue;
-        const bool text = nameIsText(entry->d_name);
-        if (text && fitsPathLimit(path.size() + 1 + qsizetype(std::strlen(entry->d_name))))
-            continue;
+    const int fd = openFolderAt(AT_FDCWD, path.isEmpty() ? "." : path.constData());
+    readOpenFolder(fd, [&](int parent, const char* entry, unsigned char type, bool) {
+        if (dotOrDotDot(entry) || type != DT_DIR)
+            return;
+        const bool text = nameIsText(entry);
+        if (text && fitsPathLimit(path.size() + 1 + qsizetype(std::strlen(entry))))
+            return;
         BeyondWalk walk{text ? EntryKind::PathTooLong : EntryKind::NameNotText, {}, found};
-        walkBeyond(fd, entry->d_name, QFile::decodeName(entry->d_name), walk, 0);
-    }
-    ::closedir(dir);
+        walkBeyond(parent, entry, QFile::decodeName(entry), walk, 0);
+    });
     return found;
 }
 

@@ -5,7 +5,6 @@ space left on device"), whatever the recording and however its converter ended, 
 MP3, leaves no part of a new one, exits with status 1 and removes its private folder. And one too
 full for the converter itself: the run says so and converts nothing. The folder is a small tmpfs,
 which only root may mount; elsewhere the test skips, saying why."""
-import argparse
 import errno
 import os
 import shutil
@@ -16,7 +15,8 @@ import unittest
 import wave
 
 sys.path.insert(0, os.path.dirname(__file__))
-from nothing_left_running import converters_in, long_recording, wait_until  # noqa: E402
+from nothing_left_running import (converters_in, long_recording, run_suite,  # noqa: E402
+                                  wait_until)
 
 PROGRAM = None
 RECORDINGS = None
@@ -141,15 +141,5 @@ class FullTemp(unittest.TestCase):
         self.assertEqual(self.leftovers(), [])
 
 
-def main():
-    global PROGRAM, RECORDINGS
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--recordings", required=True, nargs="+")
-    args, rest = parser.parse_known_args()
-    PROGRAM, RECORDINGS = args.program, args.recordings
-    unittest.main(argv=[sys.argv[0], "-v", *rest])
-
-
 if __name__ == "__main__":
-    main()
+    run_suite(sys.modules[__name__])

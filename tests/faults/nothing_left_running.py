@@ -213,17 +213,22 @@ class NothingLeftRunning(unittest.TestCase):
         wait_until(lambda: not converters_in(self.temp), GONE_WITHIN, "the run's converters gone")
 
 
-def main():
-    global PROGRAM, RECORDINGS, SEED
+def run_suite(module, options=()):
+    """Runs the tests of `module` with what the command line gives: the program, the recordings,
+    a seed, and each of `options` (say "--converter"), every value set on the module under its
+    name in capitals (PROGRAM, RECORDINGS, SEED, CONVERTER)."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--recordings", required=True, nargs="+")
     parser.add_argument("--seed", type=int, default=20261214)
+    for option in options:
+        parser.add_argument(option, required=True)
     args, rest = parser.parse_known_args()
-    PROGRAM, RECORDINGS, SEED = args.program, args.recordings, args.seed
-    print(f"seed {SEED}", flush=True)
-    unittest.main(argv=[sys.argv[0], "-v", *rest])
+    for name, value in vars(args).items():
+        setattr(module, name.upper(), value)
+    print(f"seed {args.seed}", flush=True)
+    unittest.main(module=module, argv=[sys.argv[0], "-v", *rest])
 
 
 if __name__ == "__main__":
-    main()
+    run_suite(sys.modules[__name__])

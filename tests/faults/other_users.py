@@ -4,7 +4,6 @@ in, `nobody` swaps every private folder they can for one of their own holding a 
 theirs: the program never runs it, and says that it works in the cache folder instead. Under a
 file size limit (ulimit -f) the program does not die: the files that meet the limit fail with
 "File too large", the others convert, and the private folder is gone at the end."""
-import argparse
 import os
 import resource
 import shutil
@@ -12,6 +11,9 @@ import subprocess
 import sys
 import tempfile
 import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from nothing_left_running import run_suite  # noqa: E402
 
 PROGRAM = None
 # What `nobody` runs the swapper with: Debian's, which every user may run.
@@ -177,16 +179,5 @@ class OtherUsers(unittest.TestCase):
         self.assertEqual(self.run_folders(self.temp), [])
 
 
-def main():
-    global PROGRAM, CONVERTER, RECORDINGS
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--converter", required=True, help="the converter the program embeds")
-    parser.add_argument("--recordings", required=True, nargs="+")
-    args, rest = parser.parse_known_args()
-    PROGRAM, CONVERTER, RECORDINGS = args.program, args.converter, args.recordings
-    unittest.main(argv=[sys.argv[0], "-v", *rest])
-
-
 if __name__ == "__main__":
-    main()
+    run_suite(sys.modules[__name__], ["--converter"])

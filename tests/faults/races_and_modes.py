@@ -5,7 +5,6 @@ who could not read the older one), put a link where a result has just been put (
 where it leads), and keep hidden files from being removed (they are named). Needs root, as CI
 runs: the reader is "nobody", the undeletable folder is made with chattr +a. Seeded: the same
 seed makes the same choices."""
-import argparse
 import os
 import random
 import shutil
@@ -16,6 +15,9 @@ import tempfile
 import threading
 import time
 import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from nothing_left_running import run_suite  # noqa: E402
 
 PROGRAM = None
 RECORDINGS = None
@@ -194,17 +196,5 @@ class RacesAndModes(RaceFixture):
                       lines[0])
 
 
-def main():
-    global PROGRAM, RECORDINGS, SEED
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--recordings", required=True, nargs="+")
-    parser.add_argument("--seed", type=int, default=20261214)
-    args, rest = parser.parse_known_args()
-    PROGRAM, RECORDINGS, SEED = args.program, args.recordings, args.seed
-    print(f"seed {SEED}", flush=True)
-    unittest.main(argv=[sys.argv[0], "-v", *rest])
-
-
 if __name__ == "__main__":
-    main()
+    run_suite(sys.modules[__name__])
