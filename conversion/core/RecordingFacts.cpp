@@ -3,6 +3,7 @@
 #include "AmrFrames.h"
 #include "ByteFields.h"
 #include "RecordingKind.h"
+#include "SafeFiles.h"
 #include <optional>
 #include <QFile>
 #include <QStringDecoder>
@@ -374,10 +375,13 @@ bool RecordingFacts::decodable(const QByteArray& codec)
 
 RecordingFacts RecordingFacts::read(const QString& path)
 {
-    QFile file(path);
+    QFile file;
+    QString why;
     RecordingFacts facts;
-    if (!file.open(QIODevice::ReadOnly)) {
-        facts.kind = RecordingKind::ofFile(path); // tells nothing: Unknown
+    // Never waits on what the name holds by now: a pipe put there tells nothing, and opened as a
+    // file it would hold the run up for good.
+    if (SafeFiles::openSource(file, path, why) != SafeFiles::SourceOpening::Opened) {
+        facts.kind = RecordingKind::unreadable();
         return facts;
     }
     const RecordingKind kind = RecordingKind::of(file.peek(RecordingKind::headBytes));

@@ -105,7 +105,7 @@ RecordingKind RecordingKind::ofFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {Kind::Unknown};
+        return unreadable();
     return of(file.read(headBytes));
 }
 

@@ -26,6 +26,8 @@ public:
     static RecordingKind of(const QByteArray& head);
     // Reads the head of the file at `path`; Unknown when it cannot be read.
     static RecordingKind ofFile(const QString& path);
+    // What a file that cannot be read is: Unknown.
+    static RecordingKind unreadable() { return {Kind::Unknown}; }
 
     Kind kind() const { return m_kind; }
     // For Other: what it is, as a person would name it ("a JPEG picture").

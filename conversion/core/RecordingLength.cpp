@@ -2,6 +2,7 @@
 
 #include "AmrFrames.h"
 #include "RecordingFacts.h"
+#include "SafeFiles.h"
 #include <QFile>
 
 namespace RecordingLength {
@@ -12,8 +13,11 @@ constexpr double wideBandWork = 1.6;
 
 Estimate estimate(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Weighed before the run begins: a pipe put under the name after the look at it must neither
+    // block the start nor be read.
+    QFile file;
+    QString why;
+    if (SafeFiles::openSource(file, path, why) != SafeFiles::SourceOpening::Opened)
         return {};
     const QByteArray head = file.read(16);
     const auto band = AmrFrames::bandOf(head);
