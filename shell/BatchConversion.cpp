@@ -14,6 +14,7 @@
 #include "InterruptSignal.h"
 #include "NativeDiskAccess.h"
 #include "NumberedSteps.h"
+#include "OutcomeWords.h"
 #include "OutputPaths.h"
 #include "PathWildcards.h"
 #include "PlatformError.h"
@@ -75,6 +76,12 @@ BatchConversion::BatchConversion(ProcessStarter& starter, Environment& environme
     QObject::connect(&m_job, &ConversionJob::progressed, &m_job,
                      [this](int waitingFor, const QString& source, double done, int) {
                          progressed(waitingFor, source, done);
+                     });
+    QObject::connect(&m_job, &ConversionJob::stageFailed, &m_job,
+                     [this](ConversionStage stage, const QString& description) {
+                         m_err << "quillmere: " << OutcomeWords::stageFailure(stage, description)
+                               << '\n';
+                         m_err.flush();
                      });
 }
 
@@ -375,14 +382,13 @@ int BatchConversion::run(const Options& options)
     }
 
     m_job.setConverters(options.jobs);
-    const QString failure = m_job.start(m_files, m_steps);
-    if (!failure.isEmpty()) {
-        m_err << "quillmere: " << failure << ". Nothing was converted.\n";
+    if (const Reason failure = m_job.start(m_files)) {
+        m_err << "quillmere: " << OutcomeWords::notBegun(failure) << '\n';
         m_err.flush();
         return SomeFailed;
     }
-    if (const QString note = m_job.stagingNote(); !note.isEmpty()) {
-        m_err << "quillmere: " << note << '\n';
+    if (const Reason& note = m_job.stagingNote()) {
+        m_err << "quillmere: " << OutcomeWords::reason(note) << '\n';
         m_err.flush();
     }
     // The command line's whole life is this run: its loop is the program's.
@@ -460,7 +466,7 @@ void BatchConversion::itemFinished(const ConversionJob::Outcome& outcome)
               << ": already converted\n";
     } else if (outcome.kind != Kind::Skipped) {
         m_out << "failed " << shown(outcome.source) << ": "
-              << ConsoleNames::escaped(RunSummary::reasonOf(outcome)) << '\n';
+              << ConsoleNames::escaped(OutcomeWords::of(outcome)) << '\n';
     }
     flushOut();
 }

@@ -92,7 +92,6 @@ private:
     QStringList m_files;
     QStringList m_listed;     // the entries of the list file, as listed
     QStringList m_subfolders; // each file's folder below the folder given, for --keep-folders
-    NumberedSteps m_steps = NumberedSteps::unreported(QStringLiteral("Converting"));
     ConversionJob m_job;
     // Entries of the folders given that are left out and count as files that failed: names that
     // are no text, pipes, devices, paths no program can be handed.

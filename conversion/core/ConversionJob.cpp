@@ -2,9 +2,8 @@
 
 #include "EmbeddedConverter.h"
 #include "Environment.h"
+#include "Failure.h"
 #include "FileRoutines.h"
-#include "NumberedSteps.h"
-#include "PlatformError.h"
 #include "RecordingLength.h"
 #include "SafeFiles.h"
 #include <algorithm>
@@ -53,22 +52,19 @@ void ConversionJob::clearLeftovers() const
     StagingFolder::clearLeftovers(stagingPlaces());
 }
 
-QString ConversionJob::start(const QStringList& sources, NumberedSteps& steps)
+Reason ConversionJob::start(const QStringList& sources)
 {
     if (m_running)
-        return QString();
-    m_steps = &steps;
+        return {};
     m_stopped = false;
     QByteArray converter;
-    m_steps->step(112, [&] { converter = embeddedConverterBytes(); });
+    if (const auto failure = failureOf([&] { converter = embeddedConverterBytes(); }))
+        failedAt(ConversionStage::LoadConverter, *failure);
     const QStringList places = stagingPlaces();
     // What a killed run left goes before this run adds its own.
     StagingFolder::clearLeftovers(places);
-    try {
-        m_stage.create(places, converter, embeddedConverterFileName());
-    } catch (const PlatformError& e) {
-        return e.description();
-    }
+    if (const Reason failure = m_stage.create(places, converter, embeddedConverterFileName()))
+        return failure;
 
     // The share of the work each file is: the converter's work for its length, from its
     // headers. Only plain files are opened (a pipe would block the run); for the rest, and for
@@ -83,11 +79,11 @@ QString ConversionJob::start(const QStringList& sources, NumberedSteps& steps)
     }
     ConversionQueue::Client& client = *this;
     m_queue = std::make_unique<ConversionQueue>(
-        m_starter, m_stage, steps, client,
+        m_starter, m_stage, client,
         m_converters > 0 ? m_converters : ConversionQueue::defaultConverters(), m_tickMilliseconds);
     m_running = true;
     m_queue->start(sources, weights);
-    return QString();
+    return {};
 }
 
 void ConversionJob::stop()
@@ -135,11 +131,16 @@ void ConversionJob::queueEnded()
     m_running = false;
     // The queue called here from its own deferred call; it goes once that has returned.
     m_queue.release()->deleteLater();
-    m_steps->step(180, [&] {
-        if (!m_stage.remove())
-            throw PlatformError(
-                QStringLiteral("Cannot remove the private folder %1").arg(m_stage.path()));
-    });
-    m_steps = nullptr;
-    emit finished();
+    const QString path = m_stage.path();
+    if (!m_stage.remove())
+        failedAt(ConversionStage::RemovePrivateFolder, path);
+    // After any failure told before it.
+    QMetaObject::invokeMethod(this, &ConversionJob::finished, Qt::QueuedConnection);
+}
+
+void ConversionJob::failedAt(ConversionStage stage, const QString& description)
+{
+    QMetaObject::invokeMethod(
+        this, [this, stage, description] { emit stageFailed(stage, description); },
+        Qt::QueuedConnection);
 }

@@ -9,7 +9,6 @@
 #include <QStringList>
 
 class Environment;
-class NumberedSteps;
 class ProcessStarter;
 
 // One run over a list of recordings, for the window and the command line alike. `start` sets the
@@ -56,10 +55,9 @@ public:
     void setConverters(int converters) { m_converters = converters; }
     void setTickMilliseconds(int milliseconds) { m_tickMilliseconds = milliseconds; }
 
-    // Sets the run up and begins converting `sources`; `steps` reports what fails unexpectedly
-    // until `finished`. Empty when the run has begun; otherwise why it could not (nothing was
-    // converted, and no signal follows).
-    QString start(const QStringList& sources, NumberedSteps& steps);
+    // Sets the run up and begins converting `sources`. None when the run has begun; otherwise
+    // why it could not (nothing was converted, and no signal follows).
+    Reason start(const QStringList& sources);
     // Ends every converter at once; what was delivered stays, nothing more is. `finished` follows.
     void stop();
     // The owner goes: ends the converters and takes the private folder away now, signalling
@@ -69,15 +67,18 @@ public:
     bool stopped() const { return m_stopped; }
     QString privateFolder() const { return m_stage.path(); }
     // What the person should be told of where the run works (the private folder made elsewhere
-    // than in the temporary folder, and why), once `start` has begun the run; empty when nothing.
+    // than in the temporary folder, and why), once `start` has begun the run; None when nothing.
     // The batch conversion says it on standard error; the window may show it.
-    QString stagingNote() const { return m_stage.note(); }
+    const Reason& stagingNote() const { return m_stage.note(); }
 
 signals:
     void itemFinished(int item, const ConversionJob::Outcome& outcome);
     // The item the run waits for, how much of the whole run is done (0 to 1, never less than
     // before), and the ticks it has waited for that item so far.
     void progressed(int waitingFor, const QString& source, double done, int ticks);
+    // A stage failed unexpectedly. Told from the event loop, never from inside the run's work,
+    // so that a box shown for it cannot hold the run halfway through a file.
+    void stageFailed(ConversionStage stage, const QString& description);
     // The run is over and its private folder gone.
     void finished();
 
@@ -89,11 +90,11 @@ private:
     void handOn(int item, const Outcome& outcome) override;
     void advance(int waitingFor, const QString& source, double done, int ticks) override;
     void queueEnded() override;
+    void failedAt(ConversionStage stage, const QString& description) override;
 
     ProcessStarter& m_starter;
     const Environment& m_environment;
     Planner& m_planner;
-    NumberedSteps* m_steps = nullptr;
     StagingFolder m_stage;
     std::unique_ptr<ConversionQueue> m_queue;
     int m_converters = 0;

@@ -1,9 +1,8 @@
 #include "ConversionQueue.h"
 
-#include "ConversionReasons.h"
+#include "Failure.h"
 #include "FileConversion.h"
 #include "FileRoutines.h"
-#include "NumberedSteps.h"
 #include "SafeFiles.h"
 #include "StagingFolder.h"
 #include <algorithm>
@@ -13,11 +12,9 @@
 
 using Kind = ConversionQueue::Outcome::Kind;
 
-ConversionQueue::ConversionQueue(ProcessStarter& starter, StagingFolder& stage,
-                                 NumberedSteps& steps, Client& client, int converters,
-                                 int tickMilliseconds)
-    : m_starter(starter), m_stage(stage), m_steps(steps), m_client(client),
-      m_converters(std::max(1, converters)),
+ConversionQueue::ConversionQueue(ProcessStarter& starter, StagingFolder& stage, Client& client,
+                                 int converters, int tickMilliseconds)
+    : m_starter(starter), m_stage(stage), m_client(client), m_converters(std::max(1, converters)),
       // Finished results wait in the private folder for the ones before them; a few per
       // converter keep every core busy behind one long recording without filling the disk.
       m_ahead(m_converters == 1 ? 1 : 4 * m_converters)
@@ -164,7 +161,7 @@ void ConversionQueue::begin(int item)
     Work& work = m_work[item];
     Outcome& outcome = work.outcome;
     std::optional<Plan> plan;
-    m_steps.step(124, [&] { plan = m_client.plan(item); });
+    guarded(ConversionStage::Plan, [&] { plan = m_client.plan(item); });
     if (!plan) {
         outcome.kind = Kind::Skipped;
         return;
@@ -173,18 +170,24 @@ void ConversionQueue::begin(int item)
     outcome.bitrate = plan->bitrate;
     outcome.result = plan->target;
     work.makeFolder = plan->makeFolder;
-    // A name whose bytes mean no text cannot be handed on as it is.
-    if (m_steps.test(130, [&] { return plan->source.contains(QChar::ReplacementCharacter); })) {
+    // A name whose bytes mean no text cannot be handed on as it is. When that cannot be told,
+    // it is not handed on either.
+    bool nameNotText = true;
+    guarded(ConversionStage::NameCheck,
+            [&] { nameNotText = plan->source.contains(QChar::ReplacementCharacter); });
+    if (nameNotText) {
         outcome.kind = Kind::NameNotHandled;
+        outcome.reason = Reason::Code::NameUnusable;
         return;
     }
     if (plan->target.isEmpty()) {
-        outcome.reason = QStringLiteral("there is no folder to save its MP3 in");
+        outcome.reason = Reason::Code::NoOutputFolder;
         return;
     }
     // A result that would replace a file of the run is no output path at all.
-    m_steps.step(132, [&] { outcome.reason = m_names->refusal(plan->source, plan->target); });
-    if (!outcome.reason.isEmpty()) {
+    guarded(ConversionStage::ResultName,
+            [&] { outcome.reason = m_names->refusal(plan->source, plan->target); });
+    if (outcome.reason) {
         work.refused = true;
         return;
     }
@@ -207,32 +210,29 @@ void ConversionQueue::beginConversion(int item, Work& work)
     work.conversion = std::make_unique<FileConversion>(m_stage, work.slot);
     FileConversion& conversion = *work.conversion;
     if (!m_stage.ready())
-        outcome.reason = QStringLiteral("there is no private folder to convert it in");
-    else
-        // Each step that fails unexpectedly leaves its failure as the item's reason.
-        m_steps.step(152, [&] {
-            outcome.reason = QStringLiteral("it could not be copied to the private folder");
-            outcome.reason = conversion.stageSource(outcome.source);
-        });
-    if (!outcome.reason.isEmpty())
+        outcome.reason = Reason::Code::NoPrivateFolder;
+    else if (!guarded(ConversionStage::Copy,
+                      [&] { outcome.reason = conversion.stageSource(outcome.source); }))
+        outcome.reason = Reason::Code::CopyFailed;
+    if (outcome.reason)
         return;
     connect(&conversion, &FileConversion::ended, this, [this, item] { converterEnded(item); });
     work.converting = true;
     if (conversion.staging()) {
         connect(&conversion, &FileConversion::staged, this,
-                [this, item](const QString& reason) { staged(item, reason); });
+                [this, item](const Reason& reason) { staged(item, reason); });
         return;
     }
     startConverter(work);
 }
 
-void ConversionQueue::staged(int item, const QString& reason)
+void ConversionQueue::staged(int item, const Reason& reason)
 {
     const auto found = m_work.find(item);
     if (m_stopped || found == m_work.end())
         return;
     Work& work = found->second;
-    if (reason.isEmpty()) {
+    if (!reason) {
         startConverter(work);
         if (work.converting)
             return;
@@ -246,13 +246,13 @@ void ConversionQueue::staged(int item, const QString& reason)
 void ConversionQueue::startConverter(Work& work)
 {
     Outcome& outcome = work.outcome;
-    m_steps.step(166, [&] {
-        outcome.reason = QStringLiteral("the converter could not be started");
-        outcome.reason =
-            work.conversion->startConverter(m_starter, outcome.bitrate, outcome.source);
-    });
+    if (!guarded(ConversionStage::StartConverter, [&] {
+            outcome.reason =
+                work.conversion->startConverter(m_starter, outcome.bitrate, outcome.source);
+        }))
+        outcome.reason = Reason::Code::ConverterNotStarted;
     work.waitingToStart = false;
-    if (outcome.reason.isEmpty()) {
+    if (!outcome.reason) {
         work.failedStarts = 0;
         return;
     }
@@ -282,7 +282,7 @@ void ConversionQueue::retryStarts()
         return;
     for (auto& [item, work] : m_work) {
         if (work.waitingToStart && !m_stopped) {
-            work.outcome.reason.clear();
+            work.outcome.reason = {};
             startConverter(work);
         }
     }
@@ -298,11 +298,10 @@ void ConversionQueue::converterEnded(int item)
     if (m_stopped)
         return;
     // Only what the converter made whole is copied to the output path.
-    m_steps.step(170, [&] {
-        work.outcome.reason = QStringLiteral("what the converter made could not be checked");
-        work.outcome.reason = work.conversion->checkResult();
-    });
-    if (work.outcome.reason.isEmpty())
+    if (!guarded(ConversionStage::CheckResult,
+                 [&] { work.outcome.reason = work.conversion->checkResult(); }))
+        work.outcome.reason = Reason::Code::CheckFailed;
+    if (!work.outcome.reason)
         work.outcome.kbpsMade = work.conversion->kbpsMade();
     pump();
 }
@@ -363,11 +362,11 @@ void ConversionQueue::deliver(int item, Work& work)
         outcome.kind = Kind::Skipped;
     } else if (work.conversion && work.conversion->partial()) {
         deliverPart(work, madeFolders);
-    } else if (outcome.reason.isEmpty()) {
+    } else if (!outcome.reason) {
         if (work.makeFolder)
             outcome.reason = makeFolderFor(outcome.result, madeFolders);
     }
-    if (outcome.kind != Kind::Skipped && outcome.reason.isEmpty()) {
+    if (outcome.kind != Kind::Skipped && !outcome.reason) {
         const ResultNames::Claim claim = work.claim ? *work.claim : m_names->claim(outcome.result);
         outcome.result = claim.path;
         outcome.renamed = claim.renamed;
@@ -375,15 +374,11 @@ void ConversionQueue::deliver(int item, Work& work)
         // replaced like any older MP3, so that the same list gives the same names every time.
         // Only an MP3 of the whole recording counts as done for a later run.
         work.conversion->markWhole();
-        m_steps.step(170, [&] {
-            outcome.reason = QStringLiteral("the MP3 could not be put in place");
-            outcome.reason = work.conversion->deliver(claim.path, true);
-        });
-        outcome.kind = outcome.reason.isEmpty() ? Kind::Converted : Kind::Failed;
-        const QString& left = work.conversion->leftBehind();
-        if (!left.isEmpty())
-            outcome.reason += QStringLiteral("; the hidden file %1 could not be removed")
-                                  .arg(QDir::toNativeSeparators(left));
+        if (!guarded(ConversionStage::Deliver,
+                     [&] { outcome.reason = work.conversion->deliver(claim.path, true); }))
+            outcome.reason = Reason::Code::NotPutInPlace;
+        outcome.kind = outcome.reason ? Kind::Failed : Kind::Converted;
+        outcome.leftBehind = work.conversion->leftBehind();
     }
     if (outcome.kind == Kind::Converted || outcome.partSaved) {
         // Known from the open file: the name may already lead elsewhere.
@@ -401,8 +396,8 @@ void ConversionQueue::deliver(int item, Work& work)
         }
     }
     if (work.conversion) {
-        m_steps.step(172, [&] { work.conversion->cleanInput(); });
-        m_steps.step(174, [&] { work.conversion->cleanOutput(); });
+        guarded(ConversionStage::CleanInput, [&] { work.conversion->cleanInput(); });
+        guarded(ConversionStage::CleanOutput, [&] { work.conversion->cleanOutput(); });
         work.conversion.reset();
     }
 }
@@ -421,32 +416,28 @@ void ConversionQueue::deliverPart(Work& work, QStringList& madeFolders)
         const auto identity = SafeFiles::fileIdentity(claim.path);
         outcome.keptOlder = there.isFile() && identity && !m_delivered.contains(*identity);
         if (!outcome.keptOlder)
-            outcome.reason = ConversionReasons::partNotSaved(
-                outcome.reason, there.isDir() ? QStringLiteral("a folder has its name")
-                                              : QStringLiteral("another file has its name"));
+            outcome.partNotSaved =
+                there.isDir() ? Reason::Code::FolderHasName : Reason::Code::FileHasName;
         return;
     }
-    QString failure = work.makeFolder ? makeFolderFor(claim.path, madeFolders) : QString();
-    if (failure.isEmpty())
-        m_steps.step(170, [&] {
-            failure = QStringLiteral("the MP3 could not be put in place");
-            failure = work.conversion->deliver(claim.path, false);
-        });
-    if (!failure.isEmpty()) {
-        outcome.reason = ConversionReasons::partNotSaved(outcome.reason, failure);
+    Reason failure = work.makeFolder ? makeFolderFor(claim.path, madeFolders) : Reason();
+    if (!failure && !guarded(ConversionStage::Deliver,
+                             [&] { failure = work.conversion->deliver(claim.path, false); }))
+        failure = Reason::Code::NotPutInPlace;
+    if (failure) {
+        outcome.partNotSaved = failure;
         return;
     }
     outcome.partSaved = true;
 }
 
-QString ConversionQueue::makeFolderFor(const QString& target, QStringList& made)
+Reason ConversionQueue::makeFolderFor(const QString& target, QStringList& made)
 {
     const QString folder = QFileInfo(target).absolutePath();
     const QString reason = FileRoutines::MakeFolders(folder, &made);
     if (reason.isEmpty())
         return {};
-    return QStringLiteral("the folder %1 cannot be made: %2")
-        .arg(QDir::toNativeSeparators(folder), reason);
+    return Reason::withPath(Reason::Code::FolderNotMade, QDir::toNativeSeparators(folder), reason);
 }
 
 double ConversionQueue::share(int item, const Work* work)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ConversionStage.h"
+#include "Failure.h"
+#include "Reason.h"
 #include "ResultNames.h"
 #include <map>
 #include <memory>
@@ -12,7 +15,6 @@
 #include <QTimer>
 
 class FileConversion;
-class NumberedSteps;
 class ProcessStarter;
 class StagingFolder;
 
@@ -47,10 +49,12 @@ public:
         Kind kind = Kind::Failed;
         QString source;
         QString result;         // where the MP3 went (for Partial, where it went or would go)
-        QString reason;         // why it did not convert
+        Reason reason;          // why it did not convert (for Partial, how much it holds)
         bool renamed = false;   // saved under another name than the usual one
         bool keptOlder = false; // an older MP3 stands where the result should have gone
         bool partSaved = false; // Partial: the MP3 of the part that was read is at `result`
+        Reason partNotSaved;    // Partial: why that MP3 was not saved, when not for an older one
+        QString leftBehind;     // a hidden file beside the result that could not be removed
         int kbpsMade = 0;
         QString bitrate; // as asked
     };
@@ -70,10 +74,12 @@ public:
         virtual void advance(int waitingFor, const QString& source, double done, int ticks) = 0;
         // Every item has been handed on, or the run was stopped: no converter runs any more.
         virtual void queueEnded() = 0;
+        // A stage failed unexpectedly, for the reason given; the item goes on as it can.
+        virtual void failedAt(ConversionStage stage, const QString& description) = 0;
     };
 
-    ConversionQueue(ProcessStarter& starter, StagingFolder& stage, NumberedSteps& steps,
-                    Client& client, int converters, int tickMilliseconds = defaultTick);
+    ConversionQueue(ProcessStarter& starter, StagingFolder& stage, Client& client, int converters,
+                    int tickMilliseconds = defaultTick);
     ~ConversionQueue() override;
 
     // Begins converting items 0 to n-1 (n = sources.size(), each with the share of the whole
@@ -123,7 +129,7 @@ private:
     // Hands an item found done on as done when its result takes the name of the MP3 found;
     // otherwise the item converts after all. False while it converts.
     bool settleDone(int item, Work& work);
-    void staged(int item, const QString& reason);
+    void staged(int item, const Reason& reason);
     void startConverter(Work& work);
     void retryStarts();
     void converterEnded(int item);
@@ -134,13 +140,20 @@ private:
     void deliverPart(Work& work, QStringList& madeFolders);
     // Makes the folder a result goes into, with its parents; why not, when it cannot. `made`
     // gets the folders made, from the top down, even when a deeper one failed.
-    static QString makeFolderFor(const QString& target, QStringList& made);
+    static Reason makeFolderFor(const QString& target, QStringList& made);
+    // Runs a stage's action; false, with the client told, when it failed unexpectedly.
+    template <typename Action> bool guarded(ConversionStage stage, Action&& action)
+    {
+        const std::optional<QString> failure = failureOf(std::forward<Action>(action));
+        if (failure)
+            m_client.failedAt(stage, *failure);
+        return !failure;
+    }
     void tick();
     double share(int item, const Work* work);
 
     ProcessStarter& m_starter;
     StagingFolder& m_stage;
-    NumberedSteps& m_steps;
     Client& m_client;
     int m_converters;
     int m_ahead; // items begun but not yet handed on, at most
@@ -162,8 +175,8 @@ private:
     QTimer m_retry; // a converter that could not start is started again
     bool m_active = false;
     bool m_stopped = false;
-    // A step that fails shows the error box, which lets events run: a converter that ends
-    // meanwhile is taken up by the pump under way instead of overtaking the item it works on.
+    // The owner may show a box when it hears of an item, which lets events run: a converter that
+    // ends meanwhile is taken up by the pump under way instead of overtaking the item it works on.
     bool m_pumping = false;
     bool m_again = false;
 };

@@ -2,7 +2,6 @@
 
 #include "SafeFiles.h"
 #include <cerrno>
-#include <cmath>
 #include <QStringList>
 
 namespace {
@@ -54,67 +53,47 @@ const WriteError writeErrors[] = {
     {EIO, "Input/output error"},         {EROFS, "Read-only file system"},
 };
 
-QString writeFailedText(const QString& why)
-{
-    return QStringLiteral("the converter could not write its MP3 in the private folder: ") + why;
-}
-
 } // namespace
 
 namespace ConversionReasons {
 
-QString refusal(const RecordingFacts& facts)
+Reason refusal(const RecordingFacts& facts)
 {
     const RecordingKind& kind = facts.kind;
     switch (kind.kind()) {
     case RecordingKind::Kind::Empty:
-        return QStringLiteral("it is empty");
+        return Reason::Code::Empty;
     case RecordingKind::Kind::Silk:
-        return QStringLiteral(
-            "it is a SILK voice message, which is not AMR; this program cannot convert it");
+        return Reason::Code::Silk;
     case RecordingKind::Kind::Other:
-        return QStringLiteral("it is not a voice recording: ") + kind.description();
+        return {Reason::Code::NotRecording, kind.description()};
     case RecordingKind::Kind::Mp4:
         // Without its movie box nothing is known of its tracks: the converter will say more.
         if (!facts.hasMovie)
             return {};
         if (facts.soundTracks.isEmpty())
-            return noSound();
+            return Reason::Code::NoSound;
         if (facts.soundTrack >= 0)
             return {};
-        return QStringLiteral("its sound is stored in a form this program cannot read (%1)")
-            .arg(QString::fromLatin1(facts.soundTracks.first()).trimmed());
+        return {Reason::Code::UnsupportedSound,
+                QString::fromLatin1(facts.soundTracks.first()).trimmed()};
     default:
         return {};
     }
 }
 
-QString failure(const RecordingKind& kind, const QByteArray& converterLog, const QString& input)
+Reason failure(const RecordingKind& kind, const QByteArray& converterLog, const QString& input)
 {
-    const QString remark = lastRemark(converterLog, input);
     if (converterLog.contains("does not contain any stream") ||
         converterLog.contains("matches no streams") ||
         converterLog.contains("Output file is empty"))
-        return noSound();
+        return Reason::Code::NoSound;
     if (kind.kind() == RecordingKind::Kind::Unknown)
-        return QStringLiteral("it is not a voice recording: the converter does not know its kind");
-    return remark.isEmpty() ? QStringLiteral("it is damaged")
-                            : QStringLiteral("it is damaged: ") + remark;
+        return Reason::Code::UnknownKind;
+    return {Reason::Code::Damaged, lastRemark(converterLog, input)};
 }
 
-QString noSound()
-{
-    return QStringLiteral("it holds no sound");
-}
-
-QString stopped(const QString& how)
-{
-    if (how.isEmpty())
-        return QStringLiteral("the converter stopped before the end");
-    return QStringLiteral("the converter stopped: ") + how;
-}
-
-QString writeFailure(const QByteArray& converterLog, const QString& input)
+Reason writeFailure(const QByteArray& converterLog, const QString& input)
 {
     const QStringList lines =
         QString::fromUtf8(converterLog).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -127,40 +106,16 @@ QString writeFailure(const QByteArray& converterLog, const QString& input)
             // Said of the copy it reads (a failing disk), it is no write; nor is the recording
             // damaged.
             if (!input.isEmpty() && line.contains(input))
-                return QStringLiteral(
-                           "the converter could not read the recording's copy in the private "
-                           "folder: ") +
-                       SafeFiles::reasonText(error.code);
-            return writeFailedText(SafeFiles::reasonText(error.code));
+                return {Reason::Code::CopyUnreadable, SafeFiles::reasonText(error.code)};
+            return {Reason::Code::WriteFailed, SafeFiles::reasonText(error.code)};
         }
     }
     return {};
 }
 
-QString privateFolderFull()
+Reason privateFolderFull()
 {
-    return writeFailedText(SafeFiles::reasonText(ENOSPC));
-}
-
-QString partial(double made, double promised, bool cutShort)
-{
-    return QStringLiteral("only %1 of %2 could be read; %3")
-        .arg(lengthText(made), lengthText(promised),
-             cutShort ? QStringLiteral("the rest is missing: the file is cut short")
-                      : QStringLiteral("the rest is damaged"));
-}
-
-QString partNotSaved(const QString& reason, const QString& why)
-{
-    return reason + QStringLiteral("; what could be read was not saved: ") + why;
-}
-
-QString lengthText(double seconds)
-{
-    if (seconds < 59.95)
-        return QStringLiteral("%1 s").arg(seconds, 0, 'f', 1);
-    const auto whole = qint64(std::llround(seconds));
-    return QStringLiteral("%1 min %2 s").arg(whole / 60).arg(whole % 60);
+    return {Reason::Code::WriteFailed, SafeFiles::reasonText(ENOSPC)};
 }
 
 } // namespace ConversionReasons

@@ -116,29 +116,29 @@ QStringList FileConversion::converterArguments(const QString& input, int soundTr
                        output};
 }
 
-QString FileConversion::stageSource(const QString& source)
+Reason FileConversion::stageSource(const QString& source)
 {
     const QFileInfo info(source);
     if (!info.exists() && !info.isSymLink())
-        return QStringLiteral("it no longer exists");
+        return Reason::Code::Missing;
     if (info.isDir())
-        return QStringLiteral("it is a folder");
+        return Reason::Code::Folder;
     // Only a plain file is read: a device or a pipe could block the run or never end. The look
     // by name only words the common cases; the open file itself decides, whatever was put under
     // the name in between.
     if (!info.isFile() && info.exists())
-        return QStringLiteral("it is not a regular file");
+        return Reason::Code::NotRegular;
     if (!info.exists())
-        return QStringLiteral("it no longer exists (a link that leads nowhere)");
+        return Reason::Code::LinkGone;
     auto in = std::make_unique<QFile>();
     QString why;
     switch (SafeFiles::openSource(*in, source, why)) {
     case SafeFiles::SourceOpening::Opened:
         break;
     case SafeFiles::SourceOpening::NotRegular:
-        return QStringLiteral("it is not a regular file");
+        return Reason::Code::NotRegular;
     case SafeFiles::SourceOpening::Failed:
-        return QStringLiteral("it cannot be read: ") + why;
+        return {Reason::Code::Unreadable, why};
     }
     // The time of the very file that is copied, for the MP3 and its tag.
     m_recordingTime = in->fileTime(QFileDevice::FileModificationTime);
@@ -146,34 +146,34 @@ QString FileConversion::stageSource(const QString& source)
     auto out = std::make_unique<QFile>(m_stage.inputPath(m_slot));
     out->remove();
     if (!out->open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return QStringLiteral("the private folder cannot be written: ") + out->errorString();
+        return {Reason::Code::PrivateFolderUnwritable, out->errorString()};
     m_copyFrom = std::move(in);
     m_copyTo = std::move(out);
     m_length = AmrLength();
     bool complete = false;
-    const QString failure = copySlice(complete);
-    if (!failure.isEmpty() || complete) {
+    const Reason failure = copySlice(complete);
+    if (failure || complete) {
         endStaging();
-        return failure.isEmpty() ? judgeStaged() : failure;
+        return failure ? failure : judgeStaged();
     }
     QMetaObject::invokeMethod(this, &FileConversion::continueStaging, Qt::QueuedConnection);
     return {};
 }
 
-QString FileConversion::copySlice(bool& complete)
+Reason FileConversion::copySlice(bool& complete)
 {
     const QString failure = copyPart(*m_copyFrom, *m_copyTo, copySliceBytes, complete, &m_length);
     if (!failure.isEmpty())
-        return QStringLiteral("it could not be copied to the private folder: ") + failure;
+        return {Reason::Code::CopyFailed, failure};
     return {};
 }
 
-QString FileConversion::judgeStaged()
+Reason FileConversion::judgeStaged()
 {
     // What the copy holds decides, not the name: phones and messengers name files loosely.
     m_facts = RecordingFacts::read(m_stage.inputPath(m_slot));
-    const QString refusal = ConversionReasons::refusal(m_facts);
-    if (!refusal.isEmpty())
+    const Reason refusal = ConversionReasons::refusal(m_facts);
+    if (refusal)
         return refusal;
     // An AMR recording was measured on the way through: it is never read again for it.
     m_seconds =
@@ -186,13 +186,13 @@ void FileConversion::continueStaging()
     if (!staging())
         return;
     bool complete = false;
-    const QString failure = copySlice(complete);
-    if (failure.isEmpty() && !complete) {
+    const Reason failure = copySlice(complete);
+    if (!failure && !complete) {
         QMetaObject::invokeMethod(this, &FileConversion::continueStaging, Qt::QueuedConnection);
         return;
     }
     endStaging();
-    emit staged(failure.isEmpty() ? judgeStaged() : failure);
+    emit staged(failure ? failure : judgeStaged());
 }
 
 void FileConversion::endStaging()
@@ -203,8 +203,8 @@ void FileConversion::endStaging()
     m_copyTo.reset();
 }
 
-QString FileConversion::startConverter(ProcessStarter& starter, const QString& bitrate,
-                                       const QString& source)
+Reason FileConversion::startConverter(ProcessStarter& starter, const QString& bitrate,
+                                      const QString& source)
 {
     QFile::remove(m_stage.outputPath(m_slot));
     QFile::remove(m_stage.progressPath(m_slot));
@@ -224,7 +224,7 @@ QString FileConversion::startConverter(ProcessStarter& starter, const QString& b
         m_child = starter.start(m_stage.converterPath(), arguments, m_stage.errorLogPath(m_slot),
                                 m_stage.descriptor());
     } catch (const PlatformError& e) {
-        return QStringLiteral("the converter could not be started: ") + e.description();
+        return {Reason::Code::ConverterNotStarted, e.description()};
     }
     m_started = true;
     connect(m_child.get(), &ChildProcess::ended, this, &FileConversion::ended);
@@ -265,22 +265,22 @@ double FileConversion::fractionDone()
     return qBound(0.0, m_position / m_seconds, 1.0);
 }
 
-QString FileConversion::checkResult()
+Reason FileConversion::checkResult()
 {
     m_kbpsMade = 0;
     m_partial = false;
     if (!m_started || !m_child)
-        return QStringLiteral("the converter did not run");
+        return Reason::Code::ConverterDidNotRun;
     const int exitCode = m_child->exitCode();
     if (exitCode < 0)
-        return ConversionReasons::stopped(SafeFiles::signalText(m_child->endSignal()));
+        return {Reason::Code::ConverterStopped, SafeFiles::signalText(m_child->endSignal())};
     // A write the system refused in the private folder is named as such, whatever the file and
     // however the converter ended (it may end well, or call its output empty): its MP3 is not
     // whole, and the recording is not to blame.
     const QByteArray log = converterLog();
     const QString input = m_stage.inputPath(m_slot);
-    const QString refused = ConversionReasons::writeFailure(log, input);
-    if (!refused.isEmpty())
+    const Reason refused = ConversionReasons::writeFailure(log, input);
+    if (refused)
         return refused;
     // A good recording fails too when the private folder's disk fills: that is said instead.
     // Looked at only for an MP3 that is not whole, not for every file.
@@ -290,14 +290,14 @@ QString FileConversion::checkResult()
                       : ConversionReasons::failure(m_facts.kind, log, input);
     const Mp3Audio made = Mp3Audio::read(m_stage.outputPath(m_slot));
     if (made.audioFrames == 0)
-        return full() ? ConversionReasons::privateFolderFull() : ConversionReasons::noSound();
+        return full() ? ConversionReasons::privateFolderFull() : Reason(Reason::Code::NoSound);
     const double promised = m_facts.promisedSeconds;
     if (promised > 0 &&
         promised - made.seconds > std::max(shortBySeconds, promised * shortByShare)) {
         if (full())
             return ConversionReasons::privateFolderFull();
         m_partial = true;
-        return ConversionReasons::partial(made.seconds, promised, m_facts.cutShort);
+        return Reason::partial(made.seconds, promised, m_facts.cutShort);
     }
     m_kbpsMade = made.firstKbps;
     return {};
@@ -309,25 +309,23 @@ QByteArray FileConversion::converterLog() const
     return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
 }
 
-QString FileConversion::deliver(const QString& target, bool mayReplace)
+Reason FileConversion::deliver(const QString& target, bool mayReplace)
 {
     m_deliveredIdentity.reset();
     m_leftBehind.clear();
     QFile in(m_stage.outputPath(m_slot));
     if (!in.open(QIODevice::ReadOnly))
-        return QStringLiteral("the converted file is missing: ") + in.errorString();
+        return {Reason::Code::ConvertedMissing, in.errorString()};
     const bool replacing = mayReplace && QFileInfo::exists(target);
 
     // Kept apart: a file opened on its descriptor may forget the name it was given.
-    QString partName;
-    try {
-        partName = m_stage.noteHiddenFileBeside(target);
-    } catch (const PlatformError& e) {
-        return e.description();
-    }
+    Reason unnoted;
+    const QString partName = m_stage.noteHiddenFileBeside(target, unnoted);
+    if (unnoted)
+        return unnoted;
     // Said of the MP3, or the system's bare words would read as being about the recording.
     const auto notWritten = [](const QString& why) {
-        return QStringLiteral("the MP3 cannot be written: ") + why;
+        return Reason(Reason::Code::Mp3NotWritten, why);
     };
     // Its owner and rights are the older MP3's from the start: a result that replaces a private
     // MP3 is never readable by others for a moment.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AmrLength.h"
+#include "Reason.h"
 #include "RecordingFacts.h"
 #include <memory>
 #include <optional>
@@ -20,8 +21,7 @@ struct Mp3Tags;
 // One file through the embedded converter: its copy in the private folder, the converter's run,
 // the check of what came out, and the delivery of the MP3 under the promises about the user's
 // files. It knows no window: the window's run and the batch conversion both drive it, one per
-// converter running at a time. Each step answers with an empty text, or with why it failed in
-// words a person understands.
+// converter running at a time. Each step answers with no reason, or with why it failed.
 class FileConversion : public QObject
 {
     Q_OBJECT
@@ -32,16 +32,16 @@ public:
 
     // Copies the source into the private folder. A long recording is copied a slice per turn
     // of the event loop, so that the window, the bar and Stop go on meanwhile: `staging` is
-    // then true when this returns, and `staged` follows. Empty, or why it cannot be copied.
-    QString stageSource(const QString& source);
+    // then true when this returns, and `staged` follows. None, or why it cannot be copied.
+    Reason stageSource(const QString& source);
     bool staging() const { return m_copyFrom != nullptr; }
     // Starts the converter on the staged copy of `source`; `ended` follows once it has ended.
-    QString startConverter(ProcessStarter& starter, const QString& bitrate, const QString& source);
+    Reason startConverter(ProcessStarter& starter, const QString& bitrate, const QString& source);
     bool running() const;
     // How far the converter has got through the recording, 0 to 1 (0 while that is unknown).
     double fractionDone();
     // Whether what the converter made is an MP3 with all the sound of the recording in it.
-    QString checkResult();
+    Reason checkResult();
     // After a check that failed: whether the MP3 holds sound, only less than the recording's
     // headers promise (the reason says how much). It may be kept where it replaces nothing.
     bool partial() const { return m_partial; }
@@ -50,7 +50,7 @@ public:
     // Puts the MP3 at `target`: written beside it under a hidden name, with its rights, owner
     // and the recording's modification time (on Windows its creation time too), and renamed
     // over it only once complete. Without `mayReplace` an existing file there is never replaced.
-    QString deliver(const QString& target, bool mayReplace);
+    Reason deliver(const QString& target, bool mayReplace);
     // The file the last delivery put in place, as it was while open; nothing when it failed.
     std::optional<std::pair<quint64, quint64>> deliveredIdentity() const
     {
@@ -80,16 +80,16 @@ public:
 
 signals:
     void ended();
-    // The copy of a long recording is complete (`reason` empty), or failed for that reason.
-    void staged(const QString& reason);
+    // The copy of a long recording is complete (`reason` None), or failed for that reason.
+    void staged(const Reason& reason);
 
 private:
     // Copies the next slice; the copy's end when there is no more.
-    QString copySlice(bool& complete);
+    Reason copySlice(bool& complete);
     void continueStaging();
     void endStaging();
     // Refuses what the staged copy shows is no recording to convert; notes its facts.
-    QString judgeStaged();
+    Reason judgeStaged();
     QByteArray converterLog() const;
 
     StagingFolder& m_stage;

@@ -1,6 +1,7 @@
 #include "RecordingKind.h"
 
 #include "AmrFrames.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -13,28 +14,34 @@ struct Signature
     const char* description;
 };
 
-// Files people mistake for recordings, by their own signatures.
+// Files people mistake for recordings, by their own signatures. What they are is said in the
+// person's language where the reason is worded: marked here for the translators.
 const Signature others[] = {
-    {0, QByteArrayLiteral("\xFF\xD8\xFF"), "a JPEG picture"},
-    {0, QByteArrayLiteral("\x89PNG\r\n\x1A\n"), "a PNG picture"},
-    {0, QByteArrayLiteral("GIF8"), "a GIF picture"},
-    {0, QByteArrayLiteral("%PDF-"), "a PDF document"},
-    {0, QByteArrayLiteral("PK\x03\x04"), "a ZIP archive (or an Office document)"},
-    {0, QByteArrayLiteral("Rar!\x1A\x07"), "a RAR archive"},
-    {0, QByteArrayLiteral("7z\xBC\xAF\x27\x1C"), "a 7-Zip archive"},
-    {0, QByteArrayLiteral("\x1F\x8B"), "a gzip archive"},
-    {0, QByteArrayLiteral("ID3"), "an MP3 file"},
-    {0, QByteArrayLiteral("fLaC"), "a FLAC file"},
-    {0, QByteArrayLiteral("\x1A\x45\xDF\xA3"), "a Matroska or WebM video"},
-    {0, QByteArrayLiteral("\x30\x26\xB2\x75\x8E\x66\xCF\x11"), "a Windows Media file"},
+    {0, QByteArrayLiteral("\xFF\xD8\xFF"), QT_TRANSLATE_NOOP("RecordingKind", "a JPEG picture")},
+    {0, QByteArrayLiteral("\x89PNG\r\n\x1A\n"),
+     QT_TRANSLATE_NOOP("RecordingKind", "a PNG picture")},
+    {0, QByteArrayLiteral("GIF8"), QT_TRANSLATE_NOOP("RecordingKind", "a GIF picture")},
+    {0, QByteArrayLiteral("%PDF-"), QT_TRANSLATE_NOOP("RecordingKind", "a PDF document")},
+    {0, QByteArrayLiteral("PK\x03\x04"),
+     QT_TRANSLATE_NOOP("RecordingKind", "a ZIP archive (or an Office document)")},
+    {0, QByteArrayLiteral("Rar!\x1A\x07"), QT_TRANSLATE_NOOP("RecordingKind", "a RAR archive")},
+    {0, QByteArrayLiteral("7z\xBC\xAF\x27\x1C"),
+     QT_TRANSLATE_NOOP("RecordingKind", "a 7-Zip archive")},
+    {0, QByteArrayLiteral("\x1F\x8B"), QT_TRANSLATE_NOOP("RecordingKind", "a gzip archive")},
+    {0, QByteArrayLiteral("ID3"), QT_TRANSLATE_NOOP("RecordingKind", "an MP3 file")},
+    {0, QByteArrayLiteral("fLaC"), QT_TRANSLATE_NOOP("RecordingKind", "a FLAC file")},
+    {0, QByteArrayLiteral("\x1A\x45\xDF\xA3"),
+     QT_TRANSLATE_NOOP("RecordingKind", "a Matroska or WebM video")},
+    {0, QByteArrayLiteral("\x30\x26\xB2\x75\x8E\x66\xCF\x11"),
+     QT_TRANSLATE_NOOP("RecordingKind", "a Windows Media file")},
     {0,
      QByteArrayLiteral("\x7F"
                        "ELF"),
-     "a program"},
-    {0, QByteArrayLiteral("MZ"), "a Windows program"},
-    {0, QByteArrayLiteral("{\\rtf"), "an RTF document"},
-    {8, QByteArrayLiteral("WEBP"), "a WebP picture"},
-    {8, QByteArrayLiteral("AVI "), "an AVI video"},
+     QT_TRANSLATE_NOOP("RecordingKind", "a program")},
+    {0, QByteArrayLiteral("MZ"), QT_TRANSLATE_NOOP("RecordingKind", "a Windows program")},
+    {0, QByteArrayLiteral("{\\rtf"), QT_TRANSLATE_NOOP("RecordingKind", "an RTF document")},
+    {8, QByteArrayLiteral("WEBP"), QT_TRANSLATE_NOOP("RecordingKind", "a WebP picture")},
+    {8, QByteArrayLiteral("AVI "), QT_TRANSLATE_NOOP("RecordingKind", "an AVI video")},
 };
 
 bool at(const QByteArray& head, int offset, const QByteArray& bytes)
@@ -92,12 +99,12 @@ RecordingKind RecordingKind::of(const QByteArray& head)
             return {Kind::Other, QString::fromLatin1(other.description)};
     }
     if (mpegAudio(head))
-        return {Kind::Other, QStringLiteral("an MP3 file")};
+        return {Kind::Other, QStringLiteral(QT_TRANSLATE_NOOP("RecordingKind", "an MP3 file"))};
     const QByteArray start = head.trimmed().left(15).toLower();
     if (start.startsWith("<!doctype html") || start.startsWith("<html"))
-        return {Kind::Other, QStringLiteral("a web page")};
+        return {Kind::Other, QStringLiteral(QT_TRANSLATE_NOOP("RecordingKind", "a web page"))};
     if (looksLikeText(head))
-        return {Kind::Other, QStringLiteral("a text file")};
+        return {Kind::Other, QStringLiteral(QT_TRANSLATE_NOOP("RecordingKind", "a text file"))};
     return {Kind::Unknown};
 }
 

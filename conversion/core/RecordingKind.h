@@ -30,7 +30,8 @@ public:
     static RecordingKind unreadable() { return {Kind::Unknown}; }
 
     Kind kind() const { return m_kind; }
-    // For Other: what it is, as a person would name it ("a JPEG picture").
+    // For Other: what it is, as a person would name it ("a JPEG picture"), in English: the
+    // source text of its translation in the context "RecordingKind".
     QString description() const { return m_description; }
     // Whether the converter should be given the file at all.
     bool worthConverting() const;

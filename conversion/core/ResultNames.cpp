@@ -23,7 +23,7 @@ QString ResultNames::samePlaceKey(const QString& path)
                            info.fileName());
 }
 
-QString ResultNames::refusal(const QString& source, const QString& target) const
+Reason ResultNames::refusal(const QString& source, const QString& target) const
 {
     const auto identity = fileIdentity(target);
     if (!m_items.contains(samePlaceKey(target)) && !(identity && m_itemFiles.contains(*identity)))
@@ -31,9 +31,8 @@ QString ResultNames::refusal(const QString& source, const QString& target) const
     const auto sourceIdentity = fileIdentity(source);
     if (samePlaceKey(source) == samePlaceKey(target) ||
         (identity && sourceIdentity && *identity == *sourceIdentity))
-        return QStringLiteral("its MP3 would replace the file itself");
-    return QStringLiteral("its MP3 would replace %1, which is itself on the list")
-        .arg(QDir::toNativeSeparators(target));
+        return Reason::Code::ReplacesItself;
+    return Reason::withPath(Reason::Code::ReplacesListed, QDir::toNativeSeparators(target));
 }
 
 bool ResultNames::taken(const QString& path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Reason.h"
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -16,8 +17,8 @@ class ResultNames
 public:
     explicit ResultNames(const QStringList& itemsOfTheRun);
 
-    // Why the result of `source` may not be written at `target`, or empty when it may.
-    QString refusal(const QString& source, const QString& target) const;
+    // Why the result of `source` may not be written at `target`; None when it may.
+    Reason refusal(const QString& source, const QString& target) const;
 
     struct Claim
     {

@@ -3,7 +3,6 @@
 #include "Environment.h"
 #include "FileRoutines.h"
 #include "FileSystem.h"
-#include "PlatformError.h"
 #include "SafeFiles.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -32,20 +31,21 @@ QString hiddenFilePrefix(qint64 pid)
 enum class Unfit { No, ForbidsPrograms, OpenToOthers };
 
 bool tryCreate(const QString& place, std::unique_ptr<QTemporaryDir>& dir, CheckedFolder& folder,
-               FileLock& lock, QString& reason, Unfit& unfit)
+               FileLock& lock, Reason& reason, Unfit& unfit)
 {
     if (!QFileInfo(place).isDir()) {
-        reason = SafeFiles::reasonText(QFileInfo::exists(place) ? ENOTDIR : ENOENT);
+        reason = {Reason::Code::System,
+                  SafeFiles::reasonText(QFileInfo::exists(place) ? ENOTDIR : ENOENT)};
         return false;
     }
     if (!SafeFiles::programsMayRun(place)) {
         unfit = Unfit::ForbidsPrograms;
-        reason = QStringLiteral("programs may not run from there");
+        reason = Reason::Code::ProgramsMayNotRun;
         return false;
     }
     if (SafeFiles::othersMayReplaceIn(place)) {
         unfit = Unfit::OpenToOthers;
-        reason = QStringLiteral("other users may replace what it holds");
+        reason = Reason::Code::OthersMayReplace;
         return false;
     }
     // Another copy clearing leftovers may take a folder between its making and its locking, as a
@@ -56,7 +56,7 @@ bool tryCreate(const QString& place, std::unique_ptr<QTemporaryDir>& dir, Checke
             StagingFolder::namePrefix + QString::number(QCoreApplication::applicationPid()) +
             QStringLiteral("-XXXXXX")));
         if (!dir->isValid()) {
-            reason = dir->errorString();
+            reason = {Reason::Code::System, dir->errorString()};
             dir.reset();
             return false;
         }
@@ -66,12 +66,14 @@ bool tryCreate(const QString& place, std::unique_ptr<QTemporaryDir>& dir, Checke
             dir->setAutoRemove(false);
             dir.reset();
             unfit = Unfit::OpenToOthers;
-            reason = QStringLiteral("the folder made there was replaced: ") + wrong;
+            reason = {Reason::Code::FolderReplaced, wrong};
             return false;
         }
-        if (lock.take(QDir(dir->path()).filePath(StagingFolder::lockName), true, &reason) ==
+        QString why;
+        if (lock.take(QDir(dir->path()).filePath(StagingFolder::lockName), true, &why) ==
             FileLock::Outcome::Taken)
             return true;
+        reason = {Reason::Code::System, why};
         folder.close();
         dir->setAutoRemove(false);
         dir.reset();
@@ -141,12 +143,12 @@ QString StagingFolder::errorLogPath(int slot) const
     return slotName(QStringLiteral("errors.txt"), slot);
 }
 
-void StagingFolder::create(const QStringList& places, const QByteArray& converter,
-                           const QString& converterName)
+Reason StagingFolder::create(const QStringList& places, const QByteArray& converter,
+                             const QString& converterName)
 {
     remove();
-    m_note.clear();
-    QString firstReason;
+    m_note = {};
+    Reason firstReason;
     bool openToOthers = false;
     std::unique_ptr<QTemporaryDir> dir;
     for (const QString& place : places) {
@@ -155,19 +157,17 @@ void StagingFolder::create(const QStringList& places, const QByteArray& converte
         // The fallbacks are the program's own and may be made; the temporary folder may not.
         if (place != places.first())
             QDir().mkpath(place);
-        QString reason;
+        Reason reason;
         Unfit unfit = Unfit::No;
         if (tryCreate(place, dir, m_folder, m_lock, reason, unfit)) {
             if (openToOthers)
-                m_note = QStringLiteral("other users may replace what %1 holds, so the private "
-                                        "folder is in %2 instead")
-                             .arg(QDir::toNativeSeparators(places.first()),
-                                  QDir::toNativeSeparators(place));
+                m_note = Reason::withPath(Reason::Code::PrivateFolderElsewhere,
+                                          QDir::toNativeSeparators(places.first()),
+                                          QDir::toNativeSeparators(place));
             break;
         }
-        if (firstReason.isEmpty())
-            firstReason =
-                QStringLiteral("Cannot make a private folder in %1: %2").arg(place, reason);
+        if (!firstReason)
+            firstReason = Reason::because(Reason::Code::PrivateFolderNotMade, place, reason);
         openToOthers = openToOthers || unfit == Unfit::OpenToOthers;
         // Only a place unfit for the converter sends the run elsewhere; a temporary folder that
         // is missing or closed is the user's to mend, and is said as it is.
@@ -175,18 +175,14 @@ void StagingFolder::create(const QStringList& places, const QByteArray& converte
             break;
     }
     if (!dir)
-        throw PlatformError(firstReason.isEmpty()
-                                ? QStringLiteral("There is no temporary folder to work in.")
-                                : firstReason,
-                            PlatformError::PathNotFound);
+        return firstReason ? firstReason : Reason(Reason::Code::NoTemporaryFolder);
 
     const QString path = QDir::toNativeSeparators(dir->path());
     // The command line quotes every path; a quote inside one would split it elsewhere.
     if (path.contains(QLatin1Char('"'))) {
         m_lock.release();
         m_folder.close();
-        throw PlatformError(
-            QStringLiteral("The temporary folder %1 has a double quote in its path").arg(path));
+        return Reason::withPath(Reason::Code::QuoteInPath, path);
     }
     m_dir = std::move(dir);
     m_path = path;
@@ -197,15 +193,13 @@ void StagingFolder::create(const QStringList& places, const QByteArray& converte
     const QString failure = m_folder.writeProgram(converterName, converter);
     if (!failure.isEmpty()) {
         remove();
-        throw PlatformError(
-            QStringLiteral("Cannot write the converter in the private folder %1: %2")
-                .arg(path, failure),
-            PlatformError::PermissionDenied);
+        return Reason::withPath(Reason::Code::ConverterNotWritten, path, failure);
     }
     m_ready = true;
+    return {};
 }
 
-QString StagingFolder::noteHiddenFileBeside(const QString& target)
+QString StagingFolder::noteHiddenFileBeside(const QString& target, Reason& failure)
 {
     const QFileInfo info(target);
     const QString name = info.absolutePath() + QLatin1Char('/') +
@@ -222,13 +216,11 @@ QString StagingFolder::noteHiddenFileBeside(const QString& target)
     // meanwhile. All it would add is a listing for a hidden file that outlives a crash of the whole
     // machine; such a file replaces no result, and an older MP3's replacement is still synced
     // before its rename.
-    QString failure;
+    failure = {};
     if (!journal.open(QIODevice::WriteOnly | QIODevice::Append) ||
         journal.write(name.toUtf8().toPercentEncoding("/") + '\n') < 0 || !journal.flush())
-        failure = journal.errorString();
-    if (!failure.isEmpty())
-        throw PlatformError(
-            QStringLiteral("Cannot write in the private folder %1: %2").arg(m_path, failure));
+        failure =
+            Reason::withPath(Reason::Code::PrivateFolderUnwritable, m_path, journal.errorString());
     return name;
 }
 

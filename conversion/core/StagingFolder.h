@@ -3,6 +3,7 @@
 #include "CheckedFolder.h"
 #include "FileLock.h"
 #include "PathRoutines.h"
+#include "Reason.h"
 #include <memory>
 #include <QByteArray>
 #include <QString>
@@ -34,10 +35,10 @@ public:
     // Makes a new folder in the first of `places` that takes one, lets programs run and lets no
     // other user replace what it holds, and writes the converter into it with its run bit. The
     // folder is opened and checked to be the user's own once made, and stays open until removed:
-    // the converter is written, and started, through it. Throws PlatformError naming the first
-    // place and the system's reason when none does; nothing is left behind then.
-    void create(const QStringList& places, const QByteArray& converter,
-                const QString& converterName);
+    // the converter is written, and started, through it. When none does: why not, naming the
+    // first place, and nothing is left behind; None when the folder is made.
+    Reason create(const QStringList& places, const QByteArray& converter,
+                  const QString& converterName);
     // True from a successful create until remove: the converter in it is the one written here.
     bool ready() const { return m_ready; }
 
@@ -45,10 +46,10 @@ public:
     // The open folder, for the converter's start (ProcessStarter's `programFolder`); -1 where the
     // system has no folder descriptors, or before create.
     int descriptor() const { return m_folder.descriptor(); }
-    // What the run should tell the person of where it works, as a sentence without its full stop;
-    // empty when the folder is where it is expected. Said when the temporary folder was left for
-    // another place because other users may replace what it holds.
-    QString note() const { return m_note; }
+    // What the run should tell the person of where it works; None when the folder is where it
+    // is expected. Told when the temporary folder was left for another place because other users
+    // may replace what it holds.
+    const Reason& note() const { return m_note; }
     QString converterPath() const;
     // The converter's input, output, progress report and error log for one of the files in work;
     // the first keeps the classic names.
@@ -59,8 +60,8 @@ public:
     QString errorLogPath(int slot = 0) const;
 
     // A fresh name for a hidden file beside `target`, short enough for any file system, noted
-    // in the folder's list before it is made.
-    QString noteHiddenFileBeside(const QString& target);
+    // in the folder's list before it is made; `failure` says why it could not be noted.
+    QString noteHiddenFileBeside(const QString& target, Reason& failure);
 
     // Removes the folder with everything in it; true when it is gone (or was never made).
     bool remove();
@@ -81,7 +82,7 @@ private:
     FileLock m_lock;
     QString m_path;
     QString m_converterName;
-    QString m_note;
+    Reason m_note;
     int m_hiddenFiles = 0;
     bool m_ready = false;
 };

@@ -5,6 +5,7 @@
 #include "FileRoutines.h"
 #include "MessageBoxes.h"
 #include "MomentLog.h"
+#include "OutcomeWords.h"
 #include "OutputDestination.h"
 #include "PointerState.h"
 #include "ProcedurePaths.h"
@@ -22,6 +23,39 @@
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
+
+// The line of the click's procedure at which each part of the job's work stands.
+int lineOf(ConversionStage stage)
+{
+    switch (stage) {
+    case ConversionStage::LoadConverter:
+        return 112;
+    case ConversionStage::Plan:
+        return 124;
+    case ConversionStage::NameCheck:
+        return 130;
+    case ConversionStage::ResultName:
+        // Where the file at the output path would be deleted: the check guards that.
+        return 142;
+    case ConversionStage::Copy:
+        return 152;
+    case ConversionStage::StartConverter:
+        return 166;
+    case ConversionStage::CheckResult:
+        // Between the converter's end and the copy of its output, where the output path is
+        // decided on.
+        return 168;
+    case ConversionStage::Deliver:
+        return 170;
+    case ConversionStage::CleanInput:
+        return 172;
+    case ConversionStage::CleanOutput:
+        return 174;
+    case ConversionStage::RemovePrivateFolder:
+        return 180;
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -43,6 +77,7 @@ ConversionRun::ConversionRun(ConversionControls controls, const QAbstractItemMod
             [this](int, const QString& source, double done, int ticks) {
                 progressed(source, done, ticks);
             });
+    connect(&m_job, &ConversionJob::stageFailed, this, &ConversionRun::stageFailed);
     connect(&m_job, &ConversionJob::finished, this, &ConversionRun::finish, Qt::QueuedConnection);
     // Emptying the list ends the run, even when new items come in after.
     connect(&m_list, &QAbstractItemModel::modelReset, this, &ConversionRun::stop);
@@ -183,10 +218,10 @@ bool ConversionRun::begin()
         sources << index.data(Qt::DisplayRole).toString();
     }
     m_job.setConverters(converters());
-    const QString failure = m_job.start(sources, steps);
-    if (!failure.isEmpty()) {
+    const Reason failure = m_job.start(sources);
+    if (failure) {
         // Said once, and nothing is converted: without its own folder the run writes nowhere.
-        steps.step(114, [&] { inform(failure + QStringLiteral(". Nothing was converted.")); });
+        steps.step(114, [&] { inform(OutcomeWords::notBegun(failure)); });
         resetDisplay();
         m_items.clear();
         return false;
@@ -223,6 +258,13 @@ void ConversionRun::itemFinished(const ConversionJob::Outcome& outcome)
     m_endReport.add(outcome);
     if (outcome.kind == ConversionJob::Outcome::Kind::NameNotHandled)
         m_steps->step(176, [&] { inform(cannotConvertText(outcome.source)); });
+}
+
+void ConversionRun::stageFailed(ConversionStage stage, const QString& description)
+{
+    if (m_abandoned || !m_steps)
+        return;
+    m_steps->fail(lineOf(stage), OutcomeWords::stageFailure(stage, description));
 }
 
 void ConversionRun::progressed(const QString& source, double done, int ticks)

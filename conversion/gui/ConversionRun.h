@@ -72,6 +72,7 @@ private:
     bool begin();
     void itemFinished(const ConversionJob::Outcome& outcome);
     void progressed(const QString& source, double done, int ticks);
+    void stageFailed(ConversionStage stage, const QString& description);
     void finish();
     void resetDisplay();
     void inform(const QString& text);

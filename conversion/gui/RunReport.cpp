@@ -1,5 +1,6 @@
 #include "RunReport.h"
 
+#include "OutcomeWords.h"
 #include <QDir>
 #include <QFileInfo>
 
@@ -27,11 +28,11 @@ void RunReport::add(const ConversionQueue::Outcome& outcome)
         // A part that was saved went where the MP3s go.
         if (outcome.partSaved)
             m_resultFolders << QDir::toNativeSeparators(QFileInfo(outcome.result).absolutePath());
-        m_failures << entryOf(outcome.source, RunSummary::reasonOf(outcome));
+        m_failures << entryOf(outcome.source, OutcomeWords::of(outcome));
         return;
     case Kind::NameNotHandled:
     case Kind::Failed:
-        m_failures << entryOf(outcome.source, RunSummary::reasonOf(outcome));
+        m_failures << entryOf(outcome.source, OutcomeWords::of(outcome));
         return;
     case Kind::Converted:
         m_resultFolders << QDir::toNativeSeparators(QFileInfo(outcome.result).absolutePath());
@@ -73,8 +74,8 @@ MessageReport RunReport::report(bool offerFolder) const
         notes << renamed;
     }
     notes << m_summary.bitrateNotes();
-    if (!m_stagingNote.isEmpty())
-        notes << m_stagingNote.left(1).toUpper() + m_stagingNote.mid(1) + QLatin1Char('.');
+    if (m_stagingNote)
+        notes << OutcomeWords::sentence(m_stagingNote);
     report.notes = notes.join(crlf + crlf);
     report.details = m_failures + m_renamed;
     if (offerFolder && !resultFolder().isEmpty())

@@ -17,8 +17,8 @@ public:
 
     void add(const ConversionQueue::Outcome& outcome);
     void setStopped() { m_summary.setStopped(); }
-    // Why the run's private folder is not in the temporary folder; empty when it is.
-    void setStagingNote(const QString& note) { m_stagingNote = note; }
+    // Why the run's private folder is not in the temporary folder; None when it is.
+    void setStagingNote(const Reason& note) { m_stagingNote = note; }
 
     // The one folder every converted file went to; empty when none converted or they went to
     // several.
@@ -34,5 +34,5 @@ private:
     QList<MessageReport::Entry> m_failures;
     QList<MessageReport::Entry> m_renamed;
     QSet<QString> m_resultFolders;
-    QString m_stagingNote;
+    Reason m_stagingNote;
 };

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "ErrorReport.h"
-#include "PlatformError.h"
-#include <exception>
+#include "Failure.h"
 #include <QString>
 #include <utility>
 
@@ -23,15 +22,18 @@ public:
     template <typename Action> bool step(int line, Action&& action)
     {
         m_line = line;
-        try {
-            std::forward<Action>(action)();
-            return true;
-        } catch (const PlatformError& e) {
-            reportFailure(e.description());
-        } catch (const std::exception& e) {
-            reportFailure(QString::fromLocal8Bit(e.what()));
-        }
-        return false;
+        const std::optional<QString> failure = failureOf(std::forward<Action>(action));
+        if (failure)
+            reportFailure(*failure);
+        return !failure;
+    }
+
+    // Reports line `line` as failed with `description`: for a line whose work ran elsewhere
+    // (a job's), which tells of its failure afterwards.
+    void fail(int line, const QString& description)
+    {
+        m_line = line;
+        reportFailure(description);
     }
 
     // Evaluates the condition of a conditional line. A condition that fails is reported and

@@ -385,10 +385,9 @@ private slots:
 
         const QString place = left ? cache + "/quillmere" : temp;
         QCOMPARE(QFileInfo(stage.path()).absolutePath(), place);
-        QCOMPARE(stage.note(), left
-                                   ? "other users may replace what " + temp +
-                                         " holds, so the private folder is in " + place + " instead"
-                                   : QString());
+        QCOMPARE(stage.note(),
+                 left ? Reason::withPath(Reason::Code::PrivateFolderElsewhere, temp, place)
+                      : Reason());
         QCOMPARE(StandInRun::entries(temp),
                  left ? QStringList() : QStringList{QFileInfo(stage.path()).fileName()});
         QVERIFY(stage.remove());
@@ -477,7 +476,9 @@ private slots:
         StagingFolder stage;
         stage.create({run.tempFolder()}, "converter", "ffmpeg");
         const QString target = run.outFolder() + "/" + folder + "/memo.mp3";
-        const QString hidden = stage.noteHiddenFileBeside(target);
+        Reason failure;
+        const QString hidden = stage.noteHiddenFileBeside(target, failure);
+        QCOMPARE(failure.code(), Reason::Code::None);
         QCOMPARE(QFileInfo(hidden).absolutePath(), QFileInfo(target).absolutePath());
         const QList<QByteArray> lines =
             RunFixture::readFile(stage.path() + "/" + StagingFolder::journalName).split('\n');

@@ -250,7 +250,7 @@ void RecordingKindsTest::aMovieBoxCutShortIsReadAsFarAsItGoes()
     QCOMPARE(facts.sampleRate, 16000);
     QVERIFY2(qAbs(facts.promisedSeconds - 3.7) <= kLengthTolerance,
              qPrintable(QString::number(facts.promisedSeconds)));
-    QCOMPARE(ConversionReasons::refusal(facts), QString());
+    QCOMPARE(ConversionReasons::refusal(facts).code(), Reason::Code::None);
 
     // A movie box cut inside its only track: nothing is known of the sound, and nothing refused.
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -262,7 +262,7 @@ void RecordingKindsTest::aMovieBoxCutShortIsReadAsFarAsItGoes()
     cut.kind = facts.kind; // what the file's first bytes tell, as read() gives it
     QVERIFY(!cut.hasMovie);
     QVERIFY(cut.soundTracks.isEmpty());
-    QCOMPARE(ConversionReasons::refusal(cut), QString());
+    QCOMPARE(ConversionReasons::refusal(cut).code(), Reason::Code::None);
 }
 
 void RecordingKindsTest::anAmrEstimateComesNearItsLength()

@@ -45,7 +45,7 @@ private slots:
         FileConversion conversion(stage, 0);
         QSignalSpy staged(&conversion, &FileConversion::staged);
 
-        QCOMPARE(conversion.stageSource(source), QString());
+        QCOMPARE(conversion.stageSource(source).code(), Reason::Code::None);
 
         QVERIFY(conversion.staging());
         const qint64 firstSlice = QFileInfo(stage.inputPath()).size();
@@ -58,7 +58,7 @@ private slots:
             return;
         }
         QTRY_COMPARE_WITH_TIMEOUT(staged.size(), 1, 60000);
-        QCOMPARE(staged[0][0].toString(), QString());
+        QCOMPARE(staged[0][0].value<Reason>().code(), Reason::Code::None);
         QVERIFY(!conversion.staging());
         QCOMPARE(QFileInfo(stage.inputPath()).size(), size);
         QFile copy(stage.inputPath());

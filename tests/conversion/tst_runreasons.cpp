@@ -358,7 +358,7 @@ private slots:
                            : letter == 'P' ? Kind::Partial
                                            : Kind::Failed;
             outcome.source = "memo.amr";
-            outcome.reason = "a reason";
+            outcome.reason = Reason::Code::Damaged;
             summary.add(outcome);
         }
         QCOMPARE(summary.lead(), lead);
