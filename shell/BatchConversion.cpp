@@ -123,6 +123,10 @@ std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList
             options.nulSeparated = true;
             continue;
         }
+        if (name == QLatin1String("--json") && equals < 0) {
+            options.json = true;
+            continue;
+        }
         const QStringList known{QStringLiteral("--bitrate"),    QStringLiteral("--output-folder"),
                                 QStringLiteral("--extension"),  QStringLiteral("--jobs"),
                                 QStringLiteral("--files-from"), QStringLiteral("--shard"),
@@ -293,12 +297,21 @@ QStringList BatchConversion::collectFiles(const Options& options)
                                     : QLatin1String("*.") + options.extension;
         const QStringList found = FileWalk(disk).collect(folders, pattern, steps);
         // What another part of the archive holds is that part's to name.
-        BatchLeftOut leftOut(m_err, [this, &folder](const QString& entry) {
+        const BatchLeftOut leftOut([this, &folder](const QString& entry) {
             return !m_options.shard || m_options.shard->takes(partKey(folder, entry));
         });
         int failedHere = 0;
-        for (const QString& scanned : std::as_const(folders))
-            failedHere += leftOut.name(scanned, pattern);
+        for (const QString& scanned : std::as_const(folders)) {
+            for (const BatchLeftOut::Entry& entry : leftOut.find(scanned, pattern)) {
+                m_err << "quillmere: left out " << shown(entry.path) << ": "
+                      << OutcomeWords::reason(entry.reason) << '\n';
+                if (entry.failed) {
+                    m_results.leftOut(entry.path, entry.reason);
+                    ++failedHere;
+                }
+            }
+        }
+        m_err.flush();
         m_unreadableNames += failedHere;
         // Recordings that are there but cannot be taken were found all the same.
         if (found.isEmpty() && failedHere == 0) {
@@ -343,6 +356,7 @@ void BatchConversion::take(QStringList& files, const QString& file, const QStrin
 int BatchConversion::run(const Options& options)
 {
     m_options = options;
+    m_results.setJson(options.json);
     m_unreadableNames = 0;
     m_nothingFound = false;
     m_listed.clear();
@@ -365,7 +379,7 @@ int BatchConversion::run(const Options& options)
     if (m_files.isEmpty() && m_nothingFound && m_unreadableNames == 0) {
         // What killed runs left behind goes all the same, as on any start.
         m_job.clearLeftovers();
-        m_out << "0 converted, 0 failed\n";
+        m_results.counts({});
         flushOut();
         return SomeFailed;
     }
@@ -416,10 +430,8 @@ int BatchConversion::run(const Options& options)
     m_err.flush();
     // A recording left out, for its name or for being no file, is one that did not convert.
     const int failed = m_summary.failed() + m_unreadableNames;
-    m_out << m_summary.converted() << " converted, " << failed << " failed";
-    if (options.skipDone)
-        m_out << ", " << m_summary.alreadyDone() << " skipped";
-    m_out << '\n';
+    m_results.counts({m_summary.converted(), m_summary.partial(), failed, m_summary.alreadyDone(),
+                      options.skipDone});
     flushOut();
     if (m_outputFailed)
         return m_interruption;
@@ -453,21 +465,12 @@ std::optional<ConversionJob::Plan> BatchConversion::plan(int item)
 
 void BatchConversion::itemFinished(const ConversionJob::Outcome& outcome)
 {
-    using Kind = ConversionJob::Outcome::Kind;
     if (m_progressOnErr) {
         m_err << "\r\033[K";
         m_err.flush();
     }
     m_summary.add(outcome);
-    if (outcome.kind == Kind::Converted) {
-        m_out << "converted " << shown(outcome.source) << " -> " << shown(outcome.result) << '\n';
-    } else if (outcome.kind == Kind::AlreadyDone) {
-        m_out << "skipped " << shown(outcome.source) << " -> " << shown(outcome.result)
-              << ": already converted\n";
-    } else if (outcome.kind != Kind::Skipped) {
-        m_out << "failed " << shown(outcome.source) << ": "
-              << ConsoleNames::escaped(OutcomeWords::of(outcome)) << '\n';
-    }
+    m_results.outcome(outcome);
     flushOut();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "BatchResults.h"
 #include "ConversionJob.h"
-#include "NumberedSteps.h"
 #include "RunSummary.h"
 #include "ShardChoice.h"
 #include <QStringList>
@@ -27,6 +27,7 @@ public:
         QString filesFrom;                // a list of paths ("-": standard input), empty: none
         bool nulSeparated = false;        // the list's paths end with NUL bytes, not line breaks
         bool skipDone = false;            // leave out what an earlier run converted whole
+        bool json = false;                // JSON lines on standard output
         std::optional<ShardChoice> shard; // the part of the list taken; none: the whole list
         bool shardAuto = false;           // the part is the scheduler's to tell (resolveShard)
         int shardCount = 0; // the number of parts, for a scheduler that does not say it
@@ -101,4 +102,5 @@ private:
     ExitStatus m_interruption = Interrupted;
     bool m_nothingFound = false; // a folder given held no file to convert
     RunSummary m_summary;
+    BatchResults m_results{m_out};
 };

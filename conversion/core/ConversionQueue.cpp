@@ -381,6 +381,9 @@ void ConversionQueue::deliver(int item, Work& work)
         outcome.leftBehind = work.conversion->leftBehind();
     }
     if (outcome.kind == Kind::Converted || outcome.partSaved) {
+        outcome.seconds = work.conversion->secondsMade();
+        outcome.sampleRate = work.conversion->sampleRateMade();
+        outcome.bytes = work.conversion->bytesMade();
         // Known from the open file: the name may already lead elsewhere.
         if (const auto identity = work.conversion->deliveredIdentity())
             m_delivered.insert(*identity);

@@ -57,6 +57,10 @@ public:
         QString leftBehind;     // a hidden file beside the result that could not be removed
         int kbpsMade = 0;
         QString bitrate; // as asked
+        // Of the MP3 put at `result` by this run: seconds of sound, sample rate, bytes.
+        double seconds = 0;
+        int sampleRate = 0;
+        qint64 bytes = 0;
     };
     class Client
     {

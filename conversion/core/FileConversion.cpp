@@ -268,6 +268,8 @@ double FileConversion::fractionDone()
 Reason FileConversion::checkResult()
 {
     m_kbpsMade = 0;
+    m_sampleRateMade = 0;
+    m_secondsMade = 0;
     m_partial = false;
     if (!m_started || !m_child)
         return Reason::Code::ConverterDidNotRun;
@@ -289,6 +291,8 @@ Reason FileConversion::checkResult()
         return full() ? ConversionReasons::privateFolderFull()
                       : ConversionReasons::failure(m_facts.kind, log, input);
     const Mp3Audio made = Mp3Audio::read(m_stage.outputPath(m_slot));
+    m_secondsMade = made.seconds;
+    m_sampleRateMade = made.sampleRate;
     if (made.audioFrames == 0)
         return full() ? ConversionReasons::privateFolderFull() : Reason(Reason::Code::NoSound);
     const double promised = m_facts.promisedSeconds;
@@ -373,6 +377,11 @@ Reason FileConversion::deliver(const QString& target, bool mayReplace)
     }
     discard.dismiss();
     return {};
+}
+
+qint64 FileConversion::bytesMade() const
+{
+    return QFileInfo(m_stage.outputPath(m_slot)).size();
 }
 
 bool FileConversion::markWhole()

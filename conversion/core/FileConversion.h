@@ -47,6 +47,11 @@ public:
     bool partial() const { return m_partial; }
     // The bitrate of the MP3 made, in kilobits per second (0 before a successful check).
     int kbpsMade() const { return m_kbpsMade; }
+    // Of what the converter made, whole or in part: the seconds of sound a player plays, its
+    // sample rate (0 before a check that found sound), and its size as it stands now.
+    double secondsMade() const { return m_secondsMade; }
+    int sampleRateMade() const { return m_sampleRateMade; }
+    qint64 bytesMade() const;
     // Puts the MP3 at `target`: written beside it under a hidden name, with its rights, owner
     // and the recording's modification time (on Windows its creation time too), and renamed
     // over it only once complete. Without `mayReplace` an existing file there is never replaced.
@@ -104,6 +109,8 @@ private:
     double m_position = 0;       // seconds converted, as the converter last reported
     qint64 m_progressOffset = 0; // how much of the progress report was read
     int m_kbpsMade = 0;
+    int m_sampleRateMade = 0;
+    double m_secondsMade = 0;
     bool m_partial = false;
     QDateTime m_recordingTime; // the source's modification time
     qint64 m_sourceBytes = 0;  // and its size, as the file copied had them

@@ -165,6 +165,11 @@ QString OutcomeWords::of(const ConversionQueue::Outcome& outcome)
     return outcome.keptOlder ? tr("%1; the earlier MP3 was kept").arg(text) : text;
 }
 
+QString OutcomeWords::alreadyDone()
+{
+    return tr("its MP3 was made whole from it by an earlier run");
+}
+
 QString OutcomeWords::notBegun(const Reason& reason)
 {
     return tr("%1. Nothing was converted.").arg(OutcomeWords::reason(reason));

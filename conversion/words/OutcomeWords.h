@@ -19,6 +19,8 @@ public:
     // Why an item did not convert, with what became of its MP3 (the earlier one kept, the part
     // that could be read saved...).
     static QString of(const ConversionQueue::Outcome& outcome);
+    // Why a file was left as it was by a run that skips what is done.
+    static QString alreadyDone();
     // Why a run could not begin: it converted nothing.
     static QString notBegun(const Reason& reason);
     // What a run tells of where it works, as a sentence of its own.

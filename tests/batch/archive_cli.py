@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """quillmere --convert over an archive, as a cluster job runs it: lists of files, the parts one
 job takes, and GNU parallel sharing an archive out among jobs."""
+import json
 import os
 import shutil
 import subprocess
 import sys
 import unittest
+import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
@@ -24,6 +26,13 @@ def results(stdout):
         elif line.startswith("failed "):
             failed.append(line[len("failed "):].rsplit(": ", 1)[0])
     return converted, failed
+
+
+def json_lines(stdout):
+    """The file objects of --json's output, in order, and its last object's counts."""
+    objects = [json.loads(line) for line in stdout.splitlines()]
+    assert objects and set(objects[-1]) == {"counts"}, stdout
+    return objects[:-1], objects[-1]["counts"]
 
 
 class ArchiveFixture(BatchFixture):
@@ -157,6 +166,78 @@ class ShardTest(ArchiveFixture):
         run = self.run_batch("--shard", "auto", "--shard-count", "2", self.path("archive"))
         self.assertEqual(run.returncode, 0, run.stderr)
         self.assertIn("part 2 of 2", run.stderr)
+
+
+class JsonLinesTest(ArchiveFixture):
+    FIELDS = {"source", "result", "status", "reason", "text", "bitrate", "seconds", "kbps",
+              "sample_rate", "bytes"}
+
+    def wav(self, name, seconds, keep=1.0):
+        """A WAV of `seconds` of a tone whose header promises all of it, cut to `keep` of it."""
+        path = self.path("in", name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        rate = 8000
+        with wave.open(path, "wb") as w:
+            w.setnchannels(1)
+            w.setsampwidth(2)
+            w.setframerate(rate)
+            w.writeframes(b"".join(int(8000 * ((i // 20) % 2 * 2 - 1)).to_bytes(2, "little",
+                                                                                  signed=True)
+                                   for i in range(int(seconds * rate))))
+        if keep < 1.0:
+            os.truncate(path, int(os.path.getsize(path) * keep))
+        return path
+
+    def test_each_status_in_json(self):
+        memo = self.short_memo("in", "memo.amr", frames=100)
+        partial = self.wav("cut.wav", 6, keep=0.3)
+        empty = self.path("in", "empty.amr")
+        open(empty, "wb").close()
+        if not batch_cli.WINE_PREFIX:
+            os.mkfifo(self.path("in", "pipe.amr"))
+        missing = self.path("gone.amr")
+        listing = self.path("list.txt")
+        with open(listing, "w", encoding="utf-8") as f:
+            f.write(missing + "\n")
+
+        run = self.run_batch("--json", "--files-from", listing, self.path("in"))
+        self.assertEqual(run.returncode, 1, run.stderr)
+        objects, counts = json_lines(run.stdout)
+        for found in objects:
+            self.assertEqual(set(found) - self.FIELDS, set(), found)
+        by_source = {o["source"]: o for o in objects}
+        expected = {
+            memo: ("converted", None),
+            partial: ("partial", "partial"),
+            empty: ("failed", "empty"),
+            missing: ("failed", "missing"),
+        }
+        if not batch_cli.WINE_PREFIX:
+            expected[self.path("in", "pipe.amr")] = ("failed", "not-regular-file")
+        self.assertEqual({s: (o["status"], o["reason"]) for s, o in by_source.items()},
+                         {self.shown(k): v for k, v in expected.items()})
+        self.assertEqual(len(objects), len(by_source), "a file named twice")
+
+        made = by_source[self.shown(memo)]
+        self.assertEqual(made["result"], self.shown(os.path.splitext(memo)[0] + ".mp3"))
+        self.assertAlmostEqual(made["seconds"], 2.0, delta=0.1)
+        self.assertEqual((made["bitrate"], made["kbps"]), (128, 128))
+        self.assertEqual(made["bytes"], os.path.getsize(os.path.splitext(memo)[0] + ".mp3"))
+        self.assertGreater(made["sample_rate"], 0)
+        self.assertIsNone(made["text"])
+        cut = by_source[self.shown(partial)]
+        self.assertLess(cut["seconds"], 2.5)
+        self.assertIn("only", cut["text"])
+        self.assertIsNone(by_source[self.shown(missing)]["result"])
+        self.assertEqual(counts, {"converted": 1, "partial": 1,
+                                  "failed": len(expected) - 1, "skipped": 0})
+
+        again = self.run_batch("--json", "--skip-done", memo)
+        self.assertEqual(again.returncode, 0, again.stderr)
+        objects, counts = json_lines(again.stdout)
+        self.assertEqual([(o["status"], o["reason"]) for o in objects],
+                         [("skipped", "already-converted")])
+        self.assertEqual(counts, {"converted": 0, "partial": 0, "failed": 0, "skipped": 1})
 
 
 def skipped(stdout):
