@@ -16,7 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "batch"))
 sys.path.insert(0, HERE)
 import batch_cli  # noqa: E402
-from archive_cli import ArchiveFixture, results, skipped  # noqa: E402
+from archive_cli import ArchiveFixture, json_lines, results, skipped  # noqa: E402
 from slurmcluster import SlurmCluster  # noqa: E402
 
 MEMOS = 2000
@@ -38,17 +38,18 @@ class SchedulerTest(ArchiveFixture):
     def test_gnu_parallel_shares_an_archive_among_four_jobs(self):
         jobs = subprocess.run(
             ["parallel", "--will-cite", "--jobs", "4", "--results", self.path("jobs"),
-             batch_cli.PROGRAM, "--convert", "--jobs", "1", "--shard", "{}/4",
+             batch_cli.PROGRAM, "--convert", "--json", "--jobs", "1", "--shard", "{}/4",
              self.path("archive"), ":::", "1", "2", "3", "4"],
             env=self.env, capture_output=True, text=True, timeout=600)
         self.assertEqual(jobs.returncode, 0, jobs.stderr)
-        outputs = []
+        taken = []
         for index in "1234":
             with open(os.path.join(self.path("jobs"), "1", index, "stdout"),
                       encoding="utf-8") as f:
-                outputs.append(f.read())
-            self.assertNotIn("\nfailed ", "\n" + outputs[-1])
-        taken = converted_lines(outputs)
+                objects, counts = json_lines(f.read())
+            self.assertEqual({o["status"] for o in objects}, {"converted"})
+            self.assertEqual(counts["converted"], len(objects))
+            taken += [o["source"] for o in objects]
         self.assertEqual(len(taken), len(set(taken)), "a file was converted twice")
         self.assertEqual(sorted(taken), sorted(self.paths))
         for path in self.paths:
