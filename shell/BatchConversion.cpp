@@ -54,7 +54,7 @@ int BatchConversion::run(const QStringList& arguments)
     auto options = parse(arguments, message);
     if (!options || !resolveShard(*options, environment, err, message) ||
         !makeOutputFolder(*options, err, message)) {
-        err << "quillmere: " << message << "\nTry 'quillmere --help'.\n";
+        err << "quillmere: " << message << '\n' << tr("Try 'quillmere --help'.") << '\n';
         return UsageError;
     }
     QtProcessStarter starter;
@@ -127,17 +127,17 @@ std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList
             options.json = true;
             continue;
         }
-        const QStringList known{QStringLiteral("--bitrate"),    QStringLiteral("--output-folder"),
-                                QStringLiteral("--extension"),  QStringLiteral("--jobs"),
-                                QStringLiteral("--files-from"), QStringLiteral("--shard"),
-                                QStringLiteral("--shard-count")};
+        const QStringList known{QStringLiteral("--bitrate"),     QStringLiteral("--output-folder"),
+                                QStringLiteral("--extension"),   QStringLiteral("--jobs"),
+                                QStringLiteral("--files-from"),  QStringLiteral("--shard"),
+                                QStringLiteral("--shard-count"), QStringLiteral("--language")};
         if (!known.contains(name)) {
-            message = QStringLiteral("unknown option %1").arg(name);
+            message = tr("unknown option %1").arg(name);
             return std::nullopt;
         }
         if (equals < 0) {
             if (i + 1 >= arguments.size()) {
-                message = QStringLiteral("%1 needs a value").arg(name);
+                message = tr("%1 needs a value").arg(name);
                 return std::nullopt;
             }
             value = arguments[++i];
@@ -148,8 +148,7 @@ std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList
             number.remove(QStringLiteral("kbps"), Qt::CaseInsensitive);
             const double kbps = Bitrates::leadingNumber(number.trimmed());
             if (kbps <= 0) {
-                message = QStringLiteral("--bitrate %1 is not a number of kilobits per second")
-                              .arg(value);
+                message = tr("--bitrate %1 is not a number of kilobits per second").arg(value);
                 return std::nullopt;
             }
             options.bitrate = Bitrates::asArgument(kbps);
@@ -157,12 +156,12 @@ std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList
             options.outputFolder = QDir::toNativeSeparators(OutputPaths::expandHome(value));
             const QFileInfo folder(options.outputFolder);
             if ((folder.exists() || folder.isSymLink()) && !folder.isDir()) {
-                message = QStringLiteral("--output-folder %1 is not a folder").arg(value);
+                message = tr("--output-folder %1 is not a folder").arg(value);
                 return std::nullopt;
             }
         } else if (name == QLatin1String("--files-from")) {
             if (value.isEmpty()) {
-                message = QStringLiteral("--files-from needs a list file, or - for standard input");
+                message = tr("--files-from needs a list file, or - for standard input");
                 return std::nullopt;
             }
             options.filesFrom = value;
@@ -178,21 +177,22 @@ std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList
             bool ok = false;
             options.shardCount = value.toInt(&ok);
             if (!ok || options.shardCount < 1) {
-                message =
-                    QStringLiteral("--shard-count %1 is not a number of 1 or more").arg(value);
+                message = tr("--shard-count %1 is not a number of 1 or more").arg(value);
                 return std::nullopt;
             }
+        } else if (name == QLatin1String("--language")) {
+            options.language = value;
         } else if (name == QLatin1String("--extension")) {
             options.extension = value.startsWith(QLatin1Char('.')) ? value.mid(1) : value;
             if (options.extension.isEmpty()) {
-                message = QStringLiteral("--extension needs an extension, or * for every file");
+                message = tr("--extension needs an extension, or * for every file");
                 return std::nullopt;
             }
         } else {
             bool ok = false;
             options.jobs = value.toInt(&ok);
             if (!ok || options.jobs < 1) {
-                message = QStringLiteral("--jobs %1 is not a number of 1 or more").arg(value);
+                message = tr("--jobs %1 is not a number of 1 or more").arg(value);
                 return std::nullopt;
             }
         }
@@ -205,28 +205,27 @@ std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList
         options.paths = expanded;
     }
     if (options.paths.isEmpty() && options.filesFrom.isEmpty()) {
-        message = QStringLiteral("no file or folder to convert");
+        message = tr("no file or folder to convert");
         return std::nullopt;
     }
     if (options.keepFolders && options.outputFolder.isEmpty()) {
-        message = QStringLiteral("--keep-folders needs --output-folder");
+        message = tr("--keep-folders needs --output-folder");
         return std::nullopt;
     }
     if (options.nulSeparated && options.filesFrom.isEmpty()) {
-        message = QStringLiteral("--null needs --files-from");
+        message = tr("--null needs --files-from");
         return std::nullopt;
     }
     // Each part names its results alone: two recordings of one name in different parts would
     // give one MP3 name in a shared output folder.
     if ((options.shard || options.shardAuto) && !options.outputFolder.isEmpty() &&
         !options.keepFolders) {
-        message = QStringLiteral("--shard with --output-folder needs --keep-folders, or two "
-                                 "recordings of one name in different parts would take one MP3 "
-                                 "name");
+        message = tr("--shard with --output-folder needs --keep-folders, or two recordings of one "
+                     "name in different parts would take one MP3 name");
         return std::nullopt;
     }
     if (options.shardCount > 0 && !options.shardAuto) {
-        message = QStringLiteral("--shard-count goes with --shard auto");
+        message = tr("--shard-count goes with --shard auto");
         return std::nullopt;
     }
     for (const QString& path : options.paths) {
@@ -234,7 +233,7 @@ std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList
         // A name whose bytes are no text cannot be looked up by its decoded spelling: it is one
         // file that fails, not a mistake in the command line.
         if (!info.exists() && !path.contains(QChar::ReplacementCharacter)) {
-            message = QStringLiteral("%1 does not exist").arg(path);
+            message = tr("%1 does not exist").arg(path);
             return std::nullopt;
         }
     }
@@ -249,8 +248,12 @@ bool BatchConversion::resolveShard(Options& options, const Environment& environm
     options.shard = ShardChoice::fromScheduler(environment, options.shardCount, message);
     if (!options.shard)
         return false;
-    err << "quillmere: taking part " << options.shard->index() << " of " << options.shard->count()
-        << " (" << options.shard->origin() << ")\n";
+    err << "quillmere: "
+        << tr("taking part %1 of %2 (%3)")
+               .arg(options.shard->index())
+               .arg(options.shard->count())
+               .arg(options.shard->origin())
+        << '\n';
     err.flush();
     return true;
 }
@@ -262,11 +265,10 @@ bool BatchConversion::makeOutputFolder(const Options& options, QTextStream& err,
         return true;
     const QString reason = FileRoutines::MakeFolders(folder);
     if (!reason.isEmpty()) {
-        message =
-            QStringLiteral("the output folder %1 cannot be made: %2").arg(shown(folder), reason);
+        message = tr("the output folder %1 cannot be made: %2").arg(shown(folder), reason);
         return false;
     }
-    err << "quillmere: made the output folder " << shown(folder) << '\n';
+    err << "quillmere: " << tr("made the output folder %1").arg(shown(folder)) << '\n';
     err.flush();
     return true;
 }
@@ -303,8 +305,10 @@ QStringList BatchConversion::collectFiles(const Options& options)
         int failedHere = 0;
         for (const QString& scanned : std::as_const(folders)) {
             for (const BatchLeftOut::Entry& entry : leftOut.find(scanned, pattern)) {
-                m_err << "quillmere: left out " << shown(entry.path) << ": "
-                      << OutcomeWords::reason(entry.reason) << '\n';
+                m_err << "quillmere: "
+                      << tr("left out %1: %2")
+                             .arg(shown(entry.path), OutcomeWords::reason(entry.reason))
+                      << '\n';
                 if (entry.failed) {
                     m_results.leftOut(entry.path, entry.reason);
                     ++failedHere;
@@ -315,7 +319,7 @@ QStringList BatchConversion::collectFiles(const Options& options)
         m_unreadableNames += failedHere;
         // Recordings that are there but cannot be taken were found all the same.
         if (found.isEmpty() && failedHere == 0) {
-            m_err << "quillmere: no recordings found in " << shown(path) << '\n';
+            m_err << "quillmere: " << tr("no recordings found in %1").arg(shown(path)) << '\n';
             m_err.flush();
             m_nothingFound = true;
         }
@@ -364,7 +368,7 @@ int BatchConversion::run(const Options& options)
         QString error;
         const auto listed = FileListReader::read(options.filesFrom, options.nulSeparated, error);
         if (!listed) {
-            m_err << "quillmere: " << error << "\nTry 'quillmere --help'.\n";
+            m_err << "quillmere: " << error << '\n' << tr("Try 'quillmere --help'.") << '\n';
             m_err.flush();
             return UsageError;
         }
@@ -388,8 +392,10 @@ int BatchConversion::run(const Options& options)
         const ConversionJob::FolderCheck check =
             ConversionJob::checkOutputFolder(options.outputFolder);
         if (check.state == ConversionJob::FolderState::NotWritable) {
-            m_err << "quillmere: the folder " << shown(options.outputFolder)
-                  << " cannot be written to: " << check.reason << ". Nothing was converted.\n";
+            m_err << "quillmere: "
+                  << tr("the folder %1 cannot be written to: %2. Nothing was converted.")
+                         .arg(shown(options.outputFolder), check.reason)
+                  << '\n';
             m_err.flush();
             return SomeFailed;
         }
@@ -417,11 +423,11 @@ int BatchConversion::run(const Options& options)
         m_err.flush();
     }
     if (m_interrupted) {
+        const QString why = m_interruption == OutputClosed   ? tr("output closed")
+                            : m_interruption == OutputFailed ? tr("output failed")
+                                                             : tr("interrupted");
         m_err << "quillmere: "
-              << (m_interruption == OutputClosed   ? "output closed"
-                  : m_interruption == OutputFailed ? "output failed"
-                                                   : "interrupted")
-              << "; " << m_summary.converted() << " converted before the stop\n";
+              << tr("%1; %2 converted before the stop").arg(why).arg(m_summary.converted()) << '\n';
         m_err.flush();
         return m_interruption;
     }
@@ -488,7 +494,7 @@ void BatchConversion::flushOut()
         interrupt(OutputClosed);
         return;
     }
-    m_err << "quillmere: standard output cannot be written: " << reason << '\n';
+    m_err << "quillmere: " << tr("standard output cannot be written: %1").arg(reason) << '\n';
     m_err.flush();
     interrupt(OutputFailed);
 }

@@ -4,6 +4,7 @@
 #include "ConversionJob.h"
 #include "RunSummary.h"
 #include "ShardChoice.h"
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
 
@@ -15,6 +16,8 @@ class ProcessStarter;
 // window's settings are read or written.
 class BatchConversion : private ConversionJob::Planner
 {
+    Q_DECLARE_TR_FUNCTIONS(BatchConversion)
+
 public:
     struct Options
     {
@@ -28,6 +31,7 @@ public:
         bool nulSeparated = false;        // the list's paths end with NUL bytes, not line breaks
         bool skipDone = false;            // leave out what an earlier run converted whole
         bool json = false;                // JSON lines on standard output
+        QString language;                 // the language of what people read; empty: the system's
         std::optional<ShardChoice> shard; // the part of the list taken; none: the whole list
         bool shardAuto = false;           // the part is the scheduler's to tell (resolveShard)
         int shardCount = 0; // the number of parts, for a scheduler that does not say it

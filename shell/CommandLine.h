@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -7,6 +8,8 @@
 // exists, so that --help, --version and a usage error answer without a display.
 class CommandLine
 {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     enum class Mode {
         Window,     // open the window, then add the paths to its list
@@ -25,8 +28,8 @@ public:
     const QStringList& paths() const { return m_paths; }
     // Convert: everything after --convert, unread.
     const QStringList& convertArguments() const { return m_convertArguments; }
-    // UsageError: what was wrong, naming the argument.
-    const QString& error() const { return m_error; }
+    // UsageError: what was wrong, naming the argument, in the language installed.
+    QString error() const;
 
     static QString helpText();
     static QString versionText();
@@ -36,11 +39,14 @@ public:
     int answer() const;
 
 private:
+    enum class Problem { None, ConvertNotFirst, UnknownOption };
     // A line that answers on its own: help, version or a usage error.
-    static CommandLine answering(Mode mode, const QString& error = QString());
+    static CommandLine answering(Mode mode, Problem problem = Problem::None,
+                                 const QString& argument = QString());
 
     Mode m_mode = Mode::Window;
     QStringList m_paths;
     QStringList m_convertArguments;
-    QString m_error;
+    Problem m_problem = Problem::None;
+    QString m_argument; // the one the problem is with
 };

@@ -14,9 +14,8 @@ std::optional<QStringList> FileListReader::read(const QString& path, bool nulSep
     if (opened)
         bytes = file.readAll();
     if (!opened || file.error() != QFileDevice::NoError) {
-        error = QStringLiteral("the list %1 cannot be read: %2")
-                    .arg(standardInput ? QStringLiteral("on standard input") : path,
-                         file.errorString());
+        error = tr("the list %1 cannot be read: %2")
+                    .arg(standardInput ? tr("on standard input") : path, file.errorString());
         return std::nullopt;
     }
     return entries(bytes, nulSeparated);

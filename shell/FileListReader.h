@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,8 @@ class QIODevice;
 // line break. Empty entries are skipped; nothing else is changed, so each path reads as listed.
 class FileListReader
 {
+    Q_DECLARE_TR_FUNCTIONS(FileListReader)
+
 public:
     // The list in `path` ("-" for standard input); nothing, with `error` naming the list and the
     // system's reason, when it cannot be read.

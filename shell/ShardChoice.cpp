@@ -30,7 +30,7 @@ std::optional<ShardChoice> ShardChoice::parse(const QString& text, QString& erro
     const int index = parts.size() == 2 ? parts[0].toInt(&indexOk) : 0;
     const int count = parts.size() == 2 ? parts[1].toInt(&countOk) : 0;
     if (!indexOk || !countOk || count < 1 || index < 1 || index > count) {
-        error = QStringLiteral("--shard %1 is not K/N with K from 1 to N, nor auto").arg(text);
+        error = tr("--shard %1 is not K/N with K from 1 to N, nor auto").arg(text);
         return std::nullopt;
     }
     return ShardChoice(index, count);
@@ -47,8 +47,8 @@ std::optional<ShardChoice> ShardChoice::fromScheduler(const Environment& environ
         const long long step = number(environment, "SLURM_ARRAY_TASK_STEP").value_or(1);
         const long long offset = *task - first;
         if (*tasks < 1 || step < 1 || offset < 0 || offset % step != 0 || offset / step >= *tasks) {
-            error = QStringLiteral("--shard auto: the Slurm array task %1 is not one of %2 tasks "
-                                   "from %3 in steps of %4")
+            error = tr("--shard auto: the Slurm array task %1 is not one of %2 tasks from %3 in "
+                       "steps of %4")
                         .arg(*task)
                         .arg(*tasks)
                         .arg(first)
@@ -57,7 +57,7 @@ std::optional<ShardChoice> ShardChoice::fromScheduler(const Environment& environ
         }
         const int index = int(offset / step) + 1;
         return ShardChoice(index, int(*tasks),
-                           QStringLiteral("Slurm array task %1 of job %2")
+                           tr("Slurm array task %1 of job %2")
                                .arg(*task)
                                .arg(environment.variable(QStringLiteral("SLURM_ARRAY_JOB_ID"))));
     }
@@ -65,22 +65,21 @@ std::optional<ShardChoice> ShardChoice::fromScheduler(const Environment& environ
     // job's own and reaches the pod only if the manifest hands it on.
     if (const auto completion = number(environment, "JOB_COMPLETION_INDEX")) {
         if (shardCount < 1) {
-            error = QStringLiteral("--shard auto in a Kubernetes Indexed Job needs --shard-count N "
-                                   "(the job's completions)");
+            error = tr("--shard auto in a Kubernetes Indexed Job needs --shard-count N (the job's "
+                       "completions)");
             return std::nullopt;
         }
         if (*completion < 0 || *completion >= shardCount) {
-            error = QStringLiteral("--shard auto: the job completion index %1 is not below "
-                                   "--shard-count %2")
+            error = tr("--shard auto: the job completion index %1 is not below --shard-count %2")
                         .arg(*completion)
                         .arg(shardCount);
             return std::nullopt;
         }
         return ShardChoice(int(*completion) + 1, shardCount,
-                           QStringLiteral("Kubernetes job completion index %1").arg(*completion));
+                           tr("Kubernetes job completion index %1").arg(*completion));
     }
-    error = QStringLiteral("--shard auto: no scheduler says which part to take (neither a Slurm "
-                           "array task nor a Kubernetes Indexed Job); give --shard K/N");
+    error = tr("--shard auto: no scheduler says which part to take (neither a Slurm array task "
+               "nor a Kubernetes Indexed Job); give --shard K/N");
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <QCoreApplication>
 #include <QString>
 
 class Environment;
@@ -12,6 +13,8 @@ class Environment;
 // every file exactly once.
 class ShardChoice
 {
+    Q_DECLARE_TR_FUNCTIONS(ShardChoice)
+
 public:
     // "K/N" with 1 <= K <= N; nothing, with `error` saying why, for anything else.
     static std::optional<ShardChoice> parse(const QString& text, QString& error);

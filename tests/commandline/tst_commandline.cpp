@@ -132,14 +132,16 @@ private slots:
     {
         const QString help = CommandLine::helpText();
         QVERIFY(help.startsWith("Usage: quillmere [FILE|FOLDER]...\n"));
-        QVERIFY(help.contains("quillmere --convert [--bitrate KBPS] [--output-folder DIR]\n"
-                              "                 [--extension EXT] [--jobs N] [--keep-folders]\n"
-                              "                 [--files-from LIST [--null]] [--shard K/N|auto]\n"
-                              "                 [--skip-done] PATH...\n"));
+        QVERIFY(
+            help.contains("quillmere --convert [--bitrate KBPS] [--output-folder DIR]\n"
+                          "                 [--extension EXT] [--jobs N] [--keep-folders]\n"
+                          "                 [--files-from LIST [--null]] [--shard K/N|auto]\n"
+                          "                 [--skip-done] [--json] [--language CODE] PATH...\n"));
         for (const char* option :
              {"--bitrate KBPS ", "--output-folder DIR ", "--extension EXT ", "--jobs N ",
               "--keep-folders ", "--files-from LIST ", "-0, --null ", "--shard K/N ",
-              "--shard auto ", "--shard-count N ", "--skip-done ", "--help ", "--version "})
+              "--shard auto ", "--shard-count N ", "--skip-done ", "--json ", "--language CODE ",
+              "--help ", "--version "})
             QVERIFY2(help.contains(QLatin1String(option)), option);
         QVERIFY(help.contains("(default 128)"));
         QVERIFY(help.contains("(default: amr, awb, 3gp, 3ga, 3gpp, m4a, mp4, qta,\n"
