@@ -12,7 +12,10 @@
 #include "QtProcessStarter.h"
 #include "SafeFiles.h"
 #include "Services.h"
+#include "Settings.h"
+#include "SettingsKeys.h"
 #include "SystemEnvironment.h"
+#include "Translations.h"
 #include "UserSettings.h"
 #include <cstdio>
 #include <cstdlib>
@@ -79,6 +82,9 @@ int main(int argc, char* argv[])
     QtFolderPicker folderPicker;
     const auto settings =
         UserSettings::open(QStringLiteral("Pellwick"), QStringLiteral("Quillmere"));
+    // Before the first widget: every text is asked for in the language installed here.
+    Translations translations;
+    translations.install(app, Settings(*settings).Read(SettingsKeys::Language, QString()));
     QtDesktop desktop;
     SystemEnvironment environment;
     ClockRandomSource random;
