@@ -9,6 +9,7 @@
 #include "StartUp.h"
 #include "TextProgressBar.h"
 #include "Twips.h"
+#include "WidthFit.h"
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -65,6 +66,7 @@ Form1::Form1(Services& services, QWidget* parent)
     setFixedSize(twipsToPixels(8040), twipsToPixels(7560));
     paintWhite(this);
     createControls();
+    fitToLanguage();
     setTabOrder();
     describeControls();
 
@@ -186,6 +188,15 @@ void Form1::createControls()
 
     setMouseTracking(true);
     installEventFilter(this);
+}
+
+void Form1::fitToLanguage()
+{
+    const QList<QWidget*> designed = {m_command1,   m_listView1,   m_progressBar1, m_pushButton1,
+                                      m_pushButton, m_pushButton2, m_pushButton4,  m_pushButton5,
+                                      m_frame2,     m_combo1,      m_frame3,       m_option2,
+                                      m_option1,    m_frame1,      m_text1,        m_pushButton7};
+    WidthFit::apply(*this, designed, WidthFit::factorFor(designed));
 }
 
 void Form1::setTabOrder()

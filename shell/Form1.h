@@ -90,6 +90,8 @@ protected:
 
 private:
     void createControls();
+    // Widens the design where the language's captions need it; mirrors it for right to left.
+    void fitToLanguage();
     void setTabOrder();
     void describeControls();
     void connectHandlers();

@@ -82,6 +82,12 @@ ReportBox::ReportBox(const QString& title, const MessageReport& report, QWidget*
     auto* buttons = new QDialogButtonBox;
     if (m_table) {
         m_detailsButton = buttons->addButton(showDetailsCaption(), QDialogButtonBox::ActionRole);
+        // As wide as the longer of its two captions, so that neither is cut when it turns.
+        const QFontMetrics metrics = m_detailsButton->fontMetrics();
+        m_detailsButton->setMinimumWidth(
+            m_detailsButton->sizeHint().width() +
+            std::max(0, metrics.horizontalAdvance(hideDetailsCaption()) -
+                            metrics.horizontalAdvance(showDetailsCaption())));
         connect(m_detailsButton, &QPushButton::clicked, this, &ReportBox::toggleDetails);
     }
     if (!report.action.isEmpty()) {
