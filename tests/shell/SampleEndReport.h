@@ -4,6 +4,7 @@
 #include "RunReport.h"
 #include "RunSummary.h"
 #include <QDir>
+#include <QRegularExpression>
 
 // A run's end as the window shows it: `failures` files that did not convert (more than the box
 // names, so that "Show Details..." is there) and one saved under another name. The words of the
@@ -32,7 +33,9 @@ public:
         renamed.bitrate = QStringLiteral("128");
         renamed.kbpsMade = 128;
         add(renamed, summary);
-        coreTexts << summary.lead();
+        // The box shows the lead paragraph by paragraph.
+        coreTexts << summary.lead().split(QRegularExpression(QStringLiteral("[\r\n]+")),
+                                          Qt::SkipEmptyParts);
     }
 
     MessageReport report() const { return m_report.report(true); }
