@@ -12,6 +12,12 @@ set(QUILLMERE_QT_PLUGINS QWindowsIntegrationPlugin QWindowsVistaStylePlugin QGif
 # What only the tests load: Qt Test, and the platform the widget tests run on without a display.
 set(QUILLMERE_QT_TEST_LIBRARIES Test)
 set(QUILLMERE_QT_TEST_PLUGINS QOffscreenIntegrationPlugin)
+# Qt's own translations (its dialogs' and buttons' words) for the languages the program speaks,
+# in "translations" beside it, where Translations looks on Windows. The Windows Qt is built from
+# Debian's qt6-base of the same version as the host's, whose qt6-translations-l10n has them; Qt
+# has none for some languages (Indonesian), whose dialogs stay English.
+set(QUILLMERE_QT_TRANSLATIONS_DIR /usr/share/qt6/translations CACHE PATH
+    "Folder with Qt's own qtbase_XX.qm translations")
 # The runtime of Debian's mingw-w64 compilers (the POSIX thread model) that the program and Qt
 # are both linked against.
 set(QUILLMERE_MINGW_RUNTIME libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
@@ -38,6 +44,18 @@ function(quillmere_runtime_files out_var test_files)
             file(REAL_PATH "${path}" path)
             list(APPEND entries "${path}|.")
         endforeach()
+    endif()
+    if(NOT test_files)
+        foreach(language IN LISTS QUILLMERE_LANGUAGES)
+            set(qm ${QUILLMERE_QT_TRANSLATIONS_DIR}/qtbase_${language}.qm)
+            if(EXISTS ${qm})
+                list(APPEND entries "${qm}|translations")
+            endif()
+        endforeach()
+        if(NOT EXISTS ${QUILLMERE_QT_TRANSLATIONS_DIR}/qtbase_de.qm)
+            message(FATAL_ERROR "Qt's translations are not in ${QUILLMERE_QT_TRANSLATIONS_DIR} "
+                                "(Debian's qt6-translations-l10n)")
+        endif()
     endif()
     foreach(library IN LISTS libraries)
         if(NOT TARGET Qt6::${library})

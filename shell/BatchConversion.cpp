@@ -85,6 +85,20 @@ BatchConversion::BatchConversion(ProcessStarter& starter, Environment& environme
                      });
 }
 
+QString BatchConversion::languageOf(const QStringList& arguments)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument == QLatin1String("--language"))
+            return arguments.value(i + 1);
+        if (argument.startsWith(QLatin1String("--language=")))
+            return argument.mid(11);
+    }
+    return {};
+}
+
 std::optional<BatchConversion::Options> BatchConversion::parse(const QStringList& arguments,
                                                                QString& message)
 {

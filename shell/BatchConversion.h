@@ -53,6 +53,9 @@ public:
     // application object and no display.
     static int run(const QStringList& arguments);
 
+    // The language "--language" asks for among the arguments that follow "--convert"; empty when
+    // none does. Read before the rest, so that what is wrong with them is said in it.
+    static QString languageOf(const QStringList& arguments);
     // Reads the arguments that follow "--convert"; the message says what is wrong with them.
     static std::optional<Options> parse(const QStringList& arguments, QString& message);
     // Asks the scheduler for the part of the list that "--shard auto" takes; false,

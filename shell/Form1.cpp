@@ -9,6 +9,7 @@
 #include "StartUp.h"
 #include "TextProgressBar.h"
 #include "Twips.h"
+#include "WidthFit.h"
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -45,6 +46,11 @@ void paintWhite(QWidget* widget)
 
 } // namespace
 
+QString Form1::command1Name()
+{
+    return tr("Quillmere: press Tab to reach the list of recordings");
+}
+
 Form1::Form1(Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -60,6 +66,7 @@ Form1::Form1(Services& services, QWidget* parent)
     setFixedSize(twipsToPixels(8040), twipsToPixels(7560));
     paintWhite(this);
     createControls();
+    fitToLanguage();
     setTabOrder();
     describeControls();
 
@@ -130,23 +137,21 @@ void Form1::createControls()
 
     m_progressBar1 = new TextProgressBar(this);
     m_progressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    m_progressBar1->setBarText(QStringLiteral("Progress Bar"));
+    m_progressBar1->setBarText(tr("Progress Bar"));
     m_progressBar1->setGeometry(twips(120, 7050, 7800, 405));
     m_progressBar1->setAttribute(Qt::WA_NoMousePropagation);
 
-    m_pushButton1 = pushButton("PushButton1", QStringLiteral("Add AMR File(s)"), this,
-                               twips(120, 2750, 3840, 405));
-    m_pushButton = pushButton("PushButton", QStringLiteral("Add All AMR File(s) In Folder"), this,
+    m_pushButton1 =
+        pushButton("PushButton1", tr("Add AMR File(s)"), this, twips(120, 2750, 3840, 405));
+    m_pushButton = pushButton("PushButton", tr("Add All AMR File(s) In Folder"), this,
                               twips(4080, 2750, 3840, 405));
-    m_pushButton2 = pushButton("PushButton2", QStringLiteral("Start Converting"), this,
-                               twips(120, 6525, 7800, 405));
-    m_pushButton4 =
-        pushButton("PushButton4", QStringLiteral("Clear List"), this, twips(120, 3260, 3840, 405));
-    m_pushButton5 = pushButton("PushButton5", QStringLiteral("Load Sample/Example Files"), this,
+    m_pushButton2 =
+        pushButton("PushButton2", ConversionRun::startCaption(), this, twips(120, 6525, 7800, 405));
+    m_pushButton4 = pushButton("PushButton4", tr("Clear List"), this, twips(120, 3260, 3840, 405));
+    m_pushButton5 = pushButton("PushButton5", tr("Load Sample/Example Files"), this,
                                twips(4080, 3260, 3840, 405));
 
-    m_frame2 =
-        frame("Frame2", QStringLiteral("Kilobits Per Second"), this, twips(120, 3710, 7800, 800));
+    m_frame2 = frame("Frame2", tr("Kilobits Per Second"), this, twips(120, 3710, 7800, 800));
     m_combo1 = new QComboBox(m_frame2);
     m_combo1->setObjectName(QStringLiteral("Combo1"));
     m_combo1->setEditable(true);
@@ -156,13 +161,12 @@ void Form1::createControls()
     m_combo1->setGeometry(comboRect.x(), comboRect.y(), comboRect.width(),
                           m_combo1->sizeHint().height());
 
-    m_frame3 = frame("Frame3", QStringLiteral("Save Option"), this, twips(120, 4590, 7800, 1815));
-    m_option2 =
-        new QRadioButton(QStringLiteral("Save results in folder of original file"), m_frame3);
+    m_frame3 = frame("Frame3", tr("Save Option"), this, twips(120, 4590, 7800, 1815));
+    m_option2 = new QRadioButton(tr("Save results in folder of original file"), m_frame3);
     m_option2->setObjectName(QStringLiteral("Option2"));
     m_option2->setGeometry(twips(240, 1410, 3615, 255));
     paintWhite(m_option2);
-    m_option1 = new QRadioButton(QStringLiteral("Save results to this folder:"), m_frame3);
+    m_option1 = new QRadioButton(tr("Save results to this folder:"), m_frame3);
     m_option1->setObjectName(QStringLiteral("Option1"));
     m_option1->setGeometry(twips(240, 300, 3615, 255));
     m_option1->setChecked(true);
@@ -186,6 +190,15 @@ void Form1::createControls()
     installEventFilter(this);
 }
 
+void Form1::fitToLanguage()
+{
+    const QList<QWidget*> designed = {m_command1,   m_listView1,   m_progressBar1, m_pushButton1,
+                                      m_pushButton, m_pushButton2, m_pushButton4,  m_pushButton5,
+                                      m_frame2,     m_combo1,      m_frame3,       m_option2,
+                                      m_option1,    m_frame1,      m_text1,        m_pushButton7};
+    WidthFit::apply(*this, designed, WidthFit::factorFor(designed));
+}
+
 void Form1::setTabOrder()
 {
     const QList<QWidget*> order = {m_command1,   m_listView1,   m_progressBar1, m_pushButton1,
@@ -201,14 +214,14 @@ void Form1::setTabOrder()
 void Form1::describeControls()
 {
     // The hidden button holds the focus when the window opens, so it is the first thing read out.
-    m_command1->setAccessibleName(command1Name);
-    m_listView1->setAccessibleName(QStringLiteral("Recordings to convert"));
-    m_text1->setAccessibleName(QStringLiteral("Folder for the MP3s"));
+    m_command1->setAccessibleName(command1Name());
+    m_listView1->setAccessibleName(tr("Recordings to convert"));
+    m_text1->setAccessibleName(tr("Folder for the MP3s"));
     m_text1->setAccessibleDescription(
-        QStringLiteral("Used with \"%1\"").arg(m_option1->text().remove(QLatin1Char('&'))));
-    m_pushButton7->setAccessibleName(QStringLiteral("Choose the folder for the MP3s"));
+        tr("Used with \"%1\"").arg(m_option1->text().remove(QLatin1Char('&'))));
+    m_pushButton7->setAccessibleName(tr("Choose the folder for the MP3s"));
     m_combo1->setAccessibleName(m_frame2->title());
-    m_progressBar1->setAccessibleName(QStringLiteral("Progress"));
+    m_progressBar1->setAccessibleName(tr("Progress"));
 }
 
 void Form1::connectHandlers()

@@ -29,8 +29,7 @@ class Form1 : public QWidget
     Q_OBJECT
 public:
     // How a screen reader names the hidden button that holds the focus when the window opens.
-    static inline const QString command1Name =
-        QStringLiteral("Quillmere: press Tab to reach the list of recordings");
+    static QString command1Name();
 
     explicit Form1(Services& services, QWidget* parent = nullptr);
     ~Form1() override;
@@ -91,6 +90,8 @@ protected:
 
 private:
     void createControls();
+    // Widens the design where the language's captions need it; mirrors it for right to left.
+    void fitToLanguage();
     void setTabOrder();
     void describeControls();
     void connectHandlers();

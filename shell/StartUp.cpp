@@ -16,6 +16,7 @@
 #include "Twips.h"
 #include <optional>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFile>
 #include <QGroupBox>
@@ -78,7 +79,9 @@ void StartUp::Form_Load()
         form.Text1.setText(settings.Read(SettingsKeys::Text1, desktop));
     });
 
-    steps.step(130, [&] { form.fileList.addColumn(QStringLiteral("AMR File(s)")); });
+    steps.step(130, [&] {
+        form.fileList.addColumn(QCoreApplication::translate("StartUp", "AMR File(s)"));
+    });
     steps.step(132, [&] { form.ListView1.setColumnWidth(0, twipsToPixels(7000)); });
 
     QComboBox* combo = &form.Combo1;

@@ -12,7 +12,10 @@
 #include "QtProcessStarter.h"
 #include "SafeFiles.h"
 #include "Services.h"
+#include "Settings.h"
+#include "SettingsKeys.h"
 #include "SystemEnvironment.h"
+#include "Translations.h"
 #include "UserSettings.h"
 #include <cstdio>
 #include <cstdlib>
@@ -56,14 +59,20 @@ int main(int argc, char* argv[])
         ConsoleMessages::useStartingConsole();
     if (commandLine.mode() == CommandLine::Mode::Convert) {
         QCoreApplication app(argc, argv);
+        // Before anything is said, the usage errors included.
+        Translations translations;
+        translations.install(app, BatchConversion::languageOf(commandLine.convertArguments()));
         return BatchConversion::run(commandLine.convertArguments());
     }
-    if (commandLine.mode() != CommandLine::Mode::Window)
-        return commandLine.answer();
-    if (noDisplay()) {
-        std::fputs("quillmere: no display to show the window on; quillmere --convert converts "
-                   "without one\n",
-                   stderr);
+    if (commandLine.mode() != CommandLine::Mode::Window || noDisplay()) {
+        QCoreApplication app(argc, argv);
+        Translations translations;
+        translations.install(app, QString());
+        if (commandLine.mode() != CommandLine::Mode::Window)
+            return commandLine.answer();
+        const QString message = QCoreApplication::translate(
+            "main", "no display to show the window on; quillmere --convert converts without one");
+        std::fputs(qPrintable(QStringLiteral("quillmere: ") + message + QLatin1Char('\n')), stderr);
         return 1;
     }
 
@@ -79,6 +88,9 @@ int main(int argc, char* argv[])
     QtFolderPicker folderPicker;
     const auto settings =
         UserSettings::open(QStringLiteral("Pellwick"), QStringLiteral("Quillmere"));
+    // Before the first widget: every text is asked for in the language installed here.
+    Translations translations;
+    translations.install(app, Settings(*settings).Read(SettingsKeys::Language, QString()));
     QtDesktop desktop;
     SystemEnvironment environment;
     ClockRandomSource random;

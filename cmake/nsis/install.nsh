@@ -1,6 +1,7 @@
   ; "Open with" offers the program for each kind of recording it reads, under a ProgID of its
-  ; own; which program opens a kind by default stays as the user or another program set it.
-  WriteRegStr SHCTX "Software\Classes\@QUILLMERE_PROGID@" "" "Voice recording"
+  ; own; which program opens a kind by default stays as the user or another program set it. The
+  ; kind's name is in the language the installer speaks.
+  WriteRegStr SHCTX "Software\Classes\@QUILLMERE_PROGID@" "" "$(QuillmereRecordingType)"
   WriteRegStr SHCTX "Software\Classes\@QUILLMERE_PROGID@\DefaultIcon" "" "$INSTDIR\quillmere.exe,0"
   WriteRegStr SHCTX "Software\Classes\@QUILLMERE_PROGID@\shell\open\command" "" '"$INSTDIR\quillmere.exe" -- "%1"'
   WriteRegStr SHCTX "Software\Classes\Applications\quillmere.exe" "FriendlyAppName" "Quillmere"

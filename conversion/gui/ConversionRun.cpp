@@ -85,11 +85,37 @@ ConversionRun::ConversionRun(ConversionControls controls, const QAbstractItemMod
 
 ConversionRun::~ConversionRun() = default;
 
+QString ConversionRun::noFilesText()
+{
+    return tr("No files added.");
+}
+
+QString ConversionRun::noFolderText()
+{
+    return tr("Folder does not exist. Please select another folder.");
+}
+
+QString ConversionRun::noOptionText()
+{
+    return tr("No save option is selected. Please choose \"Save results to this folder:\" or "
+              "\"Save results in folder of original file\".");
+}
+
+QString ConversionRun::startCaption()
+{
+    return tr("Start Converting");
+}
+
+QString ConversionRun::stopCaption()
+{
+    return tr("Stop");
+}
+
 QString ConversionRun::cannotConvertText(const QString& source)
 {
-    return QStringLiteral("Cannot convert file ") + source + QLatin1Char('.') + crlf + crlf +
-           QStringLiteral("Please rename it using characters supported by your Region and "
-                          "Language settings or use simple 'abc' characters.");
+    return tr("Cannot convert file %1.").arg(source) + crlf + crlf +
+           tr("Please rename it using characters supported by your Region and Language settings "
+              "or use simple 'abc' characters.");
 }
 
 QString ConversionRun::busyText(const QString& progressText, int ticks)
@@ -97,12 +123,12 @@ QString ConversionRun::busyText(const QString& progressText, int ticks)
     QString text = progressText;
     if (!text.isEmpty())
         text += QLatin1String(", ");
-    return text + QLatin1String("Please wait.. ") + QString::number(ticks - busyFromTick);
+    return text + tr("Please wait.. ") + QString::number(ticks - busyFromTick);
 }
 
 QString ConversionRun::folderMissingQuestion(const QString& folder)
 {
-    return QStringLiteral("Folder %1 does not exist. Create it?").arg(folder);
+    return tr("Folder %1 does not exist. Create it?").arg(folder);
 }
 
 void ConversionRun::inform(const QString& text)
@@ -152,12 +178,12 @@ bool ConversionRun::refusesToStart()
 {
     NumberedSteps& steps = *m_steps;
     if (steps.test(106, [&] { return m_list.rowCount() == 0; })) {
-        steps.step(196, [&] { inform(noFilesText); });
+        steps.step(196, [&] { inform(noFilesText()); });
         return true;
     }
     // Without either option there is nowhere to put the results, not even the current folder.
     if (steps.test(108, [&] { return m_destination.mode() == OutputDestination::Mode::None; })) {
-        steps.step(194, [&] { inform(noOptionText); });
+        steps.step(194, [&] { inform(noOptionText()); });
         return true;
     }
     return outputFolderRefused();
@@ -177,26 +203,23 @@ bool ConversionRun::outputFolderRefused()
         case ConversionJob::FolderState::Usable:
             return;
         case ConversionJob::FolderState::NotWritable:
-            refusal = QStringLiteral("The folder %1 cannot be written to: %2. Please select "
-                                     "another folder.")
+            refusal = tr("The folder %1 cannot be written to: %2. Please select another folder.")
                           .arg(shown, check.reason);
             return;
         case ConversionJob::FolderState::NotAFolder:
-            refusal =
-                QStringLiteral("%1 is not a folder. Please select another folder.").arg(shown);
+            refusal = tr("%1 is not a folder. Please select another folder.").arg(shown);
             return;
         case ConversionJob::FolderState::Missing:
             break;
         }
         // Offered only for a folder that is really missing; No keeps the classic answer.
-        refusal = noFolderText;
+        refusal = noFolderText();
         if (folder.trimmed().isEmpty() ||
             !m_services.messages.askYesNo(ProductInfo::Name, folderMissingQuestion(shown)))
             return;
         const QString reason = FileRoutines::MakeFolders(folder);
-        refusal = reason.isEmpty()
-                      ? QString()
-                      : QStringLiteral("The folder %1 could not be made: %2").arg(shown, reason);
+        refusal = reason.isEmpty() ? QString()
+                                   : tr("The folder %1 could not be made: %2").arg(shown, reason);
     });
     if (refusal.isEmpty())
         return false;
@@ -229,7 +252,7 @@ bool ConversionRun::begin()
     // Where the run had to work elsewhere than in the temporary folder, the end box says why.
     m_endReport.setStagingNote(m_job.stagingNote());
     m_sinceStart.start();
-    m_controls.PushButton2.setText(stopCaption);
+    m_controls.PushButton2.setText(stopCaption());
     return true;
 }
 
@@ -273,7 +296,7 @@ void ConversionRun::progressed(const QString& source, double done, int ticks)
         return;
     TextProgressBar& bar = m_controls.ProgressBar1;
     m_steps->step(122, [&] { bar.setBarValue(done * 100); });
-    const QString text = QStringLiteral("Processing: ") + m_paths.FileNameOf(source);
+    const QString text = tr("Processing: ") + m_paths.FileNameOf(source);
     m_steps->step(126,
                   [&] { bar.setBarText(ticks >= busyFromTick ? busyText(text, ticks) : text); });
 }
@@ -283,8 +306,8 @@ void ConversionRun::resetDisplay()
     NumberedSteps& steps = *m_steps;
     steps.step(182, [&] { m_pointer.setKind(PointerState::Arrow); });
     steps.step(184, [&] { m_controls.ProgressBar1.setBarValue(0); });
-    steps.step(186, [&] { m_controls.ProgressBar1.setBarText(QStringLiteral("Progress Bar")); });
-    m_controls.PushButton2.setText(startCaption);
+    steps.step(186, [&] { m_controls.ProgressBar1.setBarText(tr("Progress Bar")); });
+    m_controls.PushButton2.setText(startCaption());
 }
 
 void ConversionRun::finish()
@@ -314,7 +337,7 @@ void ConversionRun::showEndReport()
         folder.isEmpty())
         return;
     if (!m_services.desktop.openUrl(QUrl::fromLocalFile(QDir::fromNativeSeparators(folder))))
-        inform(QStringLiteral("The folder %1 could not be opened.").arg(folder));
+        inform(tr("The folder %1 could not be opened.").arg(folder));
 }
 
 void ConversionRun::stop()

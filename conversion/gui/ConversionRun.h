@@ -26,14 +26,12 @@ class ConversionRun : public QObject, private ConversionJob::Planner
 {
     Q_OBJECT
 public:
-    static inline const QString noFilesText = QStringLiteral("No files added.");
-    static inline const QString noFolderText =
-        QStringLiteral("Folder does not exist. Please select another folder.");
-    static inline const QString noOptionText =
-        QStringLiteral("No save option is selected. Please choose \"Save results to this "
-                       "folder:\" or \"Save results in folder of original file\".");
-    static inline const QString startCaption = QStringLiteral("Start Converting");
-    static inline const QString stopCaption = QStringLiteral("Stop");
+    // In the user's language: asked for each time they are shown.
+    static QString noFilesText();
+    static QString noFolderText();
+    static QString noOptionText();
+    static QString startCaption();
+    static QString stopCaption();
     // The settings key for how many converters run at once; absent means one per core.
     static inline const QString convertersKey = QStringLiteral("Converters");
 

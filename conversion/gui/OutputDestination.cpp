@@ -42,7 +42,7 @@ void OutputDestination::browse()
     QString chosen;
     steps.step(100, [&] {
         const QString start = m_settings.Read(SettingsKeys::LastFolderDot, QString());
-        chosen = m_picker.pick(QStringLiteral("Please select folder:"), start);
+        chosen = m_picker.pick(tr("Please select folder:"), start);
     });
     if (steps.test(102, [&] { return chosen.isEmpty(); }))
         return;

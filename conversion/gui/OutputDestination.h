@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PathRoutines.h"
+#include <QCoreApplication>
 #include <QString>
 
 class ErrorReport;
@@ -14,6 +15,8 @@ class Settings;
 // choice and the folder in the settings store and works out where each result goes.
 class OutputDestination
 {
+    Q_DECLARE_TR_FUNCTIONS(OutputDestination)
+
 public:
     enum class Mode {
         Folder,       // Option1: into the folder typed in Text1

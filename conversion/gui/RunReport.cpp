@@ -10,6 +10,11 @@ const QString crlf = QStringLiteral("\r\n");
 
 } // namespace
 
+QString RunReport::openFolderCaption()
+{
+    return tr("Open Folder");
+}
+
 MessageReport::Entry RunReport::entryOf(const QString& path, const QString& reason)
 {
     const QFileInfo file(path);
@@ -37,8 +42,8 @@ void RunReport::add(const ConversionQueue::Outcome& outcome)
     case Kind::Converted:
         m_resultFolders << QDir::toNativeSeparators(QFileInfo(outcome.result).absolutePath());
         if (outcome.renamed)
-            m_renamed << entryOf(outcome.source, QStringLiteral("saved as ") +
-                                                     QFileInfo(outcome.result).fileName());
+            m_renamed << entryOf(outcome.source,
+                                 tr("saved as ") + QFileInfo(outcome.result).fileName());
         return;
     }
 }
@@ -55,22 +60,22 @@ MessageReport RunReport::report(bool offerFolder) const
     const int named = RunSummary::namedFailures;
     if (!m_failures.isEmpty()) {
         report.heading = m_failures.size() == 1
-                             ? QStringLiteral("Not converted:")
-                             : QStringLiteral("Not converted (%1):").arg(m_failures.size());
+                             ? tr("Not converted:")
+                             : tr("Not converted (%n):", nullptr, int(m_failures.size()));
         report.named = m_failures.mid(0, named);
         if (m_failures.size() > named)
-            report.more = QStringLiteral("... and %1 more (Show Details... lists them all).")
-                              .arg(m_failures.size() - named);
+            report.more = tr("... and %n more (Show Details... lists them all).", nullptr,
+                             int(m_failures.size() - named));
     }
     QStringList notes;
     if (!m_renamed.isEmpty()) {
-        QString renamed = QStringLiteral("Saved under another name, since an earlier file of this "
-                                         "run had taken the name:");
+        QString renamed =
+            tr("Saved under another name, since an earlier file of this run had taken the name:");
         for (qsizetype i = 0; i < m_renamed.size() && i < named; ++i)
             renamed += crlf + MessageReport::entryLine(m_renamed[i]) + crlf +
                        MessageReport::folderLine(m_renamed[i]);
         if (m_renamed.size() > named)
-            renamed += crlf + QStringLiteral("... and %1 more.").arg(m_renamed.size() - named);
+            renamed += crlf + tr("... and %n more.", nullptr, int(m_renamed.size() - named));
         notes << renamed;
     }
     notes << m_summary.bitrateNotes();
@@ -79,6 +84,6 @@ MessageReport RunReport::report(bool offerFolder) const
     report.notes = notes.join(crlf + crlf);
     report.details = m_failures + m_renamed;
     if (offerFolder && !resultFolder().isEmpty())
-        report.action = openFolderCaption;
+        report.action = openFolderCaption();
     return report;
 }

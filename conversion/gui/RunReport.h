@@ -3,6 +3,7 @@
 #include "ConversionQueue.h"
 #include "MessageReport.h"
 #include "RunSummary.h"
+#include <QCoreApplication>
 #include <QList>
 #include <QSet>
 
@@ -12,8 +13,10 @@
 // "Done." alone when every file converted at the bitrate asked.
 class RunReport
 {
+    Q_DECLARE_TR_FUNCTIONS(RunReport)
+
 public:
-    static inline const QString openFolderCaption = QStringLiteral("Open Folder");
+    static QString openFolderCaption();
 
     void add(const ConversionQueue::Outcome& outcome);
     void setStopped() { m_summary.setStopped(); }

@@ -15,11 +15,24 @@ AddFilesCommand::AddFilesCommand(FileListModel& list, FileOpenDialog& dialog,
     : m_list(list), m_dialog(dialog), m_messages(messages), m_report(report), m_paths(paths)
 {}
 
+QString AddFilesCommand::DialogTitle()
+{
+    return tr("Add File(s) - Hold Ctrl to select multiple files");
+}
+
+QString AddFilesCommand::TooManyFiles()
+{
+    return tr("You've selected too many files to add.\r\r"
+              "Please try adding via the \"Add All\" button.");
+}
+
+// Only the names are the user's language; the patterns stay as the dialog reads them.
 QString AddFilesCommand::dialogFilter()
 {
     const QStringList patterns = RecordingFiles::patterns();
-    return QStringLiteral("AMR Files (*.amr)|*.amr|Voice recordings (%1)|%2|All files (*)|*|")
-        .arg(patterns.join(QLatin1Char(' ')), patterns.join(QLatin1Char(';')));
+    return QStringLiteral("%1 (*.amr)|*.amr|%2 (%3)|%4|%5 (*)|*|")
+        .arg(tr("AMR Files"), tr("Voice recordings"), patterns.join(QLatin1Char(' ')),
+             patterns.join(QLatin1Char(';')), tr("All files"));
 }
 
 void AddFilesCommand::PushButton1_Click()
@@ -29,7 +42,7 @@ void AddFilesCommand::PushButton1_Click()
     QString answer;
     steps.step(100, [&] { answer.clear(); });
     steps.step(102, [&] { request.multiSelect = true; });
-    steps.step(104, [&] { request.title = DialogTitle; });
+    steps.step(104, [&] { request.title = DialogTitle(); });
     steps.step(106, [&] { request.filter = dialogFilter(); });
 
     bool overflow = false;
@@ -44,7 +57,7 @@ void AddFilesCommand::PushButton1_Click()
     });
     // The whole selection did not fit the dialog's answer: nothing was added yet.
     if (overflow) {
-        m_messages.inform(ProductInfo::Name, TooManyFiles);
+        m_messages.inform(ProductInfo::Name, TooManyFiles());
         return;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PathRoutines.h"
+#include <QCoreApplication>
 #include <QString>
 
 class ErrorReport;
@@ -12,14 +13,13 @@ class MessageBoxes;
 // to the list.
 class AddFilesCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(AddFilesCommand)
+
 public:
-    static inline const QString DialogTitle =
-        QStringLiteral("Add File(s) - Hold Ctrl to select multiple files");
+    static QString DialogTitle();
     // "AMR Files (*.amr)|*.amr|" first, as ever; then every kind of recording, and anything.
     static QString dialogFilter();
-    static inline const QString TooManyFiles =
-        QStringLiteral("You've selected too many files to add.\r\r"
-                       "Please try adding via the \"Add All\" button.");
+    static QString TooManyFiles();
 
     AddFilesCommand(FileListModel& list, FileOpenDialog& dialog, MessageBoxes& messages,
                     ErrorReport& report, PathRoutines paths = PathRoutines());

@@ -21,12 +21,23 @@ AddFolderCommand::AddFolderCommand(FileListModel& list, PointerState& pointer, S
       m_report(report), m_disk(disk), m_paths(paths)
 {}
 
+QString AddFolderCommand::ExtensionPrompt()
+{
+    return tr("Enter file extension to load:\r\r"
+              "(* for all files, txt for all txt files, doc for all doc files, etc.)");
+}
+
+QString AddFolderCommand::FolderPrompt()
+{
+    return tr("Please select folder:");
+}
+
 void AddFolderCommand::PushButton_Click()
 {
     NumberedSteps steps(m_report, ProcedurePaths::AddFolder);
     QString extension;
     steps.step(100, [&] {
-        extension = m_services.input.ask(ProductInfo::Name, ExtensionPrompt, ProposedExtension);
+        extension = m_services.input.ask(ProductInfo::Name, ExtensionPrompt(), ProposedExtension);
     });
     if (steps.test(102, [&] { return extension.isEmpty(); }))
         return;
@@ -36,7 +47,7 @@ void AddFolderCommand::PushButton_Click()
     QString chosen;
     steps.step(104, [&] {
         chosen = FolderBrowser(m_services.folderPicker, m_paths)
-                     .BrowseForFolder(FolderPrompt, lastFolder);
+                     .BrowseForFolder(FolderPrompt(), lastFolder);
     });
     if (steps.test(106, [&] { return chosen.isEmpty(); }))
         return;

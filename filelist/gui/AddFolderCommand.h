@@ -2,6 +2,7 @@
 
 #include "DiskAccess.h"
 #include "PathRoutines.h"
+#include <QCoreApplication>
 #include <QString>
 
 class ErrorReport;
@@ -14,12 +15,12 @@ struct Services;
 // tree and appends every file with that extension.
 class AddFolderCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(AddFolderCommand)
+
 public:
-    static inline const QString ExtensionPrompt =
-        QStringLiteral("Enter file extension to load:\r\r"
-                       "(* for all files, txt for all txt files, doc for all doc files, etc.)");
+    static QString ExtensionPrompt();
     static inline const QString ProposedExtension = QStringLiteral("amr");
-    static inline const QString FolderPrompt = QStringLiteral("Please select folder:");
+    static QString FolderPrompt();
 
     AddFolderCommand(FileListModel& list, PointerState& pointer, Services& services,
                      Settings& settings, ErrorReport& report, const DiskAccess& disk,

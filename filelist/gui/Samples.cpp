@@ -20,6 +20,12 @@ Samples::Samples(FileListModel& list, MessageBoxes& messages, Desktop& desktop, 
       m_report(report), m_paths(paths)
 {}
 
+QString Samples::OpenFolderQuestion()
+{
+    return tr("Would you like this software to open the folder where these sample files are "
+              "stored (so that you can view them before working with them)?");
+}
+
 QString Samples::sampleFolder() const
 {
     return m_shell.ProgramFolder() + m_paths.separator() + FolderName;
@@ -65,13 +71,12 @@ void Samples::PushButton5_Click()
                 continue;
             m_list.AddSourceFile(path);
         }
-        if (m_messages.askYesNo(ProductInfo::Name, OpenFolderQuestion)) {
+        if (m_messages.askYesNo(ProductInfo::Name, OpenFolderQuestion())) {
             const QString folder = sampleFolder() + m_paths.separator();
             // Without a file manager to hand it to, the user is told where to look instead.
             if (!m_desktop.openUrl(QUrl::fromLocalFile(QDir::fromNativeSeparators(folder))))
-                m_messages.inform(
-                    ProductInfo::Name,
-                    QStringLiteral("The folder \"%1\" could not be opened.").arg(sampleFolder()));
+                m_messages.inform(ProductInfo::Name,
+                                  tr("The folder \"%1\" could not be opened.").arg(sampleFolder()));
         }
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PathRoutines.h"
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -15,13 +16,13 @@ class ShellRoutines;
 // settings store, put into the list by "Load Sample/Example Files".
 class Samples
 {
+    Q_DECLARE_TR_FUNCTIONS(Samples)
+
 public:
     static inline const QString FolderName = QStringLiteral("Samples");
     // Stands between the paths of the stored sample list.
     static constexpr QLatin1Char RecordSeparator{'|'};
-    static inline const QString OpenFolderQuestion = QStringLiteral(
-        "Would you like this software to open the folder where these sample files are stored (so "
-        "that you can view them before working with them)?");
+    static QString OpenFolderQuestion();
 
     Samples(FileListModel& list, MessageBoxes& messages, Desktop& desktop, Settings& settings,
             ShellRoutines& shell, ErrorReport& report, PathRoutines paths = PathRoutines());

@@ -1,5 +1,7 @@
 #include "MessageReport.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
@@ -13,7 +15,7 @@ QString MessageReport::entryLine(const Entry& entry)
 
 QString MessageReport::folderLine(const Entry& entry)
 {
-    return QStringLiteral("in ") + entry.folder;
+    return QCoreApplication::translate("MessageReport", "in %1").arg(entry.folder);
 }
 
 QString MessageReport::plainText() const

@@ -25,6 +25,16 @@ QStringList paragraphLines(QString text)
 
 } // namespace
 
+QString ReportBox::showDetailsCaption()
+{
+    return tr("Show Details...");
+}
+
+QString ReportBox::hideDetailsCaption()
+{
+    return tr("Hide Details...");
+}
+
 ReportBox::ReportBox(const QString& title, const MessageReport& report, QWidget* parent)
     : QDialog(parent)
 {
@@ -71,7 +81,13 @@ ReportBox::ReportBox(const QString& title, const MessageReport& report, QWidget*
 
     auto* buttons = new QDialogButtonBox;
     if (m_table) {
-        m_detailsButton = buttons->addButton(showDetailsCaption, QDialogButtonBox::ActionRole);
+        m_detailsButton = buttons->addButton(showDetailsCaption(), QDialogButtonBox::ActionRole);
+        // As wide as the longer of its two captions, so that neither is cut when it turns.
+        const QFontMetrics metrics = m_detailsButton->fontMetrics();
+        m_detailsButton->setMinimumWidth(
+            m_detailsButton->sizeHint().width() +
+            std::max(0, metrics.horizontalAdvance(hideDetailsCaption()) -
+                            metrics.horizontalAdvance(showDetailsCaption())));
         connect(m_detailsButton, &QPushButton::clicked, this, &ReportBox::toggleDetails);
     }
     if (!report.action.isEmpty()) {
@@ -100,9 +116,8 @@ void ReportBox::addParagraphs(QVBoxLayout* layout, const QString& text)
 void ReportBox::buildTable(const QList<MessageReport::Entry>& entries)
 {
     m_table = new QTableWidget(int(entries.size()), 3, this);
-    m_table->setAccessibleName(QStringLiteral("Details"));
-    m_table->setHorizontalHeaderLabels(
-        {QStringLiteral("File"), QStringLiteral("Folder"), QStringLiteral("Reason")});
+    m_table->setAccessibleName(tr("Details"));
+    m_table->setHorizontalHeaderLabels({tr("File"), tr("Folder"), tr("Reason")});
     for (int row = 0; row < entries.size(); ++row) {
         const MessageReport::Entry& entry = entries[row];
         const QStringList cells{entry.name, entry.folder, entry.reason};
@@ -128,12 +143,12 @@ void ReportBox::buildTable(const QList<MessageReport::Entry>& entries)
     m_table->setMinimumHeight(m_table->verticalHeader()->defaultSectionSize() * 4);
     m_table->hide();
 
-    auto* copy = new QAction(QStringLiteral("Copy"), m_table);
+    auto* copy = new QAction(tr("Copy"), m_table);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
     connect(copy, &QAction::triggered, this,
             [this] { QGuiApplication::clipboard()->setText(selectedRows()); });
-    auto* selectAll = new QAction(QStringLiteral("Select All"), m_table);
+    auto* selectAll = new QAction(tr("Select All"), m_table);
     selectAll->setShortcut(QKeySequence::SelectAll);
     selectAll->setShortcutContext(Qt::WidgetShortcut);
     connect(selectAll, &QAction::triggered, m_table, &QTableWidget::selectAll);
@@ -179,7 +194,7 @@ void ReportBox::toggleDetails()
                                 m_table->verticalHeader()->defaultSectionSize() * 12) +
                        m_table->horizontalHeader()->height() + 2 * m_table->frameWidth();
     m_table->setVisible(show);
-    m_detailsButton->setText(show ? hideDetailsCaption : showDetailsCaption);
+    m_detailsButton->setText(show ? hideDetailsCaption() : showDetailsCaption());
     const int height = show ? this->height() + wanted + layout()->spacing()
                             : this->height() - m_table->height() - layout()->spacing();
     const QRect area = screenArea();

@@ -18,8 +18,8 @@ class ReportBox : public QDialog
     Q_OBJECT
 public:
     static constexpr int actionChosen = 2;
-    static inline const QString showDetailsCaption = QStringLiteral("Show Details...");
-    static inline const QString hideDetailsCaption = QStringLiteral("Hide Details...");
+    static QString showDetailsCaption();
+    static QString hideDetailsCaption();
 
     ReportBox(const QString& title, const MessageReport& report, QWidget* parent = nullptr);
 

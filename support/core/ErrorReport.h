@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class MessageBoxes;
@@ -7,6 +8,8 @@ class MessageBoxes;
 // The "Application Error" box that the longer procedures show for an unexpected failure.
 class ErrorReport
 {
+    Q_DECLARE_TR_FUNCTIONS(ErrorReport)
+
 public:
     explicit ErrorReport(MessageBoxes& messages);
 

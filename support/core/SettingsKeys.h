@@ -11,4 +11,6 @@ inline const QString Text1 = QStringLiteral("Text1");
 inline const QString LastFolder = QStringLiteral("LastFolder");
 inline const QString LastFolderDot = QStringLiteral("LastFolderDot");
 inline const QString Snapshot = QStringLiteral("Snapshot");
+// The language of the window, as a code ("de", "pt_BR"); empty or absent follows the system.
+inline const QString Language = QStringLiteral("Language");
 } // namespace SettingsKeys

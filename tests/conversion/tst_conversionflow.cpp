@@ -32,19 +32,19 @@ private slots:
         QTest::addColumn<int>("files");
         QTest::addColumn<QString>("folder");    // "-" : neither option selected
         QTest::addColumn<QStringList>("boxes"); // {folder}: the folder text
-        QTest::newRow("empty list") << 0 << "out" << QStringList{ConversionRun::noFilesText};
+        QTest::newRow("empty list") << 0 << "out" << QStringList{ConversionRun::noFilesText()};
         QTest::newRow("folder does not exist, not made")
             << 1 << "no such folder"
             << QStringList{"Folder {folder} does not exist. Create it?",
                            "Folder does not exist. Please select another folder."};
-        QTest::newRow("folder text empty") << 1 << "" << QStringList{ConversionRun::noFolderText};
+        QTest::newRow("folder text empty") << 1 << "" << QStringList{ConversionRun::noFolderText()};
         QTest::newRow("folder text names a file")
             << 1 << "in/a.amr"
             << QStringList{"{folder} is not a folder. Please select another folder."};
         QTest::newRow("folder text names a link that leads nowhere")
             << 1 << "dangling"
             << QStringList{"{folder} is not a folder. Please select another folder."};
-        QTest::newRow("neither option") << 1 << "-" << QStringList{ConversionRun::noOptionText};
+        QTest::newRow("neither option") << 1 << "-" << QStringList{ConversionRun::noOptionText()};
         QTest::newRow("empty list, neither option") << 0 << "-" << QStringList{"No files added."};
     }
 
@@ -84,7 +84,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(run.rootFolder() + "/no such folder"));
         QVERIFY(!QFileInfo::exists(run.rootFolder() + "/nowhere"));
         QVERIFY(!run.commands->converting());
-        QCOMPARE(run.button->text(), ConversionRun::startCaption);
+        QCOMPARE(run.button->text(), ConversionRun::startCaption());
         QCOMPARE(run.bar->barText(), QStringLiteral("Progress Bar"));
     }
 
@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(run.pointerKinds.first(), 11);
         QCOMPARE(run.outputs(), (QStringList{"a.mp3", "b.mp3", "c.mp3"}));
         QCOMPARE(run.boxTexts(), QStringList{doneText});
-        QCOMPARE(run.button->text(), ConversionRun::startCaption);
+        QCOMPARE(run.button->text(), ConversionRun::startCaption());
         QVERIFY(!run.commands->converting());
     }
 
@@ -302,7 +302,7 @@ private slots:
         if (stopAt <= 2)
             QCOMPARE(RunFixture::readFile(olderB), QByteArray("older b"));
         QCOMPARE(run.tempLeftovers(), QStringList());
-        QCOMPARE(run.button->text(), ConversionRun::startCaption);
+        QCOMPARE(run.button->text(), ConversionRun::startCaption());
         QCOMPARE(run.bar->barText(), QStringLiteral("Progress Bar"));
         QVERIFY(!run.commands->converting());
         run.commands->stopConverting(); // no run: nothing to stop

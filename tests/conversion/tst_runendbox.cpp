@@ -176,7 +176,7 @@ private slots:
         // chosen folder, can be opened from the box.
         const MessageReport& report = *run.fakes.messages.shown[0].report;
         QCOMPARE(report.details, report.named);
-        QCOMPARE(report.action, converted.isEmpty() ? QString() : RunReport::openFolderCaption);
+        QCOMPARE(report.action, converted.isEmpty() ? QString() : RunReport::openFolderCaption());
         QStringList expected = converted + olderMp3s.keys() + standing;
         expected.sort();
         QCOMPARE(run.outputs(), expected);
@@ -282,7 +282,7 @@ private slots:
         run.fakes.messages.chooseAction = choose;
         run.start();
         QCOMPARE(run.fakes.messages.shown.size(), 1);
-        QCOMPARE(run.fakes.messages.shown[0].report->action, RunReport::openFolderCaption);
+        QCOMPARE(run.fakes.messages.shown[0].report->action, RunReport::openFolderCaption());
         const QList<QUrl> opened{QUrl::fromLocalFile(run.outFolder())};
         QCOMPARE(run.fakes.desktop.opened, choose ? opened : QList<QUrl>());
     }

@@ -350,14 +350,14 @@ private slots:
             QTest::newRow(name) << QString(control) << gesture << expected;
         };
         row("Add AMR File(s)", "PushButton1", G::Click,
-            {"file dialog: " + AddFilesCommand::DialogTitle, "list: {in}/a.amr"});
+            {"file dialog: " + AddFilesCommand::DialogTitle(), "list: {in}/a.amr"});
         row("Add All AMR File(s) In Folder", "PushButton", G::Click,
             {"input box: Enter file extension to load:",
-             "folder picker: " + AddFolderCommand::FolderPrompt, "setting LastFolder={in}",
+             "folder picker: " + AddFolderCommand::FolderPrompt(), "setting LastFolder={in}",
              "list: {in}/a.amr | {in}/b.amr | {in}/sub/c.amr"});
         row("Clear List", "PushButton4", G::Click, {"list: (empty)"});
         row("Load Sample/Example Files", "PushButton5", G::Click,
-            {"question: " + Samples::OpenFolderQuestion,
+            {"question: " + Samples::OpenFolderQuestion(),
              "list: {samples}/one.amr | {samples}/two.amr"});
         row("Start Converting", "PushButton2", G::Click, {"message: No files added."});
         row("output folder \"...\"", "PushButton7", G::Click,

@@ -133,7 +133,7 @@ private slots:
         const int before = box.height();
         box.detailsButton()->click();
         QTRY_VERIFY(table->isVisible());
-        QCOMPARE(box.detailsButton()->text(), ReportBox::hideDetailsCaption);
+        QCOMPARE(box.detailsButton()->text(), ReportBox::hideDetailsCaption());
         QVERIFY(box.height() > before);
         QCOMPARE(table->rowCount(), 14);
         QCOMPARE(table->columnCount(), 3);
