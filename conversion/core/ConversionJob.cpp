@@ -72,8 +72,11 @@ Reason ConversionJob::start(const QStringList& sources)
     // second.
     QList<double> weights;
     weights.reserve(sources.size());
+    QSet<int> absent;
     for (const QString& source : sources) {
         const QFileInfo info(source);
+        if (!info.exists() && !info.isSymLink())
+            absent.insert(int(weights.size()));
         const double work = info.isFile() ? RecordingLength::estimate(source).work() : 0;
         weights << (work > 0 ? work : double(std::max<qint64>(info.size(), 1)) / 1600);
     }
@@ -82,7 +85,7 @@ Reason ConversionJob::start(const QStringList& sources)
         m_starter, m_stage, client,
         m_converters > 0 ? m_converters : ConversionQueue::defaultConverters(), m_tickMilliseconds);
     m_running = true;
-    m_queue->start(sources, weights);
+    m_queue->start(sources, weights, absent);
     return {};
 }
 

@@ -36,8 +36,10 @@ int ConversionQueue::defaultConverters()
     return std::max(1, QThread::idealThreadCount());
 }
 
-void ConversionQueue::start(const QStringList& sources, const QList<double>& weights)
+void ConversionQueue::start(const QStringList& sources, const QList<double>& weights,
+                            const QSet<int>& absent)
 {
+    m_absent = absent;
     m_names = std::make_unique<ResultNames>(sources);
     m_sources = sources;
     m_weights = weights;
@@ -211,6 +213,10 @@ void ConversionQueue::beginConversion(int item, Work& work)
     FileConversion& conversion = *work.conversion;
     if (!m_stage.ready())
         outcome.reason = Reason::Code::NoPrivateFolder;
+    else if (m_absent.contains(item) && !QFileInfo::exists(outcome.source) &&
+             !QFileInfo(outcome.source).isSymLink())
+        // Never there, rather than gone since: a mistyped or stale path.
+        outcome.reason = Reason::Code::Absent;
     else if (!guarded(ConversionStage::Copy,
                       [&] { outcome.reason = conversion.stageSource(outcome.source); }))
         outcome.reason = Reason::Code::CopyFailed;

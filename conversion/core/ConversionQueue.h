@@ -90,7 +90,9 @@ public:
     // work its weight gives) and returns at once; the client hears of each item, and of the
     // end, from the event loop. `sources` are the items as the run began: no result ever
     // replaces one of them.
-    void start(const QStringList& sources, const QList<double>& weights);
+    // `absent`: the items that did not exist when the run began.
+    void start(const QStringList& sources, const QList<double>& weights,
+               const QSet<int>& absent = {});
     // Ends every converter at once; no further item is begun or handed on.
     void stop();
     bool stopped() const { return m_stopped; }
@@ -165,6 +167,7 @@ private:
     std::unique_ptr<ResultNames> m_names;
     QStringList m_sources;
     QList<double> m_weights;
+    QSet<int> m_absent;
     double m_total = 0;
     double m_finishedWeight = 0;
     double m_done = 0;

@@ -11,6 +11,7 @@ const std::pair<Code, const char*> codeNames[] = {
     {Code::None, "none"},
     {Code::System, "system"},
     {Code::Missing, "missing"},
+    {Code::Absent, "does-not-exist"},
     {Code::LinkGone, "link-gone"},
     {Code::LinkNowhere, "link-leads-nowhere"},
     {Code::Folder, "is-folder"},

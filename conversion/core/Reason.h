@@ -16,6 +16,7 @@ public:
         System, // only the system's words, in `detail`
         // What is under the source's name
         Missing,           // nothing any more
+        Absent,            // nothing, already when the run began
         LinkGone,          // a link whose target has gone since the file was listed
         LinkNowhere,       // a link found leading nowhere
         Folder,            // a folder

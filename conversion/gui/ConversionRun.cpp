@@ -1,6 +1,7 @@
 #include "ConversionRun.h"
 
 #include "BitrateChoice.h"
+#include "Bitrates.h"
 #include "Desktop.h"
 #include "FileRoutines.h"
 #include "MessageBoxes.h"
@@ -14,6 +15,7 @@
 #include "Settings.h"
 #include "TextProgressBar.h"
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -266,6 +268,10 @@ std::optional<ConversionJob::Plan> ConversionRun::plan(int item)
     plan.source = m_items[item].data(Qt::DisplayRole).toString();
     steps.step(132, [&] { plan.target = m_destination.outputPathFor(plan.source); });
     steps.step(158, [&] { plan.bitrate = m_bitrate.currentBitrate(); });
+    // 128 for a text without the unit, as always; the end box says so.
+    if (const QString typed = m_controls.Combo1.currentText();
+        !typed.contains(Bitrates::unit, Qt::CaseInsensitive))
+        m_endReport.setTypedBitrate(typed);
     return plan;
 }
 

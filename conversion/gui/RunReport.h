@@ -20,6 +20,7 @@ public:
 
     void add(const ConversionQueue::Outcome& outcome);
     void setStopped() { m_summary.setStopped(); }
+    void setTypedBitrate(const QString& text) { m_summary.setTypedBitrate(text); }
     // Why the run's private folder is not in the temporary folder; None when it is.
     void setStagingNote(const Reason& note) { m_stagingNote = note; }
 

@@ -31,6 +31,8 @@ QString OutcomeWords::reason(const Reason& reason)
         return detail;
     case Code::Missing:
         return tr("it no longer exists");
+    case Code::Absent:
+        return tr("it does not exist");
     case Code::LinkGone:
         return tr("it no longer exists (a link that leads nowhere)");
     case Code::LinkNowhere:

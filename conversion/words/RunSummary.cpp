@@ -36,15 +36,27 @@ void RunSummary::add(const ConversionQueue::Outcome& outcome)
 // text.
 QString RunSummary::lead() const
 {
+    // What the bitrate box held, said once after the counts.
+    const QString typed =
+        !m_typedBitrate
+            ? QString()
+            : crlf + crlf +
+                  tr("The bitrate box held \"%1\" without \"kbps\", so the MP3s were made at "
+                     "128 kbps.")
+                      .arg(*m_typedBitrate);
+    return counts() + typed;
+}
+
+QString RunSummary::counts() const
+{
     const int failed = m_failed;
     const int converted = m_converted;
     if (m_stopped)
         return converted == 1
                    ? tr("Stopped. 1 file converted before the stop.")
                    : tr("Stopped. %n files converted before the stop.", nullptr, converted);
-    const QString done = tr("Done.");
     if (failed == 0)
-        return done;
+        return tr("Done.");
     // A file converted in part is one not converted, said as such.
     if (converted == 0 && failed == 1)
         return m_partial == 1 ? tr("The file could be converted only in part.")
@@ -55,13 +67,13 @@ QString RunSummary::lead() const
                    : tr("None of the %n files could be converted (%1 of them only in part).",
                         nullptr, failed)
                          .arg(m_partial);
-    const QString convertedText =
-        converted == 1 ? tr("1 file converted") : tr("%n files converted", nullptr, converted);
-    return done + crlf + crlf +
-           (m_partial == 0 ? tr("%1, %n not.", nullptr, failed).arg(convertedText)
-                           : tr("%1, %n not (%2 of them only in part).", nullptr, failed)
-                                 .arg(convertedText)
-                                 .arg(m_partial));
+    // Some did and some did not: how many did not comes first.
+    const int files = converted + failed;
+    return m_partial == 0
+               ? tr("%1 of %n files did not convert.", nullptr, files).arg(failed)
+               : tr("%1 of %n files did not convert (%2 of them only in part).", nullptr, files)
+                     .arg(failed)
+                     .arg(m_partial);
 }
 
 QStringList RunSummary::bitrateNotes() const

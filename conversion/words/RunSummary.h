@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConversionQueue.h"
+#include <optional>
 #include <QCoreApplication>
 #include <QList>
 #include <QMap>
@@ -21,6 +22,12 @@ public:
 
     void add(const ConversionQueue::Outcome& outcome);
     void setStopped() { m_stopped = true; }
+    // The bitrate box held `text`, without "kbps": its MP3s were made at 128 kbps.
+    void setTypedBitrate(const QString& text)
+    {
+        if (!m_typedBitrate)
+            m_typedBitrate = text;
+    }
 
     int converted() const { return m_converted; }
     // Items whose MP3 an earlier run had made, left as they were.
@@ -28,17 +35,21 @@ public:
     int failed() const { return m_failed; }
     int partial() const { return m_partial; } // of the failed ones, those converted in part
 
-    // "Done.", "Stopped. ...", or the counts of what did and did not convert.
+    // "Done.", "Stopped. ...", or the counts of what did not convert; then what the bitrate box
+    // held, when it had no "kbps".
     QString lead() const;
     // What the encoder did otherwise than asked: one line per bitrate it could not give.
     QStringList bitrateNotes() const;
 
 private:
+    QString counts() const;
+
     int m_converted = 0;
     int m_partial = 0;
     int m_alreadyDone = 0;
     bool m_stopped = false;
     int m_failed = 0;
+    std::optional<QString> m_typedBitrate; // the first text without "kbps" the box held
     // bitrate asked -> bitrate made -> files
     QMap<QString, QMap<int, int>> m_otherBitrates;
 };

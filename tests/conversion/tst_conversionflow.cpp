@@ -449,11 +449,10 @@ private slots:
                 run.text1->setText(gone);
         };
         run.start();
-        QCOMPARE(run.boxTexts(),
-                 QStringList{QStringLiteral("Done.\r\n\r\n1 file converted, 1 not.\r\n\r\n"
-                                            "Not converted:\r\n") +
-                             "b.amr: the MP3 cannot be written: " + reason + "\r\nin " +
-                             RunFixture::native(run.inFolder())});
+        QCOMPARE(run.boxTexts(), QStringList{QStringLiteral("1 of 2 files did not convert.\r\n\r\n"
+                                                            "Not converted:\r\n") +
+                                             "b.amr: the MP3 cannot be written: " + reason +
+                                             "\r\nin " + RunFixture::native(run.inFolder())});
         QCOMPARE(run.outputs(), QStringList{"a.mp3"});
         QVERIFY(!QFileInfo::exists(gone));
     }

@@ -84,10 +84,9 @@ QString someFailed(int converted, const QStringList& failures)
              ? (failures.size() == 1 ? QStringLiteral("The file could not be converted.")
                                      : QStringLiteral("None of the %1 files could be converted.")
                                            .arg(failures.size()))
-             : QStringLiteral("Done.\r\n\r\n%1 converted, %2 not.")
-                   .arg(converted == 1 ? QStringLiteral("1 file")
-                                       : QStringLiteral("%1 files").arg(converted))
-                   .arg(failures.size())) +
+             : QStringLiteral("%1 of %2 files did not convert.")
+                   .arg(failures.size())
+                   .arg(converted + failures.size())) +
         crlf + crlf +
         (failures.size() == 1 ? QStringLiteral("Not converted:")
                               : QStringLiteral("Not converted (%1):").arg(failures.size()));
@@ -502,7 +501,7 @@ private slots:
         QTest::addColumn<QString>("listed");       // what the list holds
         QTest::addColumn<bool>("renameBox");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << QByteArray() << "gone.amr" << false << "it no longer exists";
+        QTest::newRow("missing") << QByteArray() << "gone.amr" << false << "it does not exist";
         QTest::newRow("name the locale cannot represent")
             << QByteArray("bad-\xff\xfe.amr") << QString::fromUtf8("bad-\xff\xfe.amr") << true
             << "its name has characters the system cannot use";

@@ -22,6 +22,7 @@ private slots:
             QTest::newRow(code) << reason << QString::fromLatin1(code) << sentence;
         };
         row(Code::Missing, "missing", "it no longer exists");
+        row(Code::Absent, "does-not-exist", "it does not exist");
         row(Code::LinkGone, "link-gone", "it no longer exists (a link that leads nowhere)");
         row(Code::LinkNowhere, "link-leads-nowhere", "it is a link that leads nowhere");
         row(Code::Folder, "is-folder", "it is a folder");

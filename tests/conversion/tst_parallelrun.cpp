@@ -287,8 +287,7 @@ private slots:
         QCOMPARE(boxes.size(), 3);
         QCOMPARE(boxes[0], ConversionRun::cannotConvertText(odd1));
         QCOMPARE(boxes[1], ConversionRun::cannotConvertText(odd2));
-        QVERIFY2(boxes[2].startsWith("Done.\r\n\r\n3 files converted, 2 not."),
-                 qPrintable(boxes[2]));
+        QVERIFY2(boxes[2].startsWith("2 of 5 files did not convert."), qPrintable(boxes[2]));
         QVERIFY2(outputsAtBoxes[0].contains("a.mp3"), qPrintable(outputsAtBoxes[0].join(' ')));
         QVERIFY2(outputsAtBoxes[1].contains("c.mp3"), qPrintable(outputsAtBoxes[1].join(' ')));
         QCOMPARE(run.outputs(), (QStringList{"a.mp3", "c.mp3", "e.mp3"}));

@@ -91,8 +91,8 @@ private slots:
             const qsizetype cut = line.indexOf(QLatin1String(": "));
             shown << RunFixture::failedLine(line.left(cut), line.mid(cut + 2));
         }
-        QCOMPARE(run.boxTexts(), QStringList{"Done." + rn + rn + "1 file converted, 2 not." + rn +
-                                             rn + "Not converted (2):" + rn + shown.join(rn)});
+        QCOMPARE(run.boxTexts(), QStringList{"2 of 3 files did not convert." + rn + rn +
+                                             "Not converted (2):" + rn + shown.join(rn)});
         QCOMPARE(RunFixture::readFile(root.filePath("in/a.mp3")), own);
         QCOMPARE(RunFixture::readFile(root.filePath("other/b.mp3")),
                  way == "plain" || way == "folder link" ? QByteArray() : own);

@@ -50,9 +50,9 @@ private slots:
             << 1 << "128 kbps" << QStringList{"a.amr:ok", "b.amr:ok"} << "Done.";
         QTest::newRow("one of two fails")
             << 1 << "128 kbps" << QStringList{"a.amr:ok", "b.amr:fail"}
-            << "Done." + rn + rn + "1 file converted, 1 not." + rn + rn + "Not converted:" + rn +
-                   "b.amr" + unreadable + rn + "in {in}";
-        const QString twoOfThree = "Done." + rn + rn + "1 file converted, 2 not." + rn + rn +
+            << "1 of 2 files did not convert." + rn + rn + "Not converted:" + rn + "b.amr" +
+                   unreadable + rn + "in {in}";
+        const QString twoOfThree = "2 of 3 files did not convert." + rn + rn +
                                    "Not converted (2):" + rn + "a.amr" + unreadable + rn +
                                    "in {in}" + rn + "c.amr: it holds no sound" + rn + "in {in}";
         QTest::newRow("two of three fail")
@@ -68,25 +68,25 @@ private slots:
         QTest::newRow("none of three")
             << 1 << "128 kbps" << QStringList{"a.amr:gone", "b.amr:folder", "c.amr:fifo"}
             << "None of the 3 files could be converted." + rn + rn + "Not converted (3):" + rn +
-                   "a.amr: it no longer exists" + rn + "in {in}" + rn + "b.amr: it is a folder" +
-                   rn + "in {in}" + rn + "c.amr: it is not a regular file" + rn + "in {in}";
+                   "a.amr: it does not exist" + rn + "in {in}" + rn + "b.amr: it is a folder" + rn +
+                   "in {in}" + rn + "c.amr: it is not a regular file" + rn + "in {in}";
         QTest::newRow("none of two")
             << 1 << "128 kbps" << QStringList{"a.amr:gone", "b.amr:folder"}
             << "None of the 2 files could be converted." + rn + rn + "Not converted (2):" + rn +
-                   "a.amr: it no longer exists" + rn + "in {in}" + rn + "b.amr: it is a folder" +
-                   rn + "in {in}";
+                   "a.amr: it does not exist" + rn + "in {in}" + rn + "b.amr: it is a folder" + rn +
+                   "in {in}";
         QTest::newRow("a link that leads nowhere")
             << 1 << "128 kbps" << QStringList{"a.amr:dangling", "b.amr:ok"}
-            << "Done." + rn + rn + "1 file converted, 1 not." + rn + rn + "Not converted:" + rn +
+            << "1 of 2 files did not convert." + rn + rn + "Not converted:" + rn +
                    "a.amr: it no longer exists (a link that leads nowhere)" + rn + "in {in}";
         QTest::newRow("deleted before its turn")
             << 1 << "128 kbps" << QStringList{"a.amr:ok", "b.amr:deleted", "c.amr:ok"}
-            << "Done." + rn + rn + "2 files converted, 1 not." + rn + rn + "Not converted:" + rn +
+            << "1 of 3 files did not convert." + rn + rn + "Not converted:" + rn +
                    "b.amr: it no longer exists" + rn + "in {in}";
         QTest::newRow("the earlier MP3 was kept")
             << 1 << "128 kbps" << QStringList{"a.amr:older", "b.amr:ok"}
-            << "Done." + rn + rn + "1 file converted, 1 not." + rn + rn + "Not converted:" + rn +
-                   "a.amr" + unreadable + "; the earlier MP3 was kept" + rn + "in {in}";
+            << "1 of 2 files did not convert." + rn + rn + "Not converted:" + rn + "a.amr" +
+                   unreadable + "; the earlier MP3 was kept" + rn + "in {in}";
         // Said only of an MP3 of the user's that stands there.
         QTest::newRow("a folder of the MP3's name")
             << 1 << "128 kbps" << QStringList{"a.amr:mp3 folder"}
@@ -94,16 +94,16 @@ private slots:
                    unreadable + rn + "in {in}";
         QTest::newRow("the MP3 of this run's file before")
             << 1 << "128 kbps" << QStringList{"a.amr:ok", "a.awb:fail"}
-            << "Done." + rn + rn + "1 file converted, 1 not." + rn + rn + "Not converted:" + rn +
-                   "a.awb" + unreadable + rn + "in {in}";
+            << "1 of 2 files did not convert." + rn + rn + "Not converted:" + rn + "a.awb" +
+                   unreadable + rn + "in {in}";
         QTest::newRow("a rate no encoder has")
             << 1 << "200 kbps" << QStringList{"a.amr:ok", "b.amr:ok"}
             << "Done." + rn + rn +
                    "200 kbps is not available for 2 recordings, so 192 kbps was used.";
         QTest::newRow("a failure and a rate no encoder has")
             << 2 << "200 kbps" << QStringList{"a.amr:ok", "b.amr:fail"}
-            << "Done." + rn + rn + "1 file converted, 1 not." + rn + rn + "Not converted:" + rn +
-                   "b.amr" + unreadable + rn + "in {in}" + rn + rn +
+            << "1 of 2 files did not convert." + rn + rn + "Not converted:" + rn + "b.amr" +
+                   unreadable + rn + "in {in}" + rn + rn +
                    "200 kbps is not available for 1 recording, so 192 kbps was used.";
     }
 
@@ -207,7 +207,7 @@ private slots:
                  (QStringList{"Cannot convert file " + odd +
                                   ".\r\n\r\nPlease rename it using characters supported by your "
                                   "Region and Language settings or use simple 'abc' characters.",
-                              "Done.\r\n\r\n2 files converted, 1 not.\r\n\r\nNot converted:\r\n" +
+                              "1 of 3 files did not convert.\r\n\r\nNot converted:\r\n" +
                                   QFileInfo(odd).fileName() +
                                   ": its name has characters the system cannot use\r\nin " +
                                   RunFixture::native(run.inFolder())}));

@@ -89,10 +89,10 @@ private slots:
         if (realConverter)
             stopped = "the converter stopped: " + QString::fromLocal8Bit(::strsignal(SIGKILL));
 #endif
-        QCOMPARE(run.boxTexts(), QStringList{"Done." + rn + rn + "1 file converted, 1 not." + rn +
-                                             rn + "Not converted:" + rn +
-                                             RunFixture::failedLine(
-                                                 dying, stopped + "; the earlier MP3 was kept")});
+        QCOMPARE(
+            run.boxTexts(),
+            QStringList{"1 of 2 files did not convert." + rn + rn + "Not converted:" + rn +
+                        RunFixture::failedLine(dying, stopped + "; the earlier MP3 was kept")});
         QCOMPARE(RunFixture::readFile(run.outFolder() + "/long.mp3"), olderMp3);
         QCOMPARE(run.outputs(), (QStringList{"long.mp3", "next.mp3"}));
         QCOMPARE(run.tempLeftovers(), QStringList());
@@ -348,8 +348,7 @@ private slots:
         run.selectSourceFolderMode();
         run.start();
         QCOMPARE(run.boxTexts(),
-                 QStringList{"Done." + rn + rn + "1 file converted, 1 not." + rn + rn +
-                             "Not converted:" + rn +
+                 QStringList{"1 of 2 files did not convert." + rn + rn + "Not converted:" + rn +
                              RunFixture::failedLine(b, "the MP3 cannot be written: " + denied +
                                                            "; the earlier MP3 was kept")});
         QCOMPARE(RunFixture::readFile(run.inFolder() + "/closed/b.mp3"), olderMp3);

@@ -339,11 +339,10 @@ private slots:
         QTest::newRow("none whole")
             << "PFP"
             << "None of the 3 files could be converted (2 of them only in part).";
-        QTest::newRow("some whole")
-            << "CPF"
-            << "Done." + rn + rn + "1 file converted, 2 not (1 of them only in part).";
+        QTest::newRow("some whole") << "CPF"
+                                    << "2 of 3 files did not convert (1 of them only in part).";
         QTest::newRow("no part") << "CF"
-                                 << "Done." + rn + rn + "1 file converted, 1 not.";
+                                 << "1 of 2 files did not convert.";
     }
 
     void theLeadCountsPartialFilesAsNotConverted()

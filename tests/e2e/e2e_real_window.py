@@ -394,12 +394,11 @@ class ConversionRunTest(WindowTest):
         box, text = self.read_box(main, CONVERSION_TIMEOUT, shot="failures.png")
         # Each file leads with its name and the program's reason; its folder follows.
         self.assertEqual(text.splitlines(), [
-            "Done.",
-            "1 file converted, 2 not.",
+            "2 of 3 files did not convert.",
             "Not converted (2):",
             "shopping list.amr: it is not a voice recording: a text file",
             f"in {self.recordings}",
-            "gone memo.amr: it no longer exists",
+            "gone memo.amr: it does not exist",
             f"in {self.recordings}",
         ])
         # The result went into the chosen folder: "Open Folder" hands it to the desktop.

@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(m_fakes->messages.shown.size(), 1);
         const FakeMessageBoxes::Shown& box = m_fakes->messages.shown[0];
         QCOMPARE(box.kind, FakeMessageBoxes::Kind::Information);
-        QCOMPARE(box.text, "Done.\r\n\r\n1 file converted, 12 not.\r\n\r\nNot converted (12):\r\n" +
+        QCOMPARE(box.text, "12 of 13 files did not convert.\r\n\r\nNot converted (12):\r\n" +
                                lines.mid(0, 10).join("\r\n") +
                                "\r\n... and 2 more (Show Details... lists them all).");
         QCOMPARE(box.report->details.size(), 12);
