@@ -88,6 +88,7 @@ QString ConversionRun::busyText(const QString& progressText, int ticks)
     QString text = progressText;
     if (!text.isEmpty())
         text += QLatin1String(", ");
+    //: Followed by a count that goes up while the run waits for one file.
     return text + tr("Please wait.. ") + QString::number(ticks - busyFromTick);
 }
 
@@ -209,6 +210,7 @@ bool ConversionRun::begin()
     const QString failure = m_job.start(sources, steps);
     if (!failure.isEmpty()) {
         // Said once, and nothing is converted: without its own folder the run writes nowhere.
+        //: Follows the reason the run could not start.
         steps.step(114, [&] { inform(failure + tr(". Nothing was converted.")); });
         resetDisplay();
         m_items.clear();
@@ -254,6 +256,7 @@ void ConversionRun::progressed(const QString& source, double done, int ticks)
         return;
     TextProgressBar& bar = m_controls.ProgressBar1;
     m_steps->step(122, [&] { bar.setBarValue(done * 100); });
+    //: On the bar, followed by the name of the file the run waits for.
     const QString text = tr("Processing: ") + m_paths.FileNameOf(source);
     m_steps->step(126,
                   [&] { bar.setBarText(ticks >= busyFromTick ? busyText(text, ticks) : text); });
