@@ -192,11 +192,21 @@ void Form1::createControls()
 
 void Form1::fitToLanguage()
 {
-    const QList<QWidget*> designed = {m_command1,   m_listView1,   m_progressBar1, m_pushButton1,
-                                      m_pushButton, m_pushButton2, m_pushButton4,  m_pushButton5,
-                                      m_frame2,     m_combo1,      m_frame3,       m_option2,
-                                      m_option1,    m_frame1,      m_text1,        m_pushButton7};
-    WidthFit::apply(*this, designed, WidthFit::factorFor(designed));
+    m_widthFit = std::make_unique<WidthFit>(
+        *this, QList<QWidget*>{m_command1, m_listView1, m_progressBar1, m_pushButton1, m_pushButton,
+                               m_pushButton2, m_pushButton4, m_pushButton5, m_frame2, m_combo1,
+                               m_frame3, m_option2, m_option1, m_frame1, m_text1, m_pushButton7});
+    m_widthFit->fit();
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    // The skin, set by Form_Load, pads the buttons: what fitted before may not now.
+    const int before = width();
+    m_widthFit->fit();
+    if (width() != before)
+        move(x() - (width() - before) / 2, y());
+    QWidget::showEvent(event);
 }
 
 void Form1::setTabOrder()

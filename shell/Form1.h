@@ -20,6 +20,7 @@ class QMimeData;
 class QPushButton;
 class QRadioButton;
 class TextProgressBar;
+class WidthFit;
 struct Services;
 
 // The main window: its controls in their design layout, the window-wide pointer kind, and one
@@ -87,10 +88,12 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();
-    // Widens the design where the language's captions need it; mirrors it for right to left.
+    // Widens the design where the language's captions need it (again once the skin, with its own
+    // padding, is on); mirrors it for right to left.
     void fitToLanguage();
     void setTabOrder();
     void describeControls();
@@ -124,4 +127,5 @@ private:
 
     std::unique_ptr<FileListCommands> m_fileListCommands;
     std::unique_ptr<ConversionCommands> m_conversionCommands;
+    std::unique_ptr<WidthFit> m_widthFit;
 };

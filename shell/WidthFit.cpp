@@ -6,6 +6,21 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionButton>
+
+int WidthFit::aroundCaption(const QPushButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    if (button.isDefault())
+        option.features |= QStyleOptionButton::DefaultButton;
+    if (button.autoDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    const QRect contents =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    return button.width() - contents.width();
+}
 
 int WidthFit::neededWidth(const QWidget& control)
 {
@@ -16,15 +31,15 @@ int WidthFit::neededWidth(const QWidget& control)
                    ? 0
                    : metrics.horizontalAdvance(bar->barText()) + 2 * metrics.averageCharWidth();
     }
-    // A push button's caption with the style's margins and frame; not its size hint, which holds
-    // a least width even for "...".
+    // A push button's caption, with what the style (or the skin's padding and border) keeps
+    // around it, and a character's width to spare; not its size hint, which holds a least
+    // width even for "...".
     if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
         if (button->text().isEmpty())
             return 0;
-        const QStyle* style = button->style();
-        return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() +
-               2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
-               2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        const QFontMetrics metrics = button->fontMetrics();
+        return metrics.size(Qt::TextShowMnemonic, button->text()).width() + aroundCaption(*button) +
+               metrics.averageCharWidth();
     }
     if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
         return button->text().isEmpty() ? 0 : button->sizeHint().width();
@@ -35,14 +50,21 @@ int WidthFit::neededWidth(const QWidget& control)
     return 0;
 }
 
-double WidthFit::factorFor(const QList<QWidget*>& controls)
+WidthFit::WidthFit(QWidget& window, const QList<QWidget*>& controls)
+    : m_window(window), m_controls(controls), m_windowWidth(window.width())
+{
+    for (const QWidget* control : controls)
+        m_design << control->geometry();
+}
+
+double WidthFit::factor() const
 {
     double factor = 1.0;
-    for (const QWidget* control : controls) {
-        const QRect place = control->geometry();
+    for (qsizetype i = 0; i < m_controls.size(); ++i) {
+        const QRect& place = m_design[i];
         if (place.right() < 0 || place.width() <= 0)
             continue;
-        const int needed = neededWidth(*control);
+        const int needed = neededWidth(*m_controls[i]);
         if (needed > place.width())
             factor = std::max(factor, double(needed) / place.width());
     }
@@ -50,24 +72,23 @@ double WidthFit::factorFor(const QList<QWidget*>& controls)
     return factor > 1.0 ? factor + 0.01 : factor;
 }
 
-void WidthFit::apply(QWidget& window, const QList<QWidget*>& controls, double factor)
+void WidthFit::fit()
 {
+    const double factor = this->factor();
     const auto scaled = [factor](int x) { return int(std::lround(x * factor)); };
-    if (factor > 1.0) {
-        window.setFixedWidth(scaled(window.width()));
-        for (QWidget* control : controls) {
-            const QRect place = control->geometry();
-            const int left = scaled(place.left());
-            control->setGeometry(left, place.top(), scaled(place.left() + place.width()) - left,
-                                 place.height());
-        }
+    m_window.setFixedWidth(scaled(m_windowWidth));
+    for (qsizetype i = 0; i < m_controls.size(); ++i) {
+        const QRect& place = m_design[i];
+        const int left = scaled(place.left());
+        m_controls[i]->setGeometry(left, place.top(), scaled(place.left() + place.width()) - left,
+                                   place.height());
     }
-    if (window.layoutDirection() != Qt::RightToLeft)
+    if (m_window.layoutDirection() != Qt::RightToLeft)
         return;
-    // Every parent has its final width now.
-    for (QWidget* control : controls) {
+    // Every parent has its width now; right to left, each control stands as far from its
+    // parent's right edge as the design has it from the left.
+    for (QWidget* control : m_controls) {
         const QRect place = control->geometry();
-        const int parentWidth = control->parentWidget()->width();
-        control->move(parentWidth - place.left() - place.width(), place.top());
+        control->move(control->parentWidget()->width() - place.left() - place.width(), place.top());
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 
+class QPushButton;
 class QWidget;
 
 // The window is laid out by hand, in twips, for its English captions. Where a language's captions
@@ -11,14 +13,27 @@ class QWidget;
 class WidthFit
 {
 public:
+    // Takes the window's and the controls' present places as the design.
+    WidthFit(QWidget& window, const QList<QWidget*>& controls);
+
+    // Places the window and the controls as designed, widened by factor() and mirrored when the
+    // window reads from right to left. Each control's left and right edges are scaled, so edges
+    // that met still meet. Called again (once a skin pads the buttons, say), it starts afresh
+    // from the design.
+    void fit();
+    // The smallest factor, at least 1, that gives every control the width its text needs at
+    // present. Controls designed outside their parent (hidden there on purpose) do not count.
+    double factor() const;
+
     // The width a control needs to show its whole caption or title, or 0 for a control whose text
     // is the user's (a folder typed, a file's name) or that shows none.
     static int neededWidth(const QWidget& control);
-    // The smallest factor, at least 1, that gives every control of `controls` the width its text
-    // needs. Controls placed outside their parent (hidden there on purpose) do not count.
-    static double factorFor(const QList<QWidget*>& controls);
-    // Widens `window` and each of `controls` by `factor` (each control's left and right edges are
-    // scaled, so edges that met still meet), then mirrors them within their parents when the
-    // window reads from right to left.
-    static void apply(QWidget& window, const QList<QWidget*>& controls, double factor);
+    // What the style (or the skin) keeps around a push button's caption: its frame and padding.
+    static int aroundCaption(const QPushButton& button);
+
+private:
+    QWidget& m_window;
+    QList<QWidget*> m_controls;
+    int m_windowWidth;
+    QList<QRect> m_design;
 };

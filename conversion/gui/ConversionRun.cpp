@@ -125,6 +125,7 @@ QString ConversionRun::busyText(const QString& progressText, int ticks)
     QString text = progressText;
     if (!text.isEmpty())
         text += QLatin1String(", ");
+    //: Followed by a count that goes up while the run waits for one file.
     return text + tr("Please wait.. ") + QString::number(ticks - busyFromTick);
 }
 
@@ -302,6 +303,7 @@ void ConversionRun::progressed(const QString& source, double done, int ticks)
         return;
     TextProgressBar& bar = m_controls.ProgressBar1;
     m_steps->step(122, [&] { bar.setBarValue(done * 100); });
+    //: On the bar, followed by the name of the file the run waits for.
     const QString text = tr("Processing: ") + m_paths.FileNameOf(source);
     m_steps->step(126,
                   [&] { bar.setBarText(ticks >= busyFromTick ? busyText(text, ticks) : text); });

@@ -42,6 +42,7 @@ void RunReport::add(const ConversionQueue::Outcome& outcome)
     case Kind::Converted:
         m_resultFolders << QDir::toNativeSeparators(QFileInfo(outcome.result).absolutePath());
         if (outcome.renamed)
+            //: Followed by the name the MP3 was saved under.
             m_renamed << entryOf(outcome.source,
                                  tr("saved as ") + QFileInfo(outcome.result).fileName());
         return;

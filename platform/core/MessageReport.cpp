@@ -15,6 +15,7 @@ QString MessageReport::entryLine(const Entry& entry)
 
 QString MessageReport::folderLine(const Entry& entry)
 {
+    //: The line below a file's name and reason: %1 is the folder it is in.
     return QCoreApplication::translate("MessageReport", "in %1").arg(entry.folder);
 }
 

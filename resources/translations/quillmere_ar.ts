@@ -67,6 +67,7 @@
     </message>
     <message>
         <source>Please wait.. </source>
+        <extracomment>Followed by a count that goes up while the run waits for one file.</extracomment>
         <translation>انتظر رجاءً.. </translation>
     </message>
     <message>
@@ -87,10 +88,12 @@
     </message>
     <message>
         <source>. Nothing was converted.</source>
+        <extracomment>Follows the reason the run could not start.</extracomment>
         <translation>. لم يُحوَّل أيّ شيء.</translation>
     </message>
     <message>
         <source>Processing: </source>
+        <extracomment>On the bar, followed by the name of the file the run waits for.</extracomment>
         <translation>تجري المعالجة: </translation>
     </message>
     <message>
@@ -106,6 +109,7 @@
     <name>ErrorReport</name>
     <message>
         <source>at line %1</source>
+        <extracomment>After the program&apos;s name of the procedure that failed; %1 is the line&apos;s number.</extracomment>
         <translation>في السّطر %1</translation>
     </message>
     <message>
@@ -184,6 +188,7 @@
     <name>MessageReport</name>
     <message>
         <source>in %1</source>
+        <extracomment>The line below a file&apos;s name and reason: %1 is the folder it is in.</extracomment>
         <translation>في %1</translation>
     </message>
 </context>
@@ -251,6 +256,7 @@
     </message>
     <message>
         <source>saved as </source>
+        <extracomment>Followed by the name the MP3 was saved under.</extracomment>
         <translation>حُفظ باسم </translation>
     </message>
     <message>

@@ -18,6 +18,9 @@ public:
 
     QString text() const override { return m_text; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     double m_value = 0;
     QString m_text;

@@ -82,13 +82,12 @@ public:
             if (qobject_cast<const ReportLine*>(widget))
                 continue;
             if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
-                // The caption is drawn inside the button's frame, and cut at it.
+                // The caption is drawn inside the button's frame and padding, and cut at them.
                 needed =
                     button->text().isEmpty()
                         ? 0
                         : button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() +
-                              2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
-                                                               nullptr, button);
+                              WidthFit::aroundCaption(*button);
             } else if (qobject_cast<const TextProgressBar*>(widget) ||
                        qobject_cast<const QGroupBox*>(widget))
                 needed = WidthFit::neededWidth(*widget);

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
+#include <QFontDatabase>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -30,8 +32,22 @@ private:
         return QDir::toNativeSeparators(m_root.filePath(name));
     }
 
-    static QStringList missingGlyphs(QWidget& top)
+    // The glyphs no font has. Linux gets fonts for every shipped script from scripts/setup-deps;
+    // a Windows without one for the language's script (a bare wine prefix) is told, not failed.
+    static QStringList missingGlyphs(QWidget& top, [[maybe_unused]] const QString& language)
     {
+#ifdef Q_OS_WIN
+        const QLocale locale(language);
+        const QFontDatabase::WritingSystem system =
+            locale.script() == QLocale::SimplifiedHanScript ? QFontDatabase::SimplifiedChinese
+            : locale.language() == QLocale::Japanese        ? QFontDatabase::Japanese
+            : locale.language() == QLocale::Arabic          ? QFontDatabase::Arabic
+                                                            : QFontDatabase::Any;
+        if (QFontDatabase::families(system).isEmpty()) {
+            qInfo("no font for %s here: its glyphs are not checked", qPrintable(locale.name()));
+            return {};
+        }
+#endif
         QStringList missing;
         for (const ShownTexts::Text& text : ShownTexts::of(top)) {
             const QString fonts = ShownTexts::missingGlyphs(text.text, text.widget->font());
@@ -48,9 +64,16 @@ private slots:
         QVERIFY(m_root.isValid());
         for (const char* folder : {"program/Samples", "Desktop", "temp"})
             QVERIFY(QDir().mkpath(path(folder)));
+        // The skin the program carries pads the buttons: the captions must fit with it.
+        QVERIFY(QDir().mkpath(path("program/x")));
+        QVERIFY(QFile::copy(QStringLiteral(QUILLMERE_SOURCE_DIR "/resources/x/o.cjs"),
+                            path("program/x/o.cjs")));
     }
 
-    void cleanupTestCase() { m_translations.install(*qApp, QStringLiteral("en")); }
+    void cleanupTestCase()
+    {
+        m_translations.install(*qApp, QStringLiteral("en"));
+    }
 
     void shipsEveryLanguage()
     {
@@ -151,12 +174,13 @@ private slots:
         form.fileList()->appendMany({path("in/memo.amr")});
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(!form.styleSheet().isEmpty());
         QCOMPARE(form.PushButton2()->text(), start);
         QCOMPARE(form.layoutDirection(), direction);
         QVERIFY2(ShownTexts::cut(form).isEmpty(),
                  qPrintable(ShownTexts::cut(form).join(QStringLiteral("; "))));
-        QVERIFY2(missingGlyphs(form).isEmpty(),
-                 qPrintable(missingGlyphs(form).join(QStringLiteral("; "))));
+        QVERIFY2(missingGlyphs(form, language).isEmpty(),
+                 qPrintable(missingGlyphs(form, language).join(QStringLiteral("; "))));
 
         // One factor for the whole design: paired buttons stay aligned, the margins even, and
         // the first of a pair stands where a reader starts.
@@ -179,8 +203,8 @@ private slots:
         QCOMPARE(box.layoutDirection(), direction);
         QVERIFY2(ShownTexts::cut(box).isEmpty(),
                  qPrintable(ShownTexts::cut(box).join(QStringLiteral("; "))));
-        QVERIFY2(missingGlyphs(box).isEmpty(),
-                 qPrintable(missingGlyphs(box).join(QStringLiteral("; "))));
+        QVERIFY2(missingGlyphs(box, language).isEmpty(),
+                 qPrintable(missingGlyphs(box, language).join(QStringLiteral("; "))));
     }
 };
 

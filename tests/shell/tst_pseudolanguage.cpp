@@ -16,6 +16,7 @@
 #include <functional>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -82,6 +83,10 @@ private slots:
         QVERIFY(m_root.isValid());
         for (const char* folder : {"program/Samples", "Desktop", "temp", "in"})
             QVERIFY(QDir().mkpath(path(folder)));
+        // The skin the program carries pads the buttons: the captions must fit with it.
+        QVERIFY(QDir().mkpath(path("program/x")));
+        QVERIFY(QFile::copy(QStringLiteral(QUILLMERE_SOURCE_DIR "/resources/x/o.cjs"),
+                            path("program/x/o.cjs")));
         QVERIFY(qApp->installTranslator(&m_translator));
     }
 
