@@ -210,7 +210,7 @@ class JsonLinesTest(ArchiveFixture):
             memo: ("converted", None),
             partial: ("partial", "partial"),
             empty: ("failed", "empty"),
-            missing: ("failed", "missing"),
+            missing: ("failed", "does-not-exist"),
         }
         if not batch_cli.WINE_PREFIX:
             expected[self.path("in", "pipe.amr")] = ("failed", "not-regular-file")

@@ -163,7 +163,11 @@ private slots:
                                               << "memo.mp3" << 32 << done;
         QTest::newRow("box without the unit: 128") << r("wb_sample_8850.amr") << ""
                                                    << "192"
-                                                   << "wb_sample_8850.mp3" << 128 << done;
+                                                   << "wb_sample_8850.mp3" << 128
+                                                   << done + crlf + crlf +
+                                                          "The bitrate box held \"192\" without "
+                                                          "\"kbps\", so the MP3s were made at 128 "
+                                                          "kbps.";
         QTest::newRow("a rate no MP3 has: 200 gives the nearest")
             << r("wb_sample_8850.amr") << ""
             << "200 kbps"
