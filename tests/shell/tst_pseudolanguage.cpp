@@ -171,9 +171,8 @@ private slots:
     void endBoxWithDetails()
     {
         SampleEndReport end(m_root.filePath(QStringLiteral("in")), 12);
-        // The counts and the reasons are the conversion core's words, said by its own module.
-        QStringList given = this->given();
-        given << end.coreTexts;
+        // The counts and the reasons too are said in the person's language.
+        const QStringList given = this->given();
         QStringList found{QStringLiteral("no box")};
         QStringList withDetails{QStringLiteral("no box")};
         whenOpen([&](QDialog& dialog) {
