@@ -39,118 +39,118 @@
     <name>BatchConversion</name>
     <message>
         <source>Try &apos;quillmere --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>جرّب &apos;quillmere --help&apos;.</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الخيار %1 مجهول</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج %1 إلى قيمة</translation>
     </message>
     <message>
         <source>--bitrate %1 is not a number of kilobits per second</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس --bitrate %1 عددًا من الكيلوبتّات في الثّانية</translation>
     </message>
     <message>
         <source>--output-folder %1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس --output-folder %1 مجلّدًا</translation>
     </message>
     <message>
         <source>--files-from needs a list file, or - for standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج --files-from إلى ملفّ قائمة، أو - للدّخل القياسيّ</translation>
     </message>
     <message>
         <source>--shard-count %1 is not a number of 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس --shard-count %1 عددًا يساوي 1 أو أكثر</translation>
     </message>
     <message>
         <source>--extension needs an extension, or * for every file</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج --extension إلى امتداد، أو * لكلّ الملفّات</translation>
     </message>
     <message>
         <source>--jobs %1 is not a number of 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس --jobs %1 عددًا يساوي 1 أو أكثر</translation>
     </message>
     <message>
         <source>no file or folder to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>لا ملفّ ولا مجلّد لتحويله</translation>
     </message>
     <message>
         <source>--keep-folders needs --output-folder</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج --keep-folders إلى --output-folder</translation>
     </message>
     <message>
         <source>--null needs --files-from</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج --null إلى --files-from</translation>
     </message>
     <message>
         <source>--shard with --output-folder needs --keep-folders, or two recordings of one name in different parts would take one MP3 name</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج --shard مع --output-folder إلى --keep-folders، وإلّا أخذ تسجيلان بالاسم نفسه في جزأين مختلفين اسم MP3 واحدًا</translation>
     </message>
     <message>
         <source>--shard-count goes with --shard auto</source>
-        <translation type="unfinished"></translation>
+        <translation>يُستخدم --shard-count مع --shard auto</translation>
     </message>
     <message>
         <source>%1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 غير موجود</translation>
     </message>
     <message>
         <source>taking part %1 of %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>يُعالَج الجزء %1 من أصل %2 (%3)</translation>
     </message>
     <message>
         <source>the output folder %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء مجلّد الخرج %1: %2</translation>
     </message>
     <message>
         <source>made the output folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>أُنشئ مجلّد الخرج %1</translation>
     </message>
     <message>
         <source>left out %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>أُغفل %1: %2</translation>
     </message>
     <message>
         <source>no recordings found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على تسجيلات في %1</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written to: %2. Nothing was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت الكتابة في المجلّد %1: %2. لم يُحوَّل أيّ شيء.</translation>
     </message>
     <message>
         <source>output closed</source>
-        <translation type="unfinished"></translation>
+        <translation>أُغلق الخرج</translation>
     </message>
     <message>
         <source>output failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الخرج</translation>
     </message>
     <message>
         <source>interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>قُوطع</translation>
     </message>
     <message>
         <source>%1; %2 converted before the stop</source>
-        <translation type="unfinished"></translation>
+        <translation>%1؛ عدد الملفّات المحوَّلة قبل الإيقاف: %2</translation>
     </message>
     <message>
         <source>standard output cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت الكتابة في الخرج القياسيّ: %1</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>%1 must be the first argument</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون %1 المعطى الأوّل</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>الخيار &apos;%1&apos; مجهول</translation>
     </message>
     <message>
         <source>Usage: quillmere [FILE|FOLDER]...
@@ -229,15 +229,85 @@ Exit status:
   130  interrupted (Ctrl-C)
   141  standard output closed (a pipe whose reader ended)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: quillmere [FILE|FOLDER]...
+           quillmere --convert [--bitrate KBPS] [--output-folder DIR]
+                     [--extension EXT] [--jobs N] [--keep-folders]
+                     [--files-from LIST [--null]] [--shard K/N|auto]
+                     [--skip-done] [--json] [--language CODE] PATH...
+
+يحوّل التّسجيلات الصّوتيّة (AMR وAAC وOpus وVorbis وWAV) إلى MP3.
+
+دون --convert، يفتح نافذة Quillmere. تنضمّ الملفّات والمجلّدات المعطاة إلى
+قائمتها كما لو أُفلتت عليها: الملفّ كما هو، والمجلّد مع كلّ ملفّ فيه وتحته.
+
+مع --convert، يحوّل دون نافذة الملفّات المعطاة، ومن كلّ مجلّد معطى كلّ ملفّ
+تحته ينتهي اسمه بالامتداد .EXT، ويطبع سطرًا واحدًا لكلّ ملفّ:
+  --bitrate KBPS       معدّل بتّات MP3، عدد من الكيلوبتّات في الثّانية مثل
+                       64 (المبدئيّ 128)؛ والعدد الذي لا يوجد في MP3
+                       يُستخدم بدلًا منه أقرب معدّل موجود فيه
+  --output-folder DIR  يضع كلّ ملفّات MP3 في DIR (المبدئيّ: بجانب
+                       مصدرها)؛ ويُنشأ DIR إن لم يكن موجودًا
+  --keep-folders       مع --output-folder، يضع كلّ ملفّ MP3 تحت DIR
+                       بالعمق نفسه الذي يقع به تسجيله تحت المجلّد المعطى
+  --extension EXT      امتداد الملفّات المأخوذة من المجلّدات (المبدئيّ:
+                       amr وawb و3gp و3ga و3gpp وm4a وmp4 وqta وopus
+                       وoga وogg وwav؛ و* لكلّ الملفّات)
+  --jobs N             يحوّل N من الملفّات في آن واحد (المبدئيّ: واحد
+                       لكلّ نواة)
+  --files-from LIST    يحوّل أيضًا الملفّات التي تسمّيها LIST، مسارًا في
+                       كلّ سطر (- للدّخل القياسيّ؛ وتؤخذ المسارات
+                       النّسبيّة من المجلّد الحاليّ)؛ والمدخلة النّاقصة أو
+                       التي تتعذّر قراءتها ملفّ فشل تحويله
+  -0, --null           تنتهي المسارات في LIST ببايتات NUL، كما يكتبها
+                       find -print0
+  --shard K/N          يحوّل الجزء K فقط من أجزاء الملفّات الـN، ويُحدَّد
+                       جزء كلّ ملفّ ببصمة مساره تحت المجلّد المعطى (وللملفّ
+                       المسرود أو المعطى: مساره كما كُتب)، وهو نفسه على
+                       كلّ جهاز؛ ويحتاج مع --output-folder إلى
+                       --keep-folders
+  --shard auto         يأخذ K وN من مهمّة مصفوفة Slurm، أو من
+                       JOB_COMPLETION_INDEX لمهمّة Kubernetes Indexed Job
+  --shard-count N      مع عدد إكمالات المهمّة
+  --skip-done          يُغفل الملفّ إن كان هذا البرنامج قد صنع ملفّ MP3 له
+                       كاملًا من التّسجيل نفسه (حجمه ووقته) بمعدّل البتّات
+                       نفسه، ويطبع &quot;skipped&quot;؛ فلا تحوّل المهمّة التي تُعاد
+                       بعد قتلها إلّا ما ينقص
+  --json               يطبع كائن JSON واحدًا لكلّ ملفّ بدل الأسطر (source
+                       وresult وstatus ورمز سبب لا يتغيّر أبدًا ونصّه
+                       وseconds وbitrate وkbps وsample_rate وbytes)
+                       وكائنًا أخيرًا فيه الأعداد
+  --language CODE      يستخدم اللغة CODE (de وfr وpt_BR...) بدل لغة
+                       النّظام؛ وتبقى الأسطر وJSON التي تقرؤها السّكربتات
+                       كما هي في كلّ لغة
+
+كلّ ملفّ MP3 هو صوت MPEG-1 أو MPEG-2 بمعدّل البتّات المطلوب (أو أقرب معدّل
+موجود في MP3)، ويحمل تاريخ تسجيله، وفي وسمه تاريخ التّسجيل وعنوانه (عنوان
+حاويته، وإلّا فاسم ملفّه). تشغل ساعة من الكلام نحو 14 MB بمعدّل 32 kbps،
+و29 MB بمعدّل 64 و58 MB بمعدّل 128. تُرقَّم النّتائج ذات الاسم الواحد بترتيب
+القائمة (memo.mp3، memo (2).mp3، ...)، بالطّريقة نفسها في كلّ تشغيل.
+
+  -h, --help           يطبع هذه المساعدة ويخرج
+      --version        يطبع الإصدارة ويخرج
+  --                   ما يليه ملفّ أو مجلّد، حتّى لو بدأ بالمحرف -
+
+حالة الخروج:
+  0  حُوِّل كلّ شيء (أو طُبعت المساعدة أو الإصدارة)
+  1  تعذّر تحويل ملفّ ما
+     (أو أُغفل: أنبوب، جهاز، وصلة لا تؤدّي إلى أيّ مكان...)،
+     أو لم يعد الخرج القياسيّ يقبل المزيد
+  2  خطأ في الاستخدام: خيار مجهول، أو قيمة سيّئة، أو مسار ناقص، أو مجلّد
+     خرج يتعذّر إنشاؤه
+  130  قُوطع (Ctrl-C)
+  141  أُغلق الخرج القياسيّ (أنبوب انتهى قارئه)
+</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Try &apos;quillmere --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>جرّب &apos;quillmere --help&apos; لمزيد من المعلومات.</translation>
     </message>
 </context>
 <context>
@@ -325,11 +395,11 @@ Exit status:
     <name>FileListReader</name>
     <message>
         <source>the list %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة القائمة %1: %2</translation>
     </message>
     <message>
         <source>on standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>من الدّخل القياسيّ</translation>
     </message>
 </context>
 <context>
@@ -407,279 +477,279 @@ Exit status:
     <name>OutcomeWords</name>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>أنبوب مسمّى</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>جهاز</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>مقبس</translation>
     </message>
     <message>
         <source>it no longer exists</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعد موجودًا</translation>
     </message>
     <message>
         <source>it does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>غير موجود</translation>
     </message>
     <message>
         <source>it no longer exists (a link that leads nowhere)</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعد موجودًا (وصلة لا تؤدّي إلى أيّ مكان)</translation>
     </message>
     <message>
         <source>it is a link that leads nowhere</source>
-        <translation type="unfinished"></translation>
+        <translation>إنّه وصلة لا تؤدّي إلى أيّ مكان</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>إنّه مجلّد</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس ملفًّا عاديًّا</translation>
     </message>
     <message>
         <source>it is %1, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>إنّه %1، لا ملفّ</translation>
     </message>
     <message>
         <source>it is a link to %1, not to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>إنّه وصلة إلى %1، لا إلى ملفّ</translation>
     </message>
     <message>
         <source>it cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءته: %1</translation>
     </message>
     <message>
         <source>its name is not valid text, so it cannot be opened by that name</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس اسمه نصًّا صالحًا، لذا يتعذّر فتحه بهذا الاسم</translation>
     </message>
     <message>
         <source>its name has characters the system cannot use</source>
-        <translation type="unfinished"></translation>
+        <translation>في اسمه محارف لا يمكن للنّظام استخدامها</translation>
     </message>
     <message>
         <source>the name of a folder above it is not valid text, so it cannot be opened by that name</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس اسم أحد المجلّدات التي فوقه نصًّا صالحًا، لذا يتعذّر فتحه بهذا الاسم</translation>
     </message>
     <message>
         <source>its path is longer than the system takes (%1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>مساره أطول ممّا يقبله النّظام (%1 بايت)</translation>
     </message>
     <message>
         <source>it cannot be looked at</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الاطّلاع عليه</translation>
     </message>
     <message>
         <source>a name starting with &quot;~&quot; is a temporary or lock file&apos;s, left out as the window&apos;s folder command leaves it</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الذي يبدأ بالمحرف «~» اسم ملفّ مؤقّت أو ملفّ قفل، فأُغفل كما يُغفله أمر المجلّد في النّافذة</translation>
     </message>
     <message>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>إنّه فارغ</translation>
     </message>
     <message>
         <source>it is a SILK voice message, which is not AMR; this program cannot convert it</source>
-        <translation type="unfinished"></translation>
+        <translation>إنّه رسالة صوتيّة بصيغة SILK، وهي ليست AMR؛ لا يستطيع هذا البرنامج تحويله</translation>
     </message>
     <message>
         <source>it is not a voice recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس تسجيلًا صوتيًّا: إنّه %1</translation>
     </message>
     <message>
         <source>it is not a voice recording: the converter does not know its kind</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس تسجيلًا صوتيًّا: لا يعرف المحوِّل نوعه</translation>
     </message>
     <message>
         <source>its sound is stored in a form this program cannot read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>صوته مخزّن بصيغة لا يستطيع هذا البرنامج قراءتها (%1)</translation>
     </message>
     <message>
         <source>it holds no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>لا صوت فيه</translation>
     </message>
     <message>
         <source>it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>إنّه تالف</translation>
     </message>
     <message>
         <source>it is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>إنّه تالف: %1</translation>
     </message>
     <message>
         <source>only %1 of %2 could be read; the rest is missing: the file is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُقرأ إلّا %1 من أصل %2؛ والباقي ناقص: الملفّ مبتور</translation>
     </message>
     <message>
         <source>only %1 of %2 could be read; the rest is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُقرأ إلّا %1 من أصل %2؛ والباقي تالف</translation>
     </message>
     <message>
         <source>the converter could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بدء المحوِّل</translation>
     </message>
     <message>
         <source>the converter could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بدء المحوِّل: %1</translation>
     </message>
     <message>
         <source>the converter stopped before the end</source>
-        <translation type="unfinished"></translation>
+        <translation>توقّف المحوِّل قبل النّهاية</translation>
     </message>
     <message>
         <source>the converter stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>توقّف المحوِّل: %1</translation>
     </message>
     <message>
         <source>the converter did not run</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعمل المحوِّل</translation>
     </message>
     <message>
         <source>Cannot write the converter in the private folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة المحوِّل في المجلّد الخاصّ %1: %2</translation>
     </message>
     <message>
         <source>what the converter made could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر التّحقّق ممّا صنعه المحوِّل</translation>
     </message>
     <message>
         <source>there is no private folder to convert it in</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مجلّد خاصّ لتحويله فيه</translation>
     </message>
     <message>
         <source>Cannot make a private folder in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء مجلّد خاصّ في %1: %2</translation>
     </message>
     <message>
         <source>There is no temporary folder to work in</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مجلّد مؤقّت للعمل فيه</translation>
     </message>
     <message>
         <source>The temporary folder %1 has a double quote in its path</source>
-        <translation type="unfinished"></translation>
+        <translation>في مسار المجلّد المؤقّت %1 علامة اقتباس مزدوجة</translation>
     </message>
     <message>
         <source>programs may not run from there</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يُسمح بتشغيل البرامج من هناك</translation>
     </message>
     <message>
         <source>other users may replace what it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن لمستخدمين آخرين استبدال ما فيه</translation>
     </message>
     <message>
         <source>the folder made there was replaced: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>استُبدل المجلّد الذي أُنشئ هناك: %1</translation>
     </message>
     <message>
         <source>the private folder cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت الكتابة في المجلّد الخاصّ: %1</translation>
     </message>
     <message>
         <source>Cannot write in the private folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت الكتابة في المجلّد الخاصّ %1: %2</translation>
     </message>
     <message>
         <source>it could not be copied to the private folder</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر نسخه إلى المجلّد الخاصّ</translation>
     </message>
     <message>
         <source>it could not be copied to the private folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر نسخه إلى المجلّد الخاصّ: %1</translation>
     </message>
     <message>
         <source>the converter could not read the recording&apos;s copy in the private folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على المحوِّل قراءة نسخة التّسجيل في المجلّد الخاصّ: %1</translation>
     </message>
     <message>
         <source>the converter could not write its MP3 in the private folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على المحوِّل كتابة ملفّ MP3 في المجلّد الخاصّ: %1</translation>
     </message>
     <message>
         <source>other users may replace what %1 holds, so the private folder is in %2 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن لمستخدمين آخرين استبدال ما في %1، لذا وُضع المجلّد الخاصّ في %2 بدلًا منه</translation>
     </message>
     <message>
         <source>there is no folder to save its MP3 in</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مجلّد لحفظ ملفّ MP3 الخاصّ به فيه</translation>
     </message>
     <message>
         <source>its MP3 would replace the file itself</source>
-        <translation type="unfinished"></translation>
+        <translation>سيستبدل ملفُّ MP3 الخاصّ به الملفَّ نفسه</translation>
     </message>
     <message>
         <source>its MP3 would replace %1, which is itself on the list</source>
-        <translation type="unfinished"></translation>
+        <translation>سيستبدل ملفُّ MP3 الخاصّ به %1، وهو نفسه في القائمة</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء المجلّد %1: %2</translation>
     </message>
     <message>
         <source>the converted file is missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الملفّ المحوَّل مفقود: %1</translation>
     </message>
     <message>
         <source>the MP3 cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة ملفّ MP3: %1</translation>
     </message>
     <message>
         <source>the MP3 could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر وضع ملفّ MP3 في مكانه</translation>
     </message>
     <message>
         <source>the MP3 could not be put in place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر وضع ملفّ MP3 في مكانه: %1</translation>
     </message>
     <message>
         <source>a folder has its name</source>
-        <translation type="unfinished"></translation>
+        <translation>هناك مجلّد يحمل اسمه</translation>
     </message>
     <message>
         <source>another file has its name</source>
-        <translation type="unfinished"></translation>
+        <translation>هناك ملفّ آخر يحمل اسمه</translation>
     </message>
     <message>
         <source>%1; the hidden file %2 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1؛ وتعذّرت إزالة الملفّ المخفيّ %2</translation>
     </message>
     <message>
         <source>%1; what could be read was saved as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1؛ وحُفظ ما أمكنت قراءته باسم %2</translation>
     </message>
     <message>
         <source>%1; the earlier MP3 was kept, and what could be read was not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1؛ وأُبقي على ملفّ MP3 السّابق، ولم يُحفظ ما أمكنت قراءته</translation>
     </message>
     <message>
         <source>%1; what could be read was not saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1؛ ولم يُحفظ ما أمكنت قراءته: %2</translation>
     </message>
     <message>
         <source>%1; the earlier MP3 was kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1؛ وأُبقي على ملفّ MP3 السّابق</translation>
     </message>
     <message>
         <source>its MP3 was made whole from it by an earlier run</source>
-        <translation type="unfinished"></translation>
+        <translation>صُنع ملفّ MP3 الخاصّ به منه كاملًا في تشغيل سابق</translation>
     </message>
     <message>
         <source>%1. Nothing was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. لم يُحوَّل أيّ شيء.</translation>
     </message>
     <message>
         <source>Cannot remove the private folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إزالة المجلّد الخاصّ %1</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ث</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 د %2 ث</translation>
     </message>
 </context>
 <context>
@@ -707,79 +777,79 @@ Exit status:
     <name>RecordingKind</name>
     <message>
         <source>a JPEG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة JPEG</translation>
     </message>
     <message>
         <source>a PNG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة PNG</translation>
     </message>
     <message>
         <source>a GIF picture</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة GIF</translation>
     </message>
     <message>
         <source>a PDF document</source>
-        <translation type="unfinished"></translation>
+        <translation>مستند PDF</translation>
     </message>
     <message>
         <source>a ZIP archive (or an Office document)</source>
-        <translation type="unfinished"></translation>
+        <translation>أرشيف ZIP (أو مستند Office)</translation>
     </message>
     <message>
         <source>a RAR archive</source>
-        <translation type="unfinished"></translation>
+        <translation>أرشيف RAR</translation>
     </message>
     <message>
         <source>a 7-Zip archive</source>
-        <translation type="unfinished"></translation>
+        <translation>أرشيف 7-Zip</translation>
     </message>
     <message>
         <source>a gzip archive</source>
-        <translation type="unfinished"></translation>
+        <translation>أرشيف gzip</translation>
     </message>
     <message>
         <source>an MP3 file</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفّ MP3</translation>
     </message>
     <message>
         <source>a FLAC file</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفّ FLAC</translation>
     </message>
     <message>
         <source>a Matroska or WebM video</source>
-        <translation type="unfinished"></translation>
+        <translation>فيديو Matroska أو WebM</translation>
     </message>
     <message>
         <source>a Windows Media file</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفّ Windows Media</translation>
     </message>
     <message>
         <source>a program</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامج</translation>
     </message>
     <message>
         <source>a Windows program</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامج Windows</translation>
     </message>
     <message>
         <source>an RTF document</source>
-        <translation type="unfinished"></translation>
+        <translation>مستند RTF</translation>
     </message>
     <message>
         <source>a WebP picture</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة WebP</translation>
     </message>
     <message>
         <source>an AVI video</source>
-        <translation type="unfinished"></translation>
+        <translation>فيديو AVI</translation>
     </message>
     <message>
         <source>a web page</source>
-        <translation type="unfinished"></translation>
+        <translation>صفحة وبّ</translation>
     </message>
     <message>
         <source>a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفّ نصّيّ</translation>
     </message>
 </context>
 <context>
@@ -874,92 +944,92 @@ Exit status:
     <name>RunSummary</name>
     <message>
         <source>The bitrate box held &quot;%1&quot; without &quot;kbps&quot;, so the MP3s were made at 128 kbps.</source>
-        <translation type="unfinished"></translation>
+        <translation>كان في مربّع معدّل البتّات «%1» دون «kbps»، لذا صُنعت ملفّات MP3 بمعدّل 128 kbps.</translation>
     </message>
     <message>
         <source>Stopped. 1 file converted before the stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُوقِف التّحويل. حُوِّل ملفّ واحد قبل الإيقاف.</translation>
     </message>
     <message numerus="yes">
         <source>Stopped. %n files converted before the stop.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أُوقِف التّحويل. لم يُحوَّل أيّ ملفّ قبل الإيقاف.</numerusform>
+            <numerusform>أُوقِف التّحويل. حُوِّل ملفّ واحد قبل الإيقاف.</numerusform>
+            <numerusform>أُوقِف التّحويل. حُوِّل ملفّان قبل الإيقاف.</numerusform>
+            <numerusform>أُوقِف التّحويل. حُوِّلت %n ملفّات قبل الإيقاف.</numerusform>
+            <numerusform>أُوقِف التّحويل. حُوِّل %n ملفًّا قبل الإيقاف.</numerusform>
+            <numerusform>أُوقِف التّحويل. حُوِّل %n ملفّ قبل الإيقاف.</numerusform>
         </translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمّ.</translation>
     </message>
     <message>
         <source>The file could be converted only in part.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحوَّل الملفّ إلّا جزئيًّا.</translation>
     </message>
     <message>
         <source>The file could not be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحويل الملفّ.</translation>
     </message>
     <message numerus="yes">
         <source>None of the %n files could be converted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يكن هناك أيّ ملفّ لتحويله.</numerusform>
+            <numerusform>تعذّر تحويل الملفّ الوحيد.</numerusform>
+            <numerusform>تعذّر تحويل كلا الملفّين.</numerusform>
+            <numerusform>تعذّر تحويل الملفّات الـ%n كلّها.</numerusform>
+            <numerusform>تعذّر تحويل الملفّات الـ%n كلّها.</numerusform>
+            <numerusform>تعذّر تحويل الملفّات الـ%n كلّها.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>None of the %n files could be converted (%1 of them only in part).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يكن هناك أيّ ملفّ لتحويله (%1 منها جزئيًّا فقط).</numerusform>
+            <numerusform>تعذّر تحويل الملفّ الوحيد (حُوِّل %1 منه جزئيًّا فقط).</numerusform>
+            <numerusform>تعذّر تحويل كلا الملفّين (حُوِّل %1 منهما جزئيًّا فقط).</numerusform>
+            <numerusform>تعذّر تحويل الملفّات الـ%n كلّها (حُوِّل %1 منها جزئيًّا فقط).</numerusform>
+            <numerusform>تعذّر تحويل الملفّات الـ%n كلّها (حُوِّل %1 منها جزئيًّا فقط).</numerusform>
+            <numerusform>تعذّر تحويل الملفّات الـ%n كلّها (حُوِّل %1 منها جزئيًّا فقط).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files did not convert.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يُحوَّل %1 من أصل %n ملفّ.</numerusform>
+            <numerusform>لم يُحوَّل %1 من أصل ملفّ واحد.</numerusform>
+            <numerusform>لم يُحوَّل %1 من أصل ملفّين.</numerusform>
+            <numerusform>لم يُحوَّل %1 من أصل %n ملفّات.</numerusform>
+            <numerusform>لم يُحوَّل %1 من أصل %n ملفًّا.</numerusform>
+            <numerusform>لم يُحوَّل %1 من أصل %n ملفّ.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files did not convert (%2 of them only in part).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لم يُحوَّل %1 من أصل %n ملفّ (حُوِّل %2 منها جزئيًّا فقط).</numerusform>
+            <numerusform>لم يُحوَّل %1 من أصل ملفّ واحد (حُوِّل %2 منه جزئيًّا فقط).</numerusform>
+            <numerusform>لم يُحوَّل %1 من أصل ملفّين (حُوِّل %2 منهما جزئيًّا فقط).</numerusform>
+            <numerusform>لم يُحوَّل %1 من أصل %n ملفّات (حُوِّل %2 منها جزئيًّا فقط).</numerusform>
+            <numerusform>لم يُحوَّل %1 من أصل %n ملفًّا (حُوِّل %2 منها جزئيًّا فقط).</numerusform>
+            <numerusform>لم يُحوَّل %1 من أصل %n ملفّ (حُوِّل %2 منها جزئيًّا فقط).</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 kbps is not available for 1 recording, so %2 kbps was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>المعدّل %1 kbps غير متاح لتسجيل واحد، لذا استُخدم %2 kbps.</translation>
     </message>
     <message numerus="yes">
         <source>%1 kbps is not available for %n recordings, so %2 kbps was used.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>المعدّل %1 kbps غير متاح لأيّ تسجيل، لذا استُخدم %2 kbps.</numerusform>
+            <numerusform>المعدّل %1 kbps غير متاح لتسجيل واحد، لذا استُخدم %2 kbps.</numerusform>
+            <numerusform>المعدّل %1 kbps غير متاح لتسجيلين، لذا استُخدم %2 kbps.</numerusform>
+            <numerusform>المعدّل %1 kbps غير متاح لـ%n تسجيلات، لذا استُخدم %2 kbps.</numerusform>
+            <numerusform>المعدّل %1 kbps غير متاح لـ%n تسجيلًا، لذا استُخدم %2 kbps.</numerusform>
+            <numerusform>المعدّل %1 kbps غير متاح لـ%n تسجيل، لذا استُخدم %2 kbps.</numerusform>
         </translation>
     </message>
 </context>
@@ -978,31 +1048,31 @@ Exit status:
     <name>ShardChoice</name>
     <message>
         <source>--shard %1 is not K/N with K from 1 to N, nor auto</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس --shard %1 بالصّيغة K/N حيث K من 1 إلى N، ولا auto</translation>
     </message>
     <message>
         <source>--shard auto: the Slurm array task %1 is not one of %2 tasks from %3 in steps of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto: ليست مهمّة مصفوفة Slurm رقم %1 واحدة من %2 مهمّة تبدأ من %3 بخطوات قدرها %4</translation>
     </message>
     <message>
         <source>Slurm array task %1 of job %2</source>
-        <translation type="unfinished"></translation>
+        <translation>مهمّة مصفوفة Slurm رقم %1 من المهمّة %2</translation>
     </message>
     <message>
         <source>--shard auto in a Kubernetes Indexed Job needs --shard-count N (the job&apos;s completions)</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج --shard auto في Kubernetes Indexed Job إلى --shard-count N (عدد إكمالات المهمّة)</translation>
     </message>
     <message>
         <source>--shard auto: the job completion index %1 is not below --shard-count %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto: ليس فهرس إكمال المهمّة %1 أقلّ من --shard-count %2</translation>
     </message>
     <message>
         <source>Kubernetes job completion index %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فهرس إكمال مهمّة Kubernetes رقم %1</translation>
     </message>
     <message>
         <source>--shard auto: no scheduler says which part to take (neither a Slurm array task nor a Kubernetes Indexed Job); give --shard K/N</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto: لا يحدّد أيّ مُجدوِل الجزء الذي يجب أخذه (فلا هي مهمّة مصفوفة Slurm ولا Kubernetes Indexed Job)؛ حدّد --shard K/N</translation>
     </message>
 </context>
 <context>
@@ -1016,7 +1086,7 @@ Exit status:
     <name>main</name>
     <message>
         <source>no display to show the window on; quillmere --convert converts without one</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شاشة لعرض النّافذة عليها؛ يحوّل quillmere --convert دون نافذة</translation>
     </message>
 </context>
 </TS>

@@ -39,118 +39,118 @@
     <name>BatchConversion</name>
     <message>
         <source>Try &apos;quillmere --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siehe &apos;quillmere --help&apos;.</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option %1</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
         <source>--bitrate %1 is not a number of kilobits per second</source>
-        <translation type="unfinished"></translation>
+        <translation>--bitrate %1 ist keine Angabe in Kilobit pro Sekunde</translation>
     </message>
     <message>
         <source>--output-folder %1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--output-folder %1 ist kein Verzeichnis</translation>
     </message>
     <message>
         <source>--files-from needs a list file, or - for standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>--files-from braucht eine Listendatei oder - für die Standardeingabe</translation>
     </message>
     <message>
         <source>--shard-count %1 is not a number of 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard-count %1 ist keine Zahl ab 1</translation>
     </message>
     <message>
         <source>--extension needs an extension, or * for every file</source>
-        <translation type="unfinished"></translation>
+        <translation>--extension braucht eine Dateiendung oder * für alle Dateien</translation>
     </message>
     <message>
         <source>--jobs %1 is not a number of 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs %1 ist keine Zahl ab 1</translation>
     </message>
     <message>
         <source>no file or folder to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Datei und kein Verzeichnis zum Umwandeln</translation>
     </message>
     <message>
         <source>--keep-folders needs --output-folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--keep-folders braucht --output-folder</translation>
     </message>
     <message>
         <source>--null needs --files-from</source>
-        <translation type="unfinished"></translation>
+        <translation>--null braucht --files-from</translation>
     </message>
     <message>
         <source>--shard with --output-folder needs --keep-folders, or two recordings of one name in different parts would take one MP3 name</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard mit --output-folder braucht --keep-folders, sonst bekämen zwei gleichnamige Aufnahmen in verschiedenen Teilen denselben MP3-Namen</translation>
     </message>
     <message>
         <source>--shard-count goes with --shard auto</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard-count gehört zu --shard auto</translation>
     </message>
     <message>
         <source>%1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert nicht</translation>
     </message>
     <message>
         <source>taking part %1 of %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>bearbeite Teil %1 von %2 (%3)</translation>
     </message>
     <message>
         <source>the output folder %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ausgabeverzeichnis %1 kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>made the output folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeverzeichnis %1 angelegt</translation>
     </message>
     <message>
         <source>left out %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ausgelassen: %2</translation>
     </message>
     <message>
         <source>no recordings found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Aufnahmen in %1 gefunden</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written to: %2. Nothing was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>in das Verzeichnis %1 kann nicht geschrieben werden: %2. Es wurde nichts umgewandelt.</translation>
     </message>
     <message>
         <source>output closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe geschlossen</translation>
     </message>
     <message>
         <source>output failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe fehlgeschlagen</translation>
     </message>
     <message>
         <source>interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>unterbrochen</translation>
     </message>
     <message>
         <source>%1; %2 converted before the stop</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; vor dem Anhalten umgewandelt: %2</translation>
     </message>
     <message>
         <source>standard output cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>in die Standardausgabe kann nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>%1 must be the first argument</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss das erste Argument sein</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: quillmere [FILE|FOLDER]...
@@ -229,15 +229,96 @@ Exit status:
   130  interrupted (Ctrl-C)
   141  standard output closed (a pipe whose reader ended)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: quillmere [DATEI|VERZEICHNIS]...
+        quillmere --convert [--bitrate KBPS] [--output-folder DIR]
+                  [--extension EXT] [--jobs N] [--keep-folders]
+                  [--files-from LIST [--null]] [--shard K/N|auto]
+                  [--skip-done] [--json] [--language CODE] PFAD...
+
+Wandelt Sprachaufnahmen (AMR, AAC, Opus, Vorbis, WAV) in MP3 um.
+
+Ohne --convert öffnet sich das Quillmere-Fenster. Die angegebenen Dateien und
+Verzeichnisse kommen in seine Liste, als wären sie darauf gezogen worden: eine
+Datei so, wie sie ist, ein Verzeichnis mit allen Dateien darin und darunter.
+
+Mit --convert werden ohne Fenster die angegebenen Dateien umgewandelt und in
+jedem angegebenen Verzeichnis alle Dateien darunter, die auf .EXT enden; für
+jede Datei wird eine Zeile ausgegeben:
+  --bitrate KBPS       MP3-Bitrate, eine Zahl in Kilobit pro Sekunde wie
+                       64 (Standard: 128); eine Zahl, die es bei MP3 nicht
+                       gibt, ergibt die nächstgelegene, die es gibt
+  --output-folder DIR  legt jede MP3-Datei in DIR ab (Standard: neben ihrer
+                       Quelle); ein fehlendes DIR wird angelegt
+  --keep-folders       legt mit --output-folder jede MP3-Datei so tief
+                       unter DIR ab, wie ihre Aufnahme unter dem
+                       angegebenen Verzeichnis liegt
+  --extension EXT      die Endung der Dateien, die aus Verzeichnissen
+                       genommen werden (Standard: amr, awb, 3gp, 3ga, 3gpp,
+                       m4a, mp4, qta, opus, oga, ogg und wav; * für alle
+                       Dateien)
+  --jobs N             wandelt N Dateien gleichzeitig um (Standard: eine
+                       pro Prozessorkern)
+  --files-from LIST    wandelt auch die Dateien um, die LIST nennt, ein
+                       Pfad pro Zeile (- für die Standardeingabe; relative
+                       Pfade gelten ab dem aktuellen Verzeichnis); ein
+                       Eintrag, der fehlt oder nicht gelesen werden kann,
+                       zählt als Datei, deren Umwandlung fehlschlug
+  -0, --null           die Pfade in LIST enden mit NUL-Bytes, so wie
+                       find -print0 sie schreibt
+  --shard K/N          wandelt nur den K-ten von N Teilen der Dateien um;
+                       den Teil jeder Datei bestimmt ein Hash ihres Pfads
+                       unter dem angegebenen Verzeichnis (bei einer
+                       gelisteten oder angegebenen Datei: ihr Pfad, wie er
+                       geschrieben ist), auf jedem Rechner gleich; mit
+                       --output-folder ist --keep-folders nötig
+  --shard auto         nimmt K und N aus einer Slurm-Array-Task oder, bei
+                       einem Kubernetes-Indexed-Job, aus JOB_COMPLETION_INDEX
+                       zusammen mit
+  --shard-count N      der Zahl der Abschlüsse des Jobs
+  --skip-done          lässt eine Datei aus, wenn ihre MP3-Datei von diesem
+                       Programm vollständig aus derselben Aufnahme (gleiche
+                       Größe und Zeit) mit derselben Bitrate erstellt
+                       wurde, und meldet &quot;skipped&quot;; ein Job, der nach einem
+                       Abbruch neu gestartet wird, wandelt nur um, was fehlt
+  --json               gibt statt der Zeilen ein JSON-Objekt pro Datei aus
+                       (source, result, status, ein Code für den Grund, der
+                       sich nie ändert, und dessen Text, seconds, bitrate,
+                       kbps, sample_rate, bytes) und ein letztes mit den
+                       Gesamtzahlen
+  --language CODE      spricht die Sprache CODE (de, fr, pt_BR...) statt
+                       der des Systems; die Zeilen und das JSON, die
+                       Skripte lesen, bleiben in jeder Sprache gleich
+
+Jede MP3-Datei ist MPEG-1- oder MPEG-2-Audio mit der gewünschten Bitrate (der
+nächstgelegenen, die es bei MP3 gibt), datiert wie ihre Aufnahme, mit Datum
+und Titel der Aufnahme (aus ihrem Container, sonst ihrem Dateinamen) im Tag.
+Eine Stunde Sprache braucht etwa 14 MB bei 32 kbps, 29 MB bei 64 und
+58 MB bei 128. Ergebnisse mit gleichem Namen werden in Listenreihenfolge
+nummeriert (memo.mp3, memo (2).mp3, ...), bei jedem Durchlauf gleich.
+
+  -h, --help           gibt diese Hilfe aus und beendet das Programm
+      --version        gibt die Version aus und beendet das Programm
+  --                   was folgt, ist eine Datei oder ein Verzeichnis, auch
+                       wenn es mit - beginnt
+
+Rückgabewert:
+  0  alles umgewandelt (oder die Hilfe oder die Version wurde ausgegeben)
+  1  mindestens eine Datei konnte nicht umgewandelt werden
+     (oder wurde ausgelassen: eine Pipe, ein Gerät, eine Verknüpfung, die ins
+     Leere führt...), oder die Standardausgabe nahm nichts mehr an
+  2  Aufruffehler: eine unbekannte Option, ein ungültiger Wert, ein fehlender
+     Pfad oder ein Ausgabeverzeichnis, das nicht angelegt werden kann
+  130  unterbrochen (Ctrl-C)
+  141  Standardausgabe geschlossen (eine Pipe, deren Leser beendet wurde)
+</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Try &apos;quillmere --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Informationen mit &apos;quillmere --help&apos;.</translation>
     </message>
 </context>
 <context>
@@ -325,11 +406,11 @@ Exit status:
     <name>FileListReader</name>
     <message>
         <source>the list %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Liste %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>on standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>aus der Standardeingabe</translation>
     </message>
 </context>
 <context>
@@ -407,279 +488,279 @@ Exit status:
     <name>OutcomeWords</name>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>eine benannte Pipe</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Gerät</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Socket</translation>
     </message>
     <message>
         <source>it no longer exists</source>
-        <translation type="unfinished"></translation>
+        <translation>existiert nicht mehr</translation>
     </message>
     <message>
         <source>it does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>existiert nicht</translation>
     </message>
     <message>
         <source>it no longer exists (a link that leads nowhere)</source>
-        <translation type="unfinished"></translation>
+        <translation>existiert nicht mehr (eine Verknüpfung, die ins Leere führt)</translation>
     </message>
     <message>
         <source>it is a link that leads nowhere</source>
-        <translation type="unfinished"></translation>
+        <translation>ist eine Verknüpfung, die ins Leere führt</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ist ein Verzeichnis</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>it is %1, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ist %1, keine Datei</translation>
     </message>
     <message>
         <source>it is a link to %1, not to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ist eine Verknüpfung, deren Ziel %1 ist, keine Datei</translation>
     </message>
     <message>
         <source>it cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>its name is not valid text, so it cannot be opened by that name</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name ist kein gültiger Text, daher kann die Datei unter diesem Namen nicht geöffnet werden</translation>
     </message>
     <message>
         <source>its name has characters the system cannot use</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name enthält Zeichen, die das System nicht verwenden kann</translation>
     </message>
     <message>
         <source>the name of a folder above it is not valid text, so it cannot be opened by that name</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name eines übergeordneten Verzeichnisses ist kein gültiger Text, daher kann die Datei unter diesem Namen nicht geöffnet werden</translation>
     </message>
     <message>
         <source>its path is longer than the system takes (%1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Pfad ist länger, als das System zulässt (%1 Bytes)</translation>
     </message>
     <message>
         <source>it cannot be looked at</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht untersucht werden</translation>
     </message>
     <message>
         <source>a name starting with &quot;~&quot; is a temporary or lock file&apos;s, left out as the window&apos;s folder command leaves it</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Name, der mit „~“ beginnt, gehört zu einer temporären Datei oder Sperrdatei; ausgelassen, wie es auch der Verzeichnisbefehl des Fensters tut</translation>
     </message>
     <message>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ist leer</translation>
     </message>
     <message>
         <source>it is a SILK voice message, which is not AMR; this program cannot convert it</source>
-        <translation type="unfinished"></translation>
+        <translation>ist eine SILK-Sprachnachricht, kein AMR; dieses Programm kann sie nicht umwandeln</translation>
     </message>
     <message>
         <source>it is not a voice recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ist keine Sprachaufnahme: %1</translation>
     </message>
     <message>
         <source>it is not a voice recording: the converter does not know its kind</source>
-        <translation type="unfinished"></translation>
+        <translation>ist keine Sprachaufnahme: die Art der Datei ist dem Umwandlungsprogramm unbekannt</translation>
     </message>
     <message>
         <source>its sound is stored in a form this program cannot read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ton ist in einer Form gespeichert, die dieses Programm nicht lesen kann (%1)</translation>
     </message>
     <message>
         <source>it holds no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält keinen Ton</translation>
     </message>
     <message>
         <source>it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>ist beschädigt</translation>
     </message>
     <message>
         <source>it is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ist beschädigt: %1</translation>
     </message>
     <message>
         <source>only %1 of %2 could be read; the rest is missing: the file is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>nur %1 von %2 konnten gelesen werden; der Rest fehlt: die Datei ist abgeschnitten</translation>
     </message>
     <message>
         <source>only %1 of %2 could be read; the rest is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>nur %1 von %2 konnten gelesen werden; der Rest ist beschädigt</translation>
     </message>
     <message>
         <source>the converter could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>das Umwandlungsprogramm konnte nicht gestartet werden</translation>
     </message>
     <message>
         <source>the converter could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Umwandlungsprogramm konnte nicht gestartet werden: %1</translation>
     </message>
     <message>
         <source>the converter stopped before the end</source>
-        <translation type="unfinished"></translation>
+        <translation>das Umwandlungsprogramm wurde vorzeitig beendet</translation>
     </message>
     <message>
         <source>the converter stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Umwandlungsprogramm wurde beendet: %1</translation>
     </message>
     <message>
         <source>the converter did not run</source>
-        <translation type="unfinished"></translation>
+        <translation>das Umwandlungsprogramm ist nicht gelaufen</translation>
     </message>
     <message>
         <source>Cannot write the converter in the private folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Umwandlungsprogramm kann nicht in das private Verzeichnis %1 geschrieben werden: %2</translation>
     </message>
     <message>
         <source>what the converter made could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>das Ergebnis des Umwandlungsprogramms konnte nicht geprüft werden</translation>
     </message>
     <message>
         <source>there is no private folder to convert it in</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt kein privates Verzeichnis, in dem sie umgewandelt werden kann</translation>
     </message>
     <message>
         <source>Cannot make a private folder in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 kann kein privates Verzeichnis angelegt werden: %2</translation>
     </message>
     <message>
         <source>There is no temporary folder to work in</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein temporäres Verzeichnis zum Arbeiten</translation>
     </message>
     <message>
         <source>The temporary folder %1 has a double quote in its path</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pfad des temporären Verzeichnisses %1 enthält ein doppeltes Anführungszeichen</translation>
     </message>
     <message>
         <source>programs may not run from there</source>
-        <translation type="unfinished"></translation>
+        <translation>dort dürfen keine Programme ausgeführt werden</translation>
     </message>
     <message>
         <source>other users may replace what it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>andere Benutzer können ersetzen, was darin liegt</translation>
     </message>
     <message>
         <source>the folder made there was replaced: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das dort angelegte Verzeichnis wurde ersetzt: %1</translation>
     </message>
     <message>
         <source>the private folder cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>in das private Verzeichnis kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>Cannot write in the private folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>In das private Verzeichnis %1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>it could not be copied to the private folder</source>
-        <translation type="unfinished"></translation>
+        <translation>konnte nicht in das private Verzeichnis kopiert werden</translation>
     </message>
     <message>
         <source>it could not be copied to the private folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>konnte nicht in das private Verzeichnis kopiert werden: %1</translation>
     </message>
     <message>
         <source>the converter could not read the recording&apos;s copy in the private folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Umwandlungsprogramm konnte die Kopie der Aufnahme im privaten Verzeichnis nicht lesen: %1</translation>
     </message>
     <message>
         <source>the converter could not write its MP3 in the private folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Umwandlungsprogramm konnte die MP3-Datei nicht in das private Verzeichnis schreiben: %1</translation>
     </message>
     <message>
         <source>other users may replace what %1 holds, so the private folder is in %2 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>andere Benutzer können ersetzen, was in %1 liegt, daher liegt das private Verzeichnis stattdessen in %2</translation>
     </message>
     <message>
         <source>there is no folder to save its MP3 in</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt kein Verzeichnis, in dem die MP3-Datei gespeichert werden kann</translation>
     </message>
     <message>
         <source>its MP3 would replace the file itself</source>
-        <translation type="unfinished"></translation>
+        <translation>die MP3-Datei würde die Datei selbst ersetzen</translation>
     </message>
     <message>
         <source>its MP3 would replace %1, which is itself on the list</source>
-        <translation type="unfinished"></translation>
+        <translation>die MP3-Datei würde %1 ersetzen, eine Datei, die selbst in der Liste steht</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Verzeichnis %1 kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>the converted file is missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die umgewandelte Datei fehlt: %1</translation>
     </message>
     <message>
         <source>the MP3 cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die MP3-Datei kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>the MP3 could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>die MP3-Datei konnte nicht an ihren Platz gebracht werden</translation>
     </message>
     <message>
         <source>the MP3 could not be put in place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die MP3-Datei konnte nicht an ihren Platz gebracht werden: %1</translation>
     </message>
     <message>
         <source>a folder has its name</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Verzeichnis trägt denselben Namen</translation>
     </message>
     <message>
         <source>another file has its name</source>
-        <translation type="unfinished"></translation>
+        <translation>eine andere Datei trägt denselben Namen</translation>
     </message>
     <message>
         <source>%1; the hidden file %2 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; die versteckte Datei %2 konnte nicht entfernt werden</translation>
     </message>
     <message>
         <source>%1; what could be read was saved as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; was gelesen werden konnte, wurde als %2 gespeichert</translation>
     </message>
     <message>
         <source>%1; the earlier MP3 was kept, and what could be read was not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; die frühere MP3-Datei wurde behalten, und was gelesen werden konnte, wurde nicht gespeichert</translation>
     </message>
     <message>
         <source>%1; what could be read was not saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; was gelesen werden konnte, wurde nicht gespeichert: %2</translation>
     </message>
     <message>
         <source>%1; the earlier MP3 was kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; die frühere MP3-Datei wurde behalten</translation>
     </message>
     <message>
         <source>its MP3 was made whole from it by an earlier run</source>
-        <translation type="unfinished"></translation>
+        <translation>die MP3-Datei wurde bereits in einem früheren Durchlauf vollständig daraus erstellt</translation>
     </message>
     <message>
         <source>%1. Nothing was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Es wurde nichts umgewandelt.</translation>
     </message>
     <message>
         <source>Cannot remove the private folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das private Verzeichnis %1 kann nicht entfernt werden</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
 </context>
 <context>
@@ -707,79 +788,79 @@ Exit status:
     <name>RecordingKind</name>
     <message>
         <source>a JPEG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ein JPEG-Bild</translation>
     </message>
     <message>
         <source>a PNG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ein PNG-Bild</translation>
     </message>
     <message>
         <source>a GIF picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ein GIF-Bild</translation>
     </message>
     <message>
         <source>a PDF document</source>
-        <translation type="unfinished"></translation>
+        <translation>ein PDF-Dokument</translation>
     </message>
     <message>
         <source>a ZIP archive (or an Office document)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein ZIP-Archiv (oder ein Office-Dokument)</translation>
     </message>
     <message>
         <source>a RAR archive</source>
-        <translation type="unfinished"></translation>
+        <translation>ein RAR-Archiv</translation>
     </message>
     <message>
         <source>a 7-Zip archive</source>
-        <translation type="unfinished"></translation>
+        <translation>ein 7-Zip-Archiv</translation>
     </message>
     <message>
         <source>a gzip archive</source>
-        <translation type="unfinished"></translation>
+        <translation>ein gzip-Archiv</translation>
     </message>
     <message>
         <source>an MP3 file</source>
-        <translation type="unfinished"></translation>
+        <translation>eine MP3-Datei</translation>
     </message>
     <message>
         <source>a FLAC file</source>
-        <translation type="unfinished"></translation>
+        <translation>eine FLAC-Datei</translation>
     </message>
     <message>
         <source>a Matroska or WebM video</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Matroska- oder WebM-Video</translation>
     </message>
     <message>
         <source>a Windows Media file</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Windows-Media-Datei</translation>
     </message>
     <message>
         <source>a program</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Programm</translation>
     </message>
     <message>
         <source>a Windows program</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Windows-Programm</translation>
     </message>
     <message>
         <source>an RTF document</source>
-        <translation type="unfinished"></translation>
+        <translation>ein RTF-Dokument</translation>
     </message>
     <message>
         <source>a WebP picture</source>
-        <translation type="unfinished"></translation>
+        <translation>ein WebP-Bild</translation>
     </message>
     <message>
         <source>an AVI video</source>
-        <translation type="unfinished"></translation>
+        <translation>ein AVI-Video</translation>
     </message>
     <message>
         <source>a web page</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Webseite</translation>
     </message>
     <message>
         <source>a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Textdatei</translation>
     </message>
 </context>
 <context>
@@ -862,68 +943,68 @@ Exit status:
     <name>RunSummary</name>
     <message>
         <source>The bitrate box held &quot;%1&quot; without &quot;kbps&quot;, so the MP3s were made at 128 kbps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Feld für die Bitrate stand „%1“ ohne „kbps“, daher wurden die MP3-Dateien mit 128 kbps erstellt.</translation>
     </message>
     <message>
         <source>Stopped. 1 file converted before the stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten. Bis dahin wurde 1 Datei umgewandelt.</translation>
     </message>
     <message numerus="yes">
         <source>Stopped. %n files converted before the stop.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Angehalten. Bis dahin wurde %n Datei umgewandelt.</numerusform>
+            <numerusform>Angehalten. Bis dahin wurden %n Dateien umgewandelt.</numerusform>
         </translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig.</translation>
     </message>
     <message>
         <source>The file could be converted only in part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nur teilweise umgewandelt werden.</translation>
     </message>
     <message>
         <source>The file could not be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht umgewandelt werden.</translation>
     </message>
     <message numerus="yes">
         <source>None of the %n files could be converted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die %n Datei konnte nicht umgewandelt werden.</numerusform>
+            <numerusform>Keine der %n Dateien konnte umgewandelt werden.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>None of the %n files could be converted (%1 of them only in part).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die %n Datei konnte nicht umgewandelt werden (%1 davon nur teilweise).</numerusform>
+            <numerusform>Keine der %n Dateien konnte umgewandelt werden (%1 davon nur teilweise).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files did not convert.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nicht umgewandelt: %1 von %n Datei.</numerusform>
+            <numerusform>Nicht umgewandelt: %1 von %n Dateien.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files did not convert (%2 of them only in part).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nicht umgewandelt: %1 von %n Datei (%2 davon nur teilweise).</numerusform>
+            <numerusform>Nicht umgewandelt: %1 von %n Dateien (%2 davon nur teilweise).</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 kbps is not available for 1 recording, so %2 kbps was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kbps ist für 1 Aufnahme nicht verfügbar, daher wurden %2 kbps verwendet.</translation>
     </message>
     <message numerus="yes">
         <source>%1 kbps is not available for %n recordings, so %2 kbps was used.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 kbps ist für %n Aufnahme nicht verfügbar, daher wurden %2 kbps verwendet.</numerusform>
+            <numerusform>%1 kbps ist für %n Aufnahmen nicht verfügbar, daher wurden %2 kbps verwendet.</numerusform>
         </translation>
     </message>
 </context>
@@ -942,31 +1023,31 @@ Exit status:
     <name>ShardChoice</name>
     <message>
         <source>--shard %1 is not K/N with K from 1 to N, nor auto</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard %1 ist weder K/N mit K von 1 bis N noch auto</translation>
     </message>
     <message>
         <source>--shard auto: the Slurm array task %1 is not one of %2 tasks from %3 in steps of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto: die Slurm-Array-Task %1 ist keine von %2 Tasks ab %3 in Schritten von %4</translation>
     </message>
     <message>
         <source>Slurm array task %1 of job %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Slurm-Array-Task %1 des Jobs %2</translation>
     </message>
     <message>
         <source>--shard auto in a Kubernetes Indexed Job needs --shard-count N (the job&apos;s completions)</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto in einem Kubernetes-Indexed-Job braucht --shard-count N (die Zahl der Abschlüsse des Jobs)</translation>
     </message>
     <message>
         <source>--shard auto: the job completion index %1 is not below --shard-count %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto: der Abschlussindex %1 des Jobs ist nicht kleiner als --shard-count %2</translation>
     </message>
     <message>
         <source>Kubernetes job completion index %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abschlussindex %1 des Kubernetes-Jobs</translation>
     </message>
     <message>
         <source>--shard auto: no scheduler says which part to take (neither a Slurm array task nor a Kubernetes Indexed Job); give --shard K/N</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto: kein Scheduler gibt an, welcher Teil zu nehmen ist (weder eine Slurm-Array-Task noch ein Kubernetes-Indexed-Job); bitte --shard K/N angeben</translation>
     </message>
 </context>
 <context>
@@ -980,7 +1061,7 @@ Exit status:
     <name>main</name>
     <message>
         <source>no display to show the window on; quillmere --convert converts without one</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Anzeige für das Fenster vorhanden; quillmere --convert wandelt auch ohne Anzeige um</translation>
     </message>
 </context>
 </TS>

@@ -39,118 +39,118 @@
     <name>BatchConversion</name>
     <message>
         <source>Try &apos;quillmere --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe «quillmere --help».</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida %1</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un valor</translation>
     </message>
     <message>
         <source>--bitrate %1 is not a number of kilobits per second</source>
-        <translation type="unfinished"></translation>
+        <translation>--bitrate %1 no es un número de kilobits por segundo</translation>
     </message>
     <message>
         <source>--output-folder %1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--output-folder %1 no es una carpeta</translation>
     </message>
     <message>
         <source>--files-from needs a list file, or - for standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>--files-from necesita un archivo de lista, o - para la entrada estándar</translation>
     </message>
     <message>
         <source>--shard-count %1 is not a number of 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard-count %1 no es un número igual o mayor que 1</translation>
     </message>
     <message>
         <source>--extension needs an extension, or * for every file</source>
-        <translation type="unfinished"></translation>
+        <translation>--extension necesita una extensión, o * para todos los archivos</translation>
     </message>
     <message>
         <source>--jobs %1 is not a number of 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs %1 no es un número igual o mayor que 1</translation>
     </message>
     <message>
         <source>no file or folder to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún archivo ni carpeta que convertir</translation>
     </message>
     <message>
         <source>--keep-folders needs --output-folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--keep-folders necesita --output-folder</translation>
     </message>
     <message>
         <source>--null needs --files-from</source>
-        <translation type="unfinished"></translation>
+        <translation>--null necesita --files-from</translation>
     </message>
     <message>
         <source>--shard with --output-folder needs --keep-folders, or two recordings of one name in different parts would take one MP3 name</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard con --output-folder necesita --keep-folders; si no, dos grabaciones con el mismo nombre en partes distintas tomarían el mismo nombre de MP3</translation>
     </message>
     <message>
         <source>--shard-count goes with --shard auto</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard-count se usa con --shard auto</translation>
     </message>
     <message>
         <source>%1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no existe</translation>
     </message>
     <message>
         <source>taking part %1 of %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>procesando la parte %1 de %2 (%3)</translation>
     </message>
     <message>
         <source>the output folder %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta de salida %1: %2</translation>
     </message>
     <message>
         <source>made the output folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>se ha creado la carpeta de salida %1</translation>
     </message>
     <message>
         <source>left out %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>se ha omitido %1: %2</translation>
     </message>
     <message>
         <source>no recordings found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se han encontrado grabaciones en %1</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written to: %2. Nothing was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en la carpeta %1: %2. No se ha convertido nada.</translation>
     </message>
     <message>
         <source>output closed</source>
-        <translation type="unfinished"></translation>
+        <translation>salida cerrada</translation>
     </message>
     <message>
         <source>output failed</source>
-        <translation type="unfinished"></translation>
+        <translation>error de salida</translation>
     </message>
     <message>
         <source>interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>interrumpido</translation>
     </message>
     <message>
         <source>%1; %2 converted before the stop</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; convertidos antes de detenerse: %2</translation>
     </message>
     <message>
         <source>standard output cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en la salida estándar: %1</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>%1 must be the first argument</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe ser el primer argumento</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida «%1»</translation>
     </message>
     <message>
         <source>Usage: quillmere [FILE|FOLDER]...
@@ -229,15 +229,94 @@ Exit status:
   130  interrupted (Ctrl-C)
   141  standard output closed (a pipe whose reader ended)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quillmere [ARCHIVO|CARPETA]...
+     quillmere --convert [--bitrate KBPS] [--output-folder DIR]
+               [--extension EXT] [--jobs N] [--keep-folders]
+               [--files-from LIST [--null]] [--shard K/N|auto]
+               [--skip-done] [--json] [--language CODE] RUTA...
+
+Convierte grabaciones de voz (AMR, AAC, Opus, Vorbis, WAV) a MP3.
+
+Sin --convert, abre la ventana de Quillmere. Los archivos y carpetas indicados
+se unen a su lista como si se hubieran arrastrado a ella: un archivo tal cual,
+una carpeta con todos los archivos que contiene, en cualquier nivel.
+
+Con --convert, convierte sin ventana los archivos indicados y, en cada carpeta
+indicada, todos los archivos que contiene cuyo nombre termina en .EXT, y
+escribe una línea por archivo:
+  --bitrate KBPS       tasa de bits del MP3, un número de kilobits por
+                       segundo como 64 (predeterminado: 128); un número
+                       que ningún MP3 tiene da el más cercano que sí tiene
+  --output-folder DIR  pone cada MP3 en DIR (predeterminado: junto a su
+                       origen); si DIR no existe, se crea
+  --keep-folders       con --output-folder, pone cada MP3 tan por debajo de
+                       DIR como su grabación está por debajo de la carpeta
+                       indicada
+  --extension EXT      la extensión de los archivos tomados de carpetas
+                       (predeterminado: amr, awb, 3gp, 3ga, 3gpp, m4a, mp4,
+                       qta, opus, oga, ogg y wav; * para todos los archivos)
+  --jobs N             convierte N archivos a la vez (predeterminado: uno
+                       por núcleo)
+  --files-from LIST    convierte también los archivos que nombra LIST, una
+                       ruta por línea (- para la entrada estándar; las rutas
+                       relativas parten de la carpeta actual); una entrada
+                       que falta o no se puede leer cuenta como un archivo
+                       que ha fallado
+  -0, --null           las rutas de LIST terminan en bytes NUL, tal como
+                       las escribe find -print0
+  --shard K/N          convierte solo la K-ésima de N partes de los
+                       archivos; la parte de cada archivo la fija un hash
+                       de su ruta bajo la carpeta indicada (un archivo
+                       listado o indicado: su ruta tal como está escrita),
+                       igual en todas las máquinas; con --output-folder
+                       necesita --keep-folders
+  --shard auto         toma K y N de una tarea de array de Slurm, o del
+                       JOB_COMPLETION_INDEX de un Indexed Job de Kubernetes
+                       con
+  --shard-count N      el número de finalizaciones del Job
+  --skip-done          omite un archivo cuando su MP3 lo creó completo este
+                       programa a partir de la misma grabación (mismo
+                       tamaño y fecha) con la misma tasa de bits, y escribe
+                       &quot;skipped&quot;; un trabajo reiniciado tras una
+                       interrupción forzosa convierte solo lo que falta
+  --json               escribe un objeto JSON por archivo en lugar de las
+                       líneas (source, result, status, un código de motivo
+                       que nunca cambia y su texto, seconds, bitrate, kbps,
+                       sample_rate, bytes) y uno último con los recuentos
+  --language CODE      usa el idioma CODE (de, fr, pt_BR...) en lugar del
+                       del sistema; las líneas y el JSON que leen los
+                       scripts son iguales en todos los idiomas
+
+Cada MP3 es audio MPEG-1 o MPEG-2 con la tasa de bits pedida (la más cercana
+que admita un MP3), con la misma fecha que su grabación y con la fecha y el
+título de la grabación (los de su contenedor o, si no, su nombre de archivo)
+en su etiqueta. Una hora de voz ocupa unos 14 MB a 32 kbps, 29 MB a 64 y
+58 MB a 128. Los resultados con el mismo nombre se numeran en el orden de la
+lista (memo.mp3, memo (2).mp3, ...), igual en cada ejecución.
+
+  -h, --help           muestra esta ayuda y sale
+      --version        muestra la versión y sale
+  --                   lo que sigue es un archivo o una carpeta, aunque
+                       empiece por -
+
+Estado de salida:
+  0  todo convertido (o se ha mostrado la ayuda o la versión)
+  1  algún archivo no se ha podido convertir
+     (o se ha omitido: una tubería, un dispositivo, un enlace que no lleva a
+     ninguna parte...), o la salida estándar no admitía más
+  2  error de uso: una opción desconocida, un valor incorrecto, una ruta que
+     falta o una carpeta de salida que no se puede crear
+  130  interrumpido (Ctrl-C)
+  141  salida estándar cerrada (una tubería cuyo lector ha terminado)
+</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Try &apos;quillmere --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe «quillmere --help» para obtener más información.</translation>
     </message>
 </context>
 <context>
@@ -325,11 +404,11 @@ Exit status:
     <name>FileListReader</name>
     <message>
         <source>the list %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer la lista %1: %2</translation>
     </message>
     <message>
         <source>on standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>de la entrada estándar</translation>
     </message>
 </context>
 <context>
@@ -407,279 +486,279 @@ Exit status:
     <name>OutcomeWords</name>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>una tubería con nombre</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>it no longer exists</source>
-        <translation type="unfinished"></translation>
+        <translation>ya no existe</translation>
     </message>
     <message>
         <source>it does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe</translation>
     </message>
     <message>
         <source>it no longer exists (a link that leads nowhere)</source>
-        <translation type="unfinished"></translation>
+        <translation>ya no existe (un enlace que no lleva a ninguna parte)</translation>
     </message>
     <message>
         <source>it is a link that leads nowhere</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace que no lleva a ninguna parte</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>it is %1, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es %1, no un archivo</translation>
     </message>
     <message>
         <source>it is a link to %1, not to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace a %1, no a un archivo</translation>
     </message>
     <message>
         <source>it cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer: %1</translation>
     </message>
     <message>
         <source>its name is not valid text, so it cannot be opened by that name</source>
-        <translation type="unfinished"></translation>
+        <translation>su nombre no es un texto válido, así que no se puede abrir con ese nombre</translation>
     </message>
     <message>
         <source>its name has characters the system cannot use</source>
-        <translation type="unfinished"></translation>
+        <translation>su nombre tiene caracteres que el sistema no puede usar</translation>
     </message>
     <message>
         <source>the name of a folder above it is not valid text, so it cannot be opened by that name</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre de una carpeta superior no es un texto válido, así que no se puede abrir con ese nombre</translation>
     </message>
     <message>
         <source>its path is longer than the system takes (%1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>su ruta es más larga de lo que admite el sistema (%1 bytes)</translation>
     </message>
     <message>
         <source>it cannot be looked at</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede examinar</translation>
     </message>
     <message>
         <source>a name starting with &quot;~&quot; is a temporary or lock file&apos;s, left out as the window&apos;s folder command leaves it</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre que empieza por «~» es de un archivo temporal o de bloqueo; se omite, igual que lo omite el comando de carpeta de la ventana</translation>
     </message>
     <message>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>está vacío</translation>
     </message>
     <message>
         <source>it is a SILK voice message, which is not AMR; this program cannot convert it</source>
-        <translation type="unfinished"></translation>
+        <translation>es un mensaje de voz SILK, que no es AMR; este programa no puede convertirlo</translation>
     </message>
     <message>
         <source>it is not a voice recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una grabación de voz: %1</translation>
     </message>
     <message>
         <source>it is not a voice recording: the converter does not know its kind</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una grabación de voz: el conversor no reconoce su tipo</translation>
     </message>
     <message>
         <source>its sound is stored in a form this program cannot read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>su sonido está almacenado en un formato que este programa no puede leer (%1)</translation>
     </message>
     <message>
         <source>it holds no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>no contiene sonido</translation>
     </message>
     <message>
         <source>it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>está dañado</translation>
     </message>
     <message>
         <source>it is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>está dañado: %1</translation>
     </message>
     <message>
         <source>only %1 of %2 could be read; the rest is missing: the file is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>solo se han podido leer %1 de %2; el resto falta: el archivo está cortado</translation>
     </message>
     <message>
         <source>only %1 of %2 could be read; the rest is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>solo se han podido leer %1 de %2; el resto está dañado</translation>
     </message>
     <message>
         <source>the converter could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido iniciar el conversor</translation>
     </message>
     <message>
         <source>the converter could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido iniciar el conversor: %1</translation>
     </message>
     <message>
         <source>the converter stopped before the end</source>
-        <translation type="unfinished"></translation>
+        <translation>el conversor se ha detenido antes del final</translation>
     </message>
     <message>
         <source>the converter stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el conversor se ha detenido: %1</translation>
     </message>
     <message>
         <source>the converter did not run</source>
-        <translation type="unfinished"></translation>
+        <translation>el conversor no se ha ejecutado</translation>
     </message>
     <message>
         <source>Cannot write the converter in the private folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el conversor en la carpeta privada %1: %2</translation>
     </message>
     <message>
         <source>what the converter made could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido comprobar lo que ha creado el conversor</translation>
     </message>
     <message>
         <source>there is no private folder to convert it in</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna carpeta privada en la que convertirlo</translation>
     </message>
     <message>
         <source>Cannot make a private folder in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear una carpeta privada en %1: %2</translation>
     </message>
     <message>
         <source>There is no temporary folder to work in</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna carpeta temporal en la que trabajar</translation>
     </message>
     <message>
         <source>The temporary folder %1 has a double quote in its path</source>
-        <translation type="unfinished"></translation>
+        <translation>La ruta de la carpeta temporal %1 contiene comillas dobles</translation>
     </message>
     <message>
         <source>programs may not run from there</source>
-        <translation type="unfinished"></translation>
+        <translation>no se permite ejecutar programas desde allí</translation>
     </message>
     <message>
         <source>other users may replace what it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>otros usuarios pueden reemplazar su contenido</translation>
     </message>
     <message>
         <source>the folder made there was replaced: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>se ha reemplazado la carpeta creada allí: %1</translation>
     </message>
     <message>
         <source>the private folder cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en la carpeta privada: %1</translation>
     </message>
     <message>
         <source>Cannot write in the private folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en la carpeta privada %1: %2</translation>
     </message>
     <message>
         <source>it could not be copied to the private folder</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido copiar a la carpeta privada</translation>
     </message>
     <message>
         <source>it could not be copied to the private folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido copiar a la carpeta privada: %1</translation>
     </message>
     <message>
         <source>the converter could not read the recording&apos;s copy in the private folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el conversor no ha podido leer la copia de la grabación en la carpeta privada: %1</translation>
     </message>
     <message>
         <source>the converter could not write its MP3 in the private folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el conversor no ha podido escribir el MP3 en la carpeta privada: %1</translation>
     </message>
     <message>
         <source>other users may replace what %1 holds, so the private folder is in %2 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>otros usuarios pueden reemplazar el contenido de %1, así que la carpeta privada está en %2</translation>
     </message>
     <message>
         <source>there is no folder to save its MP3 in</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna carpeta en la que guardar su MP3</translation>
     </message>
     <message>
         <source>its MP3 would replace the file itself</source>
-        <translation type="unfinished"></translation>
+        <translation>su MP3 reemplazaría al propio archivo</translation>
     </message>
     <message>
         <source>its MP3 would replace %1, which is itself on the list</source>
-        <translation type="unfinished"></translation>
+        <translation>su MP3 reemplazaría a %1, que también está en la lista</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta %1: %2</translation>
     </message>
     <message>
         <source>the converted file is missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el archivo convertido: %1</translation>
     </message>
     <message>
         <source>the MP3 cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir el MP3: %1</translation>
     </message>
     <message>
         <source>the MP3 could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido colocar el MP3 en su sitio</translation>
     </message>
     <message>
         <source>the MP3 could not be put in place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido colocar el MP3 en su sitio: %1</translation>
     </message>
     <message>
         <source>a folder has its name</source>
-        <translation type="unfinished"></translation>
+        <translation>una carpeta tiene ese nombre</translation>
     </message>
     <message>
         <source>another file has its name</source>
-        <translation type="unfinished"></translation>
+        <translation>otro archivo tiene ese nombre</translation>
     </message>
     <message>
         <source>%1; the hidden file %2 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; no se ha podido eliminar el archivo oculto %2</translation>
     </message>
     <message>
         <source>%1; what could be read was saved as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; lo que se ha podido leer se ha guardado como %2</translation>
     </message>
     <message>
         <source>%1; the earlier MP3 was kept, and what could be read was not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; se ha conservado el MP3 anterior y lo que se ha podido leer no se ha guardado</translation>
     </message>
     <message>
         <source>%1; what could be read was not saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; lo que se ha podido leer no se ha guardado: %2</translation>
     </message>
     <message>
         <source>%1; the earlier MP3 was kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; se ha conservado el MP3 anterior</translation>
     </message>
     <message>
         <source>its MP3 was made whole from it by an earlier run</source>
-        <translation type="unfinished"></translation>
+        <translation>su MP3 ya se creó completo a partir de él en una conversión anterior</translation>
     </message>
     <message>
         <source>%1. Nothing was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. No se ha convertido nada.</translation>
     </message>
     <message>
         <source>Cannot remove the private folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar la carpeta privada %1</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
 </context>
 <context>
@@ -707,79 +786,79 @@ Exit status:
     <name>RecordingKind</name>
     <message>
         <source>a JPEG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>una imagen JPEG</translation>
     </message>
     <message>
         <source>a PNG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>una imagen PNG</translation>
     </message>
     <message>
         <source>a GIF picture</source>
-        <translation type="unfinished"></translation>
+        <translation>una imagen GIF</translation>
     </message>
     <message>
         <source>a PDF document</source>
-        <translation type="unfinished"></translation>
+        <translation>un documento PDF</translation>
     </message>
     <message>
         <source>a ZIP archive (or an Office document)</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivo comprimido ZIP (o un documento de Office)</translation>
     </message>
     <message>
         <source>a RAR archive</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivo comprimido RAR</translation>
     </message>
     <message>
         <source>a 7-Zip archive</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivo comprimido 7-Zip</translation>
     </message>
     <message>
         <source>a gzip archive</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivo comprimido gzip</translation>
     </message>
     <message>
         <source>an MP3 file</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivo MP3</translation>
     </message>
     <message>
         <source>a FLAC file</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivo FLAC</translation>
     </message>
     <message>
         <source>a Matroska or WebM video</source>
-        <translation type="unfinished"></translation>
+        <translation>un vídeo Matroska o WebM</translation>
     </message>
     <message>
         <source>a Windows Media file</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivo de Windows Media</translation>
     </message>
     <message>
         <source>a program</source>
-        <translation type="unfinished"></translation>
+        <translation>un programa</translation>
     </message>
     <message>
         <source>a Windows program</source>
-        <translation type="unfinished"></translation>
+        <translation>un programa de Windows</translation>
     </message>
     <message>
         <source>an RTF document</source>
-        <translation type="unfinished"></translation>
+        <translation>un documento RTF</translation>
     </message>
     <message>
         <source>a WebP picture</source>
-        <translation type="unfinished"></translation>
+        <translation>una imagen WebP</translation>
     </message>
     <message>
         <source>an AVI video</source>
-        <translation type="unfinished"></translation>
+        <translation>un vídeo AVI</translation>
     </message>
     <message>
         <source>a web page</source>
-        <translation type="unfinished"></translation>
+        <translation>una página web</translation>
     </message>
     <message>
         <source>a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivo de texto</translation>
     </message>
 </context>
 <context>
@@ -862,68 +941,68 @@ Exit status:
     <name>RunSummary</name>
     <message>
         <source>The bitrate box held &quot;%1&quot; without &quot;kbps&quot;, so the MP3s were made at 128 kbps.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cuadro de la tasa de bits contenía «%1» sin «kbps», así que los MP3 se han creado a 128 kbps.</translation>
     </message>
     <message>
         <source>Stopped. 1 file converted before the stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido. Se ha convertido 1 archivo antes de detenerse.</translation>
     </message>
     <message numerus="yes">
         <source>Stopped. %n files converted before the stop.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Detenido. Se ha convertido %n archivo antes de detenerse.</numerusform>
+            <numerusform>Detenido. Se han convertido %n archivos antes de detenerse.</numerusform>
         </translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminado.</translation>
     </message>
     <message>
         <source>The file could be converted only in part.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo solo se ha podido convertir en parte.</translation>
     </message>
     <message>
         <source>The file could not be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido convertir el archivo.</translation>
     </message>
     <message numerus="yes">
         <source>None of the %n files could be converted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se ha podido convertir %n archivo.</numerusform>
+            <numerusform>No se ha podido convertir ninguno de los %n archivos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>None of the %n files could be converted (%1 of them only in part).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se ha podido convertir %n archivo (%1 solo en parte).</numerusform>
+            <numerusform>No se ha podido convertir ninguno de los %n archivos (%1 de ellos solo en parte).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files did not convert.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Archivos sin convertir: %1 de %n.</numerusform>
+            <numerusform>Archivos sin convertir: %1 de %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files did not convert (%2 of them only in part).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Archivos sin convertir: %1 de %n (%2 de ellos solo en parte).</numerusform>
+            <numerusform>Archivos sin convertir: %1 de %n (%2 de ellos solo en parte).</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 kbps is not available for 1 recording, so %2 kbps was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kbps no está disponible para 1 grabación, así que se han usado %2 kbps.</translation>
     </message>
     <message numerus="yes">
         <source>%1 kbps is not available for %n recordings, so %2 kbps was used.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 kbps no está disponible para %n grabación, así que se han usado %2 kbps.</numerusform>
+            <numerusform>%1 kbps no está disponible para %n grabaciones, así que se han usado %2 kbps.</numerusform>
         </translation>
     </message>
 </context>
@@ -942,31 +1021,31 @@ Exit status:
     <name>ShardChoice</name>
     <message>
         <source>--shard %1 is not K/N with K from 1 to N, nor auto</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard %1 no es K/N con K de 1 a N, ni auto</translation>
     </message>
     <message>
         <source>--shard auto: the Slurm array task %1 is not one of %2 tasks from %3 in steps of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto: la tarea de array de Slurm %1 no es una de las %2 tareas desde %3 en pasos de %4</translation>
     </message>
     <message>
         <source>Slurm array task %1 of job %2</source>
-        <translation type="unfinished"></translation>
+        <translation>tarea de array de Slurm %1 del trabajo %2</translation>
     </message>
     <message>
         <source>--shard auto in a Kubernetes Indexed Job needs --shard-count N (the job&apos;s completions)</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto en un Indexed Job de Kubernetes necesita --shard-count N (el número de finalizaciones del Job)</translation>
     </message>
     <message>
         <source>--shard auto: the job completion index %1 is not below --shard-count %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto: el índice de finalización %1 del Job no es menor que --shard-count %2</translation>
     </message>
     <message>
         <source>Kubernetes job completion index %1</source>
-        <translation type="unfinished"></translation>
+        <translation>índice de finalización %1 del Job de Kubernetes</translation>
     </message>
     <message>
         <source>--shard auto: no scheduler says which part to take (neither a Slurm array task nor a Kubernetes Indexed Job); give --shard K/N</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto: ningún planificador indica qué parte tomar (ni una tarea de array de Slurm ni un Indexed Job de Kubernetes); indique --shard K/N</translation>
     </message>
 </context>
 <context>
@@ -980,7 +1059,7 @@ Exit status:
     <name>main</name>
     <message>
         <source>no display to show the window on; quillmere --convert converts without one</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna pantalla en la que mostrar la ventana; quillmere --convert convierte sin ella</translation>
     </message>
 </context>
 </TS>

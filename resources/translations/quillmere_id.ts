@@ -39,118 +39,118 @@
     <name>BatchConversion</name>
     <message>
         <source>Try &apos;quillmere --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coba &apos;quillmere --help&apos;.</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opsi tidak dikenal %1</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 memerlukan nilai</translation>
     </message>
     <message>
         <source>--bitrate %1 is not a number of kilobits per second</source>
-        <translation type="unfinished"></translation>
+        <translation>--bitrate %1 bukan angka kilobit per detik</translation>
     </message>
     <message>
         <source>--output-folder %1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--output-folder %1 bukan folder</translation>
     </message>
     <message>
         <source>--files-from needs a list file, or - for standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>--files-from memerlukan berkas daftar, atau - untuk masukan standar</translation>
     </message>
     <message>
         <source>--shard-count %1 is not a number of 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard-count %1 bukan angka 1 atau lebih</translation>
     </message>
     <message>
         <source>--extension needs an extension, or * for every file</source>
-        <translation type="unfinished"></translation>
+        <translation>--extension memerlukan ekstensi, atau * untuk semua berkas</translation>
     </message>
     <message>
         <source>--jobs %1 is not a number of 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs %1 bukan angka 1 atau lebih</translation>
     </message>
     <message>
         <source>no file or folder to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>tidak ada berkas atau folder untuk dikonversi</translation>
     </message>
     <message>
         <source>--keep-folders needs --output-folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--keep-folders memerlukan --output-folder</translation>
     </message>
     <message>
         <source>--null needs --files-from</source>
-        <translation type="unfinished"></translation>
+        <translation>--null memerlukan --files-from</translation>
     </message>
     <message>
         <source>--shard with --output-folder needs --keep-folders, or two recordings of one name in different parts would take one MP3 name</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard bersama --output-folder memerlukan --keep-folders; jika tidak, dua rekaman bernama sama di bagian yang berbeda akan mendapat nama MP3 yang sama</translation>
     </message>
     <message>
         <source>--shard-count goes with --shard auto</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard-count hanya dipakai bersama --shard auto</translation>
     </message>
     <message>
         <source>%1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tidak ada</translation>
     </message>
     <message>
         <source>taking part %1 of %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>mengambil bagian %1 dari %2 (%3)</translation>
     </message>
     <message>
         <source>the output folder %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>folder keluaran %1 tidak dapat dibuat: %2</translation>
     </message>
     <message>
         <source>made the output folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>folder keluaran %1 telah dibuat</translation>
     </message>
     <message>
         <source>left out %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dilewati: %2</translation>
     </message>
     <message>
         <source>no recordings found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tidak ditemukan rekaman di %1</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written to: %2. Nothing was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>folder %1 tidak dapat ditulisi: %2. Tidak ada yang dikonversi.</translation>
     </message>
     <message>
         <source>output closed</source>
-        <translation type="unfinished"></translation>
+        <translation>keluaran ditutup</translation>
     </message>
     <message>
         <source>output failed</source>
-        <translation type="unfinished"></translation>
+        <translation>keluaran gagal</translation>
     </message>
     <message>
         <source>interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>diinterupsi</translation>
     </message>
     <message>
         <source>%1; %2 converted before the stop</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2 berkas telah dikonversi sebelum berhenti</translation>
     </message>
     <message>
         <source>standard output cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>keluaran standar tidak dapat ditulisi: %1</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>%1 must be the first argument</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 harus menjadi argumen pertama</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opsi tidak dikenal &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: quillmere [FILE|FOLDER]...
@@ -229,15 +229,94 @@ Exit status:
   130  interrupted (Ctrl-C)
   141  standard output closed (a pipe whose reader ended)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Penggunaan: quillmere [FILE|FOLDER]...
+            quillmere --convert [--bitrate KBPS] [--output-folder DIR]
+                      [--extension EXT] [--jobs N] [--keep-folders]
+                      [--files-from LIST [--null]] [--shard K/N|auto]
+                      [--skip-done] [--json] [--language CODE] PATH...
+
+Mengonversi rekaman suara (AMR, AAC, Opus, Vorbis, WAV) ke MP3.
+
+Tanpa --convert, membuka jendela Quillmere. Berkas dan folder yang diberikan
+masuk ke daftarnya seolah-olah dijatuhkan ke jendela itu: berkas apa adanya,
+folder beserta semua berkas di dalamnya dan di bawahnya.
+
+Dengan --convert, mengonversi berkas yang diberikan tanpa jendela, dan di
+setiap folder yang diberikan, semua berkas di bawahnya yang berakhiran .EXT,
+sambil mencetak satu baris per berkas:
+  --bitrate KBPS       bitrate MP3, angka kilobit per detik seperti 64
+                       (bawaan 128); angka yang tidak dimiliki MP3
+                       diganti dengan angka terdekat yang dimilikinya
+  --output-folder DIR  taruh setiap MP3 di DIR (bawaan: di samping
+                       sumbernya); DIR yang belum ada akan dibuat
+  --keep-folders       bersama --output-folder, taruh setiap MP3 di bawah
+                       DIR sedalam letak rekamannya di bawah folder yang
+                       diberikan
+  --extension EXT      ekstensi berkas yang diambil dari folder
+                       (bawaan: amr, awb, 3gp, 3ga, 3gpp, m4a, mp4, qta,
+                       opus, oga, ogg, dan wav; * untuk semua berkas)
+  --jobs N             konversi N berkas sekaligus (bawaan: satu per inti)
+  --files-from LIST    konversi juga berkas yang disebut dalam LIST, satu
+                       jalur per baris (- untuk masukan standar; jalur
+                       relatif diambil dari folder saat ini); entri yang
+                       tidak ada atau tidak dapat dibaca dianggap berkas
+                       yang gagal
+  -0, --null           jalur dalam LIST diakhiri byte NUL, seperti yang
+                       ditulis oleh find -print0
+  --shard K/N          konversi hanya bagian ke-K dari N bagian berkas;
+                       bagian setiap berkas ditentukan oleh hash jalurnya
+                       di bawah folder yang diberikan (untuk berkas dari
+                       daftar atau yang diberikan langsung: jalurnya
+                       sebagaimana ditulis), sama di setiap mesin; bersama
+                       --output-folder memerlukan --keep-folders
+  --shard auto         ambil K dan N dari tugas array Slurm, atau dari
+                       JOB_COMPLETION_INDEX milik Indexed Job Kubernetes
+                       dengan
+  --shard-count N      jumlah penyelesaian (completions) pekerjaan itu
+  --skip-done          lewati berkas jika MP3-nya sudah dibuat utuh oleh
+                       program ini dari rekaman yang sama (ukuran dan
+                       waktunya) dengan bitrate yang sama, sambil mencetak
+                       &quot;skipped&quot;; pekerjaan yang dijalankan lagi setelah
+                       dihentikan paksa hanya mengonversi yang belum ada
+  --json               cetak satu objek JSON per berkas alih-alih baris
+                       (source, result, status, kode alasan yang tidak
+                       pernah berubah beserta teksnya, seconds, bitrate,
+                       kbps, sample_rate, bytes) dan satu objek terakhir
+                       berisi jumlahnya
+  --language CODE      gunakan bahasa CODE (de, fr, pt_BR...) alih-alih
+                       bahasa sistem; baris dan JSON yang dibaca skrip
+                       tetap sama dalam setiap bahasa
+
+Setiap MP3 adalah audio MPEG-1 atau MPEG-2 dengan bitrate yang diminta (yang
+terdekat yang dimiliki MP3), bertanggal sama dengan rekamannya, dengan
+tanggal dan judul rekaman (dari kontainernya, atau nama berkasnya) dalam
+tagnya. Satu jam ucapan memakan sekitar 14 MB pada 32 kbps, 29 MB pada 64,
+dan 58 MB pada 128. Hasil dengan nama yang sama diberi nomor sesuai urutan
+daftar (memo.mp3, memo (2).mp3, ...), sama pada setiap kali dijalankan.
+
+  -h, --help           cetak bantuan ini lalu keluar
+      --version        cetak versi lalu keluar
+  --                   yang berikutnya adalah berkas atau folder, meskipun
+                       diawali dengan -
+
+Status keluar:
+  0  semua terkonversi (atau bantuan atau versi telah dicetak)
+  1  ada berkas yang tidak dapat dikonversi
+     (atau dilewati: pipa, perangkat, tautan yang tidak mengarah ke mana
+     pun...), atau keluaran standar tidak lagi menerima data
+  2  galat penggunaan: opsi tidak dikenal, nilai yang salah, jalur yang
+     tidak ada, atau folder keluaran yang tidak dapat dibuat
+  130  diinterupsi (Ctrl-C)
+  141  keluaran standar ditutup (pipa yang pembacanya sudah berakhir)
+</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Try &apos;quillmere --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coba &apos;quillmere --help&apos; untuk informasi lebih lanjut.</translation>
     </message>
 </context>
 <context>
@@ -325,11 +404,11 @@ Exit status:
     <name>FileListReader</name>
     <message>
         <source>the list %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>daftar %1 tidak dapat dibaca: %2</translation>
     </message>
     <message>
         <source>on standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>pada masukan standar</translation>
     </message>
 </context>
 <context>
@@ -407,279 +486,279 @@ Exit status:
     <name>OutcomeWords</name>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>pipa bernama</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>perangkat</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>soket</translation>
     </message>
     <message>
         <source>it no longer exists</source>
-        <translation type="unfinished"></translation>
+        <translation>sudah tidak ada</translation>
     </message>
     <message>
         <source>it does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>tidak ada</translation>
     </message>
     <message>
         <source>it no longer exists (a link that leads nowhere)</source>
-        <translation type="unfinished"></translation>
+        <translation>sudah tidak ada (tautan yang tidak mengarah ke mana pun)</translation>
     </message>
     <message>
         <source>it is a link that leads nowhere</source>
-        <translation type="unfinished"></translation>
+        <translation>ini tautan yang tidak mengarah ke mana pun</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ini folder</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ini bukan berkas biasa</translation>
     </message>
     <message>
         <source>it is %1, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ini %1, bukan berkas</translation>
     </message>
     <message>
         <source>it is a link to %1, not to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ini tautan ke %1, bukan ke berkas</translation>
     </message>
     <message>
         <source>it cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tidak dapat dibaca: %1</translation>
     </message>
     <message>
         <source>its name is not valid text, so it cannot be opened by that name</source>
-        <translation type="unfinished"></translation>
+        <translation>namanya bukan teks yang valid, sehingga tidak dapat dibuka dengan nama itu</translation>
     </message>
     <message>
         <source>its name has characters the system cannot use</source>
-        <translation type="unfinished"></translation>
+        <translation>namanya mengandung karakter yang tidak dapat dipakai sistem</translation>
     </message>
     <message>
         <source>the name of a folder above it is not valid text, so it cannot be opened by that name</source>
-        <translation type="unfinished"></translation>
+        <translation>nama salah satu folder di atasnya bukan teks yang valid, sehingga tidak dapat dibuka dengan nama itu</translation>
     </message>
     <message>
         <source>its path is longer than the system takes (%1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>jalurnya lebih panjang daripada yang diterima sistem (%1 byte)</translation>
     </message>
     <message>
         <source>it cannot be looked at</source>
-        <translation type="unfinished"></translation>
+        <translation>informasinya tidak dapat diperiksa</translation>
     </message>
     <message>
         <source>a name starting with &quot;~&quot; is a temporary or lock file&apos;s, left out as the window&apos;s folder command leaves it</source>
-        <translation type="unfinished"></translation>
+        <translation>nama yang diawali &quot;~&quot; adalah nama berkas sementara atau berkas kunci; dilewati seperti yang dilakukan tombol &quot;Tambah Semua Berkas AMR dalam Folder&quot;</translation>
     </message>
     <message>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>berkas kosong</translation>
     </message>
     <message>
         <source>it is a SILK voice message, which is not AMR; this program cannot convert it</source>
-        <translation type="unfinished"></translation>
+        <translation>ini pesan suara SILK, bukan AMR; program ini tidak dapat mengonversinya</translation>
     </message>
     <message>
         <source>it is not a voice recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ini bukan rekaman suara: %1</translation>
     </message>
     <message>
         <source>it is not a voice recording: the converter does not know its kind</source>
-        <translation type="unfinished"></translation>
+        <translation>ini bukan rekaman suara: pengonversi tidak mengenali jenisnya</translation>
     </message>
     <message>
         <source>its sound is stored in a form this program cannot read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>suaranya disimpan dalam format yang tidak dapat dibaca program ini (%1)</translation>
     </message>
     <message>
         <source>it holds no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>tidak berisi suara</translation>
     </message>
     <message>
         <source>it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>berkas rusak</translation>
     </message>
     <message>
         <source>it is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>berkas rusak: %1</translation>
     </message>
     <message>
         <source>only %1 of %2 could be read; the rest is missing: the file is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>hanya %1 dari %2 yang dapat dibaca; sisanya hilang: berkas terpotong</translation>
     </message>
     <message>
         <source>only %1 of %2 could be read; the rest is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>hanya %1 dari %2 yang dapat dibaca; sisanya rusak</translation>
     </message>
     <message>
         <source>the converter could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>pengonversi tidak dapat dijalankan</translation>
     </message>
     <message>
         <source>the converter could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pengonversi tidak dapat dijalankan: %1</translation>
     </message>
     <message>
         <source>the converter stopped before the end</source>
-        <translation type="unfinished"></translation>
+        <translation>pengonversi berhenti sebelum selesai</translation>
     </message>
     <message>
         <source>the converter stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pengonversi berhenti: %1</translation>
     </message>
     <message>
         <source>the converter did not run</source>
-        <translation type="unfinished"></translation>
+        <translation>pengonversi tidak berjalan</translation>
     </message>
     <message>
         <source>Cannot write the converter in the private folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak dapat menulis pengonversi ke folder pribadi %1: %2</translation>
     </message>
     <message>
         <source>what the converter made could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>hasil pengonversi tidak dapat diperiksa</translation>
     </message>
     <message>
         <source>there is no private folder to convert it in</source>
-        <translation type="unfinished"></translation>
+        <translation>tidak ada folder pribadi untuk mengonversinya</translation>
     </message>
     <message>
         <source>Cannot make a private folder in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak dapat membuat folder pribadi di %1: %2</translation>
     </message>
     <message>
         <source>There is no temporary folder to work in</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak ada folder sementara untuk bekerja</translation>
     </message>
     <message>
         <source>The temporary folder %1 has a double quote in its path</source>
-        <translation type="unfinished"></translation>
+        <translation>Jalur folder sementara %1 mengandung tanda petik ganda</translation>
     </message>
     <message>
         <source>programs may not run from there</source>
-        <translation type="unfinished"></translation>
+        <translation>program tidak boleh dijalankan dari sana</translation>
     </message>
     <message>
         <source>other users may replace what it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>pengguna lain dapat mengganti isinya</translation>
     </message>
     <message>
         <source>the folder made there was replaced: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>folder yang dibuat di sana telah diganti: %1</translation>
     </message>
     <message>
         <source>the private folder cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>folder pribadi tidak dapat ditulisi: %1</translation>
     </message>
     <message>
         <source>Cannot write in the private folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak dapat menulis di folder pribadi %1: %2</translation>
     </message>
     <message>
         <source>it could not be copied to the private folder</source>
-        <translation type="unfinished"></translation>
+        <translation>berkas tidak dapat disalin ke folder pribadi</translation>
     </message>
     <message>
         <source>it could not be copied to the private folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>berkas tidak dapat disalin ke folder pribadi: %1</translation>
     </message>
     <message>
         <source>the converter could not read the recording&apos;s copy in the private folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pengonversi tidak dapat membaca salinan rekaman di folder pribadi: %1</translation>
     </message>
     <message>
         <source>the converter could not write its MP3 in the private folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pengonversi tidak dapat menulis MP3-nya di folder pribadi: %1</translation>
     </message>
     <message>
         <source>other users may replace what %1 holds, so the private folder is in %2 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>pengguna lain dapat mengganti isi %1, jadi folder pribadi ditempatkan di %2 sebagai gantinya</translation>
     </message>
     <message>
         <source>there is no folder to save its MP3 in</source>
-        <translation type="unfinished"></translation>
+        <translation>tidak ada folder untuk menyimpan MP3-nya</translation>
     </message>
     <message>
         <source>its MP3 would replace the file itself</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-nya akan menimpa berkas itu sendiri</translation>
     </message>
     <message>
         <source>its MP3 would replace %1, which is itself on the list</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-nya akan menimpa %1, yang juga ada dalam daftar</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>folder %1 tidak dapat dibuat: %2</translation>
     </message>
     <message>
         <source>the converted file is missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>berkas hasil konversi tidak ditemukan: %1</translation>
     </message>
     <message>
         <source>the MP3 cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 tidak dapat ditulis: %1</translation>
     </message>
     <message>
         <source>the MP3 could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 tidak dapat ditempatkan di lokasinya</translation>
     </message>
     <message>
         <source>the MP3 could not be put in place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 tidak dapat ditempatkan di lokasinya: %1</translation>
     </message>
     <message>
         <source>a folder has its name</source>
-        <translation type="unfinished"></translation>
+        <translation>sudah ada folder dengan nama itu</translation>
     </message>
     <message>
         <source>another file has its name</source>
-        <translation type="unfinished"></translation>
+        <translation>sudah ada berkas lain dengan nama itu</translation>
     </message>
     <message>
         <source>%1; the hidden file %2 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; berkas tersembunyi %2 tidak dapat dihapus</translation>
     </message>
     <message>
         <source>%1; what could be read was saved as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; bagian yang terbaca disimpan sebagai %2</translation>
     </message>
     <message>
         <source>%1; the earlier MP3 was kept, and what could be read was not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; MP3 sebelumnya dipertahankan, dan bagian yang terbaca tidak disimpan</translation>
     </message>
     <message>
         <source>%1; what could be read was not saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; bagian yang terbaca tidak disimpan: %2</translation>
     </message>
     <message>
         <source>%1; the earlier MP3 was kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; MP3 sebelumnya dipertahankan</translation>
     </message>
     <message>
         <source>its MP3 was made whole from it by an earlier run</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-nya sudah dibuat utuh dari berkas ini oleh proses sebelumnya</translation>
     </message>
     <message>
         <source>%1. Nothing was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Tidak ada yang dikonversi.</translation>
     </message>
     <message>
         <source>Cannot remove the private folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak dapat menghapus folder pribadi %1</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dtk</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mnt %2 dtk</translation>
     </message>
 </context>
 <context>
@@ -707,79 +786,79 @@ Exit status:
     <name>RecordingKind</name>
     <message>
         <source>a JPEG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>gambar JPEG</translation>
     </message>
     <message>
         <source>a PNG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>gambar PNG</translation>
     </message>
     <message>
         <source>a GIF picture</source>
-        <translation type="unfinished"></translation>
+        <translation>gambar GIF</translation>
     </message>
     <message>
         <source>a PDF document</source>
-        <translation type="unfinished"></translation>
+        <translation>dokumen PDF</translation>
     </message>
     <message>
         <source>a ZIP archive (or an Office document)</source>
-        <translation type="unfinished"></translation>
+        <translation>arsip ZIP (atau dokumen Office)</translation>
     </message>
     <message>
         <source>a RAR archive</source>
-        <translation type="unfinished"></translation>
+        <translation>arsip RAR</translation>
     </message>
     <message>
         <source>a 7-Zip archive</source>
-        <translation type="unfinished"></translation>
+        <translation>arsip 7-Zip</translation>
     </message>
     <message>
         <source>a gzip archive</source>
-        <translation type="unfinished"></translation>
+        <translation>arsip gzip</translation>
     </message>
     <message>
         <source>an MP3 file</source>
-        <translation type="unfinished"></translation>
+        <translation>berkas MP3</translation>
     </message>
     <message>
         <source>a FLAC file</source>
-        <translation type="unfinished"></translation>
+        <translation>berkas FLAC</translation>
     </message>
     <message>
         <source>a Matroska or WebM video</source>
-        <translation type="unfinished"></translation>
+        <translation>video Matroska atau WebM</translation>
     </message>
     <message>
         <source>a Windows Media file</source>
-        <translation type="unfinished"></translation>
+        <translation>berkas Windows Media</translation>
     </message>
     <message>
         <source>a program</source>
-        <translation type="unfinished"></translation>
+        <translation>program</translation>
     </message>
     <message>
         <source>a Windows program</source>
-        <translation type="unfinished"></translation>
+        <translation>program Windows</translation>
     </message>
     <message>
         <source>an RTF document</source>
-        <translation type="unfinished"></translation>
+        <translation>dokumen RTF</translation>
     </message>
     <message>
         <source>a WebP picture</source>
-        <translation type="unfinished"></translation>
+        <translation>gambar WebP</translation>
     </message>
     <message>
         <source>an AVI video</source>
-        <translation type="unfinished"></translation>
+        <translation>video AVI</translation>
     </message>
     <message>
         <source>a web page</source>
-        <translation type="unfinished"></translation>
+        <translation>halaman web</translation>
     </message>
     <message>
         <source>a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>berkas teks</translation>
     </message>
 </context>
 <context>
@@ -859,62 +938,62 @@ Exit status:
     <name>RunSummary</name>
     <message>
         <source>The bitrate box held &quot;%1&quot; without &quot;kbps&quot;, so the MP3s were made at 128 kbps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kotak bitrate berisi &quot;%1&quot; tanpa &quot;kbps&quot;, jadi MP3 dibuat dengan 128 kbps.</translation>
     </message>
     <message>
         <source>Stopped. 1 file converted before the stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dihentikan. 1 berkas telah dikonversi sebelum dihentikan.</translation>
     </message>
     <message numerus="yes">
         <source>Stopped. %n files converted before the stop.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dihentikan. %n berkas telah dikonversi sebelum dihentikan.</numerusform>
         </translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selesai.</translation>
     </message>
     <message>
         <source>The file could be converted only in part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas hanya dapat dikonversi sebagian.</translation>
     </message>
     <message>
         <source>The file could not be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas tidak dapat dikonversi.</translation>
     </message>
     <message numerus="yes">
         <source>None of the %n files could be converted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tidak satu pun dari %n berkas dapat dikonversi.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>None of the %n files could be converted (%1 of them only in part).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tidak satu pun dari %n berkas dapat dikonversi (%1 di antaranya hanya sebagian).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files did not convert.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 dari %n berkas gagal dikonversi.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files did not convert (%2 of them only in part).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 dari %n berkas gagal dikonversi (%2 di antaranya hanya sebagian).</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 kbps is not available for 1 recording, so %2 kbps was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kbps tidak tersedia untuk 1 rekaman, jadi %2 kbps yang digunakan.</translation>
     </message>
     <message numerus="yes">
         <source>%1 kbps is not available for %n recordings, so %2 kbps was used.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 kbps tidak tersedia untuk %n rekaman, jadi %2 kbps yang digunakan.</numerusform>
         </translation>
     </message>
 </context>
@@ -933,31 +1012,31 @@ Exit status:
     <name>ShardChoice</name>
     <message>
         <source>--shard %1 is not K/N with K from 1 to N, nor auto</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard %1 bukan K/N dengan K dari 1 sampai N, dan bukan auto</translation>
     </message>
     <message>
         <source>--shard auto: the Slurm array task %1 is not one of %2 tasks from %3 in steps of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto: tugas array Slurm %1 bukan salah satu dari %2 tugas yang dimulai dari %3 dengan langkah %4</translation>
     </message>
     <message>
         <source>Slurm array task %1 of job %2</source>
-        <translation type="unfinished"></translation>
+        <translation>tugas array Slurm %1 dari pekerjaan %2</translation>
     </message>
     <message>
         <source>--shard auto in a Kubernetes Indexed Job needs --shard-count N (the job&apos;s completions)</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto dalam Indexed Job Kubernetes memerlukan --shard-count N (jumlah penyelesaian pekerjaan itu, completions)</translation>
     </message>
     <message>
         <source>--shard auto: the job completion index %1 is not below --shard-count %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto: indeks penyelesaian pekerjaan %1 tidak lebih kecil dari --shard-count %2</translation>
     </message>
     <message>
         <source>Kubernetes job completion index %1</source>
-        <translation type="unfinished"></translation>
+        <translation>indeks penyelesaian pekerjaan Kubernetes %1</translation>
     </message>
     <message>
         <source>--shard auto: no scheduler says which part to take (neither a Slurm array task nor a Kubernetes Indexed Job); give --shard K/N</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto: tidak ada penjadwal yang menyebutkan bagian mana yang diambil (bukan tugas array Slurm maupun Indexed Job Kubernetes); berikan --shard K/N</translation>
     </message>
 </context>
 <context>
@@ -971,7 +1050,7 @@ Exit status:
     <name>main</name>
     <message>
         <source>no display to show the window on; quillmere --convert converts without one</source>
-        <translation type="unfinished"></translation>
+        <translation>tidak ada layar untuk menampilkan jendela; quillmere --convert mengonversi tanpa layar</translation>
     </message>
 </context>
 </TS>

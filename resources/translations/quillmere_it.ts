@@ -39,118 +39,118 @@
     <name>BatchConversion</name>
     <message>
         <source>Try &apos;quillmere --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova &apos;quillmere --help&apos;.</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta %1</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 richiede un valore</translation>
     </message>
     <message>
         <source>--bitrate %1 is not a number of kilobits per second</source>
-        <translation type="unfinished"></translation>
+        <translation>--bitrate %1 non è un numero di kilobit al secondo</translation>
     </message>
     <message>
         <source>--output-folder %1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--output-folder %1 non è una cartella</translation>
     </message>
     <message>
         <source>--files-from needs a list file, or - for standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>--files-from richiede un file con l&apos;elenco, oppure - per lo standard input</translation>
     </message>
     <message>
         <source>--shard-count %1 is not a number of 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard-count %1 non è un numero maggiore o uguale a 1</translation>
     </message>
     <message>
         <source>--extension needs an extension, or * for every file</source>
-        <translation type="unfinished"></translation>
+        <translation>--extension richiede un&apos;estensione, oppure * per tutti i file</translation>
     </message>
     <message>
         <source>--jobs %1 is not a number of 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs %1 non è un numero maggiore o uguale a 1</translation>
     </message>
     <message>
         <source>no file or folder to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun file o cartella da convertire</translation>
     </message>
     <message>
         <source>--keep-folders needs --output-folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--keep-folders richiede --output-folder</translation>
     </message>
     <message>
         <source>--null needs --files-from</source>
-        <translation type="unfinished"></translation>
+        <translation>--null richiede --files-from</translation>
     </message>
     <message>
         <source>--shard with --output-folder needs --keep-folders, or two recordings of one name in different parts would take one MP3 name</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard con --output-folder richiede --keep-folders, altrimenti due registrazioni con lo stesso nome in parti diverse prenderebbero lo stesso nome di MP3</translation>
     </message>
     <message>
         <source>--shard-count goes with --shard auto</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard-count si usa insieme a --shard auto</translation>
     </message>
     <message>
         <source>%1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non esiste</translation>
     </message>
     <message>
         <source>taking part %1 of %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>elaborazione della parte %1 di %2 (%3)</translation>
     </message>
     <message>
         <source>the output folder %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la cartella di destinazione %1: %2</translation>
     </message>
     <message>
         <source>made the output folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>creata la cartella di destinazione %1</translation>
     </message>
     <message>
         <source>left out %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>escluso %1: %2</translation>
     </message>
     <message>
         <source>no recordings found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna registrazione trovata in %1</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written to: %2. Nothing was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere nella cartella %1: %2. Non è stato convertito nulla.</translation>
     </message>
     <message>
         <source>output closed</source>
-        <translation type="unfinished"></translation>
+        <translation>uscita chiusa</translation>
     </message>
     <message>
         <source>output failed</source>
-        <translation type="unfinished"></translation>
+        <translation>errore di scrittura dell&apos;uscita</translation>
     </message>
     <message>
         <source>interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>interrotto</translation>
     </message>
     <message>
         <source>%1; %2 converted before the stop</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; file convertiti prima dell&apos;interruzione: %2</translation>
     </message>
     <message>
         <source>standard output cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere sullo standard output: %1</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>%1 must be the first argument</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve essere il primo argomento</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opzione sconosciuta &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: quillmere [FILE|FOLDER]...
@@ -229,15 +229,90 @@ Exit status:
   130  interrupted (Ctrl-C)
   141  standard output closed (a pipe whose reader ended)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizzo: quillmere [FILE|CARTELLA]...
+          quillmere --convert [--bitrate KBPS] [--output-folder DIR]
+                    [--extension EXT] [--jobs N] [--keep-folders]
+                    [--files-from LIST [--null]] [--shard K/N|auto]
+                    [--skip-done] [--json] [--language CODE] PERCORSO...
+
+Converte in MP3 le registrazioni vocali (AMR, AAC, Opus, Vorbis, WAV).
+
+Senza --convert, apre la finestra di Quillmere. I file e le cartelle indicati
+entrano nel suo elenco come se vi fossero stati trascinati: un file così
+com&apos;è, una cartella con tutti i file che contiene, anche nelle sottocartelle.
+
+Con --convert, converte senza finestra i file indicati e, in ogni cartella
+indicata, tutti i file che contiene (anche nelle sottocartelle) il cui nome
+termina in .EXT, stampando una riga per file:
+  --bitrate KBPS       bitrate dell&apos;MP3, un numero di kilobit al secondo come
+                       64 (predefinito 128); un numero che nessun MP3 ha
+                       dà il più vicino che esiste
+  --output-folder DIR  mette ogni MP3 in DIR (predefinito: accanto alla sua
+                       origine); se DIR non esiste, viene creata
+  --keep-folders       con --output-folder, mette ogni MP3 sotto DIR nelle
+                       stesse sottocartelle in cui si trova la registrazione
+                       sotto la cartella indicata
+  --extension EXT      l&apos;estensione dei file presi dalle cartelle
+                       (predefinito: amr, awb, 3gp, 3ga, 3gpp, m4a, mp4, qta,
+                       opus, oga, ogg e wav; * per tutti i file)
+  --jobs N             converte N file alla volta (predefinito: uno per core)
+  --files-from LIST    converte anche i file elencati in LIST, un percorso per
+                       riga (- per lo standard input; i percorsi relativi
+                       partono dalla cartella corrente); una voce mancante o
+                       illeggibile conta come un file non convertito
+  -0, --null           i percorsi in LIST terminano con byte NUL, come li
+                       scrive find -print0
+  --shard K/N          converte solo la K-esima di N parti dei file; la parte
+                       di ogni file è decisa da un hash del suo percorso sotto
+                       la cartella indicata (per un file elencato o indicato:
+                       il percorso così com&apos;è scritto), uguale su ogni
+                       macchina; con --output-folder richiede --keep-folders
+  --shard auto         prende K e N da un&apos;attività di array Slurm, oppure dal
+                       JOB_COMPLETION_INDEX di un Indexed Job di Kubernetes con
+  --shard-count N      pari al numero di completamenti del job
+  --skip-done          salta un file se il suo MP3 è stato creato per intero
+                       da questo programma dalla stessa registrazione (stesse
+                       dimensioni e data) con lo stesso bitrate, scrivendo
+                       &quot;skipped&quot;; un job riavviato dopo un&apos;interruzione
+                       converte solo ciò che manca
+  --json               stampa un oggetto JSON per file invece delle righe
+                       (source, result, status, un codice del motivo che non
+                       cambia mai e il suo testo, seconds, bitrate, kbps,
+                       sample_rate, bytes) e un ultimo oggetto con i totali
+  --language CODE      usa la lingua CODE (de, fr, pt_BR...) invece di quella
+                       del sistema; le righe e il JSON letti dagli script
+                       restano uguali in ogni lingua
+
+Ogni MP3 è audio MPEG-1 o MPEG-2 al bitrate richiesto (il più vicino che un
+MP3 ha), con la stessa data della sua registrazione e, nel tag, la data e il
+titolo della registrazione (quello del contenitore, altrimenti il nome del
+file). Un&apos;ora di parlato occupa circa 14 MB a 32 kbps, 29 MB a 64 e 58 MB a
+128. I risultati con lo stesso nome sono numerati nell&apos;ordine dell&apos;elenco
+(memo.mp3, memo (2).mp3, ...), allo stesso modo a ogni esecuzione.
+
+  -h, --help           stampa questo aiuto ed esce
+      --version        stampa la versione ed esce
+  --                   ciò che segue è un file o una cartella, anche se inizia
+                       con -
+
+Stato di uscita:
+  0  tutto convertito (oppure è stato stampato l&apos;aiuto o la versione)
+  1  non è stato possibile convertire qualche file
+     (o è stato escluso: una pipe, un dispositivo, un collegamento che non
+     porta da nessuna parte...), o lo standard output non accettava più dati
+  2  errore di utilizzo: un&apos;opzione sconosciuta, un valore errato, un percorso
+     mancante o una cartella di destinazione che non si può creare
+  130  interrotto (Ctrl-C)
+  141  standard output chiuso (una pipe il cui lettore è terminato)
+</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Try &apos;quillmere --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova &apos;quillmere --help&apos; per maggiori informazioni.</translation>
     </message>
 </context>
 <context>
@@ -325,11 +400,11 @@ Exit status:
     <name>FileListReader</name>
     <message>
         <source>the list %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere l&apos;elenco %1: %2</translation>
     </message>
     <message>
         <source>on standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>dallo standard input</translation>
     </message>
 </context>
 <context>
@@ -407,279 +482,279 @@ Exit status:
     <name>OutcomeWords</name>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>una pipe con nome</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>it no longer exists</source>
-        <translation type="unfinished"></translation>
+        <translation>non esiste più</translation>
     </message>
     <message>
         <source>it does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>non esiste</translation>
     </message>
     <message>
         <source>it no longer exists (a link that leads nowhere)</source>
-        <translation type="unfinished"></translation>
+        <translation>non esiste più (un collegamento che non porta da nessuna parte)</translation>
     </message>
     <message>
         <source>it is a link that leads nowhere</source>
-        <translation type="unfinished"></translation>
+        <translation>è un collegamento che non porta da nessuna parte</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>è una cartella</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale</translation>
     </message>
     <message>
         <source>it is %1, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>è %1, non un file</translation>
     </message>
     <message>
         <source>it is a link to %1, not to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>è un collegamento a %1, non a un file</translation>
     </message>
     <message>
         <source>it cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non si può leggere: %1</translation>
     </message>
     <message>
         <source>its name is not valid text, so it cannot be opened by that name</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo nome non è un testo valido, quindi non si può aprire con quel nome</translation>
     </message>
     <message>
         <source>its name has characters the system cannot use</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo nome contiene caratteri che il sistema non può usare</translation>
     </message>
     <message>
         <source>the name of a folder above it is not valid text, so it cannot be opened by that name</source>
-        <translation type="unfinished"></translation>
+        <translation>il nome di una delle cartelle che lo contengono non è un testo valido, quindi non si può aprire con quel nome</translation>
     </message>
     <message>
         <source>its path is longer than the system takes (%1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo percorso è più lungo di quanto il sistema accetti (%1 byte)</translation>
     </message>
     <message>
         <source>it cannot be looked at</source>
-        <translation type="unfinished"></translation>
+        <translation>non è possibile esaminarlo</translation>
     </message>
     <message>
         <source>a name starting with &quot;~&quot; is a temporary or lock file&apos;s, left out as the window&apos;s folder command leaves it</source>
-        <translation type="unfinished"></translation>
+        <translation>un nome che inizia con &quot;~&quot; è quello di un file temporaneo o di blocco; è stato escluso, come fa il comando della finestra che aggiunge una cartella</translation>
     </message>
     <message>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>è vuoto</translation>
     </message>
     <message>
         <source>it is a SILK voice message, which is not AMR; this program cannot convert it</source>
-        <translation type="unfinished"></translation>
+        <translation>è un messaggio vocale SILK, che non è AMR; questo programma non può convertirlo</translation>
     </message>
     <message>
         <source>it is not a voice recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non è una registrazione vocale: %1</translation>
     </message>
     <message>
         <source>it is not a voice recording: the converter does not know its kind</source>
-        <translation type="unfinished"></translation>
+        <translation>non è una registrazione vocale: il convertitore non ne riconosce il tipo</translation>
     </message>
     <message>
         <source>its sound is stored in a form this program cannot read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo audio è memorizzato in un formato che questo programma non sa leggere (%1)</translation>
     </message>
     <message>
         <source>it holds no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>non contiene audio</translation>
     </message>
     <message>
         <source>it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>è danneggiato</translation>
     </message>
     <message>
         <source>it is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>è danneggiato: %1</translation>
     </message>
     <message>
         <source>only %1 of %2 could be read; the rest is missing: the file is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>è stato possibile leggere solo %1 su %2; il resto manca: il file è troncato</translation>
     </message>
     <message>
         <source>only %1 of %2 could be read; the rest is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>è stato possibile leggere solo %1 su %2; il resto è danneggiato</translation>
     </message>
     <message>
         <source>the converter could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile avviare il convertitore</translation>
     </message>
     <message>
         <source>the converter could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile avviare il convertitore: %1</translation>
     </message>
     <message>
         <source>the converter stopped before the end</source>
-        <translation type="unfinished"></translation>
+        <translation>il convertitore si è fermato prima della fine</translation>
     </message>
     <message>
         <source>the converter stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il convertitore si è fermato: %1</translation>
     </message>
     <message>
         <source>the converter did not run</source>
-        <translation type="unfinished"></translation>
+        <translation>il convertitore non è stato eseguito</translation>
     </message>
     <message>
         <source>Cannot write the converter in the private folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il convertitore nella cartella privata %1: %2</translation>
     </message>
     <message>
         <source>what the converter made could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile verificare ciò che ha prodotto il convertitore</translation>
     </message>
     <message>
         <source>there is no private folder to convert it in</source>
-        <translation type="unfinished"></translation>
+        <translation>non c&apos;è una cartella privata in cui convertirlo</translation>
     </message>
     <message>
         <source>Cannot make a private folder in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare una cartella privata in %1: %2</translation>
     </message>
     <message>
         <source>There is no temporary folder to work in</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è una cartella temporanea in cui lavorare</translation>
     </message>
     <message>
         <source>The temporary folder %1 has a double quote in its path</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso della cartella temporanea %1 contiene delle virgolette doppie</translation>
     </message>
     <message>
         <source>programs may not run from there</source>
-        <translation type="unfinished"></translation>
+        <translation>lì i programmi potrebbero non poter essere eseguiti</translation>
     </message>
     <message>
         <source>other users may replace what it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>altri utenti possono sostituirne il contenuto</translation>
     </message>
     <message>
         <source>the folder made there was replaced: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la cartella creata lì è stata sostituita: %1</translation>
     </message>
     <message>
         <source>the private folder cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere nella cartella privata: %1</translation>
     </message>
     <message>
         <source>Cannot write in the private folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere nella cartella privata %1: %2</translation>
     </message>
     <message>
         <source>it could not be copied to the private folder</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile copiarlo nella cartella privata</translation>
     </message>
     <message>
         <source>it could not be copied to the private folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile copiarlo nella cartella privata: %1</translation>
     </message>
     <message>
         <source>the converter could not read the recording&apos;s copy in the private folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il convertitore non è riuscito a leggere la copia della registrazione nella cartella privata: %1</translation>
     </message>
     <message>
         <source>the converter could not write its MP3 in the private folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il convertitore non è riuscito a scrivere l&apos;MP3 nella cartella privata: %1</translation>
     </message>
     <message>
         <source>other users may replace what %1 holds, so the private folder is in %2 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>altri utenti possono sostituire il contenuto di %1, quindi la cartella privata si trova invece in %2</translation>
     </message>
     <message>
         <source>there is no folder to save its MP3 in</source>
-        <translation type="unfinished"></translation>
+        <translation>non c&apos;è una cartella in cui salvare il suo MP3</translation>
     </message>
     <message>
         <source>its MP3 would replace the file itself</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo MP3 sostituirebbe il file stesso</translation>
     </message>
     <message>
         <source>its MP3 would replace %1, which is itself on the list</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo MP3 sostituirebbe %1, che è anch&apos;esso nell&apos;elenco</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la cartella %1: %2</translation>
     </message>
     <message>
         <source>the converted file is missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>manca il file convertito: %1</translation>
     </message>
     <message>
         <source>the MP3 cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere l&apos;MP3: %1</translation>
     </message>
     <message>
         <source>the MP3 could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile mettere l&apos;MP3 al suo posto</translation>
     </message>
     <message>
         <source>the MP3 could not be put in place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile mettere l&apos;MP3 al suo posto: %1</translation>
     </message>
     <message>
         <source>a folder has its name</source>
-        <translation type="unfinished"></translation>
+        <translation>una cartella ha già quel nome</translation>
     </message>
     <message>
         <source>another file has its name</source>
-        <translation type="unfinished"></translation>
+        <translation>un altro file ha già quel nome</translation>
     </message>
     <message>
         <source>%1; the hidden file %2 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; non è stato possibile rimuovere il file nascosto %2</translation>
     </message>
     <message>
         <source>%1; what could be read was saved as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; ciò che è stato possibile leggere è stato salvato come %2</translation>
     </message>
     <message>
         <source>%1; the earlier MP3 was kept, and what could be read was not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; è stato mantenuto l&apos;MP3 precedente e ciò che è stato possibile leggere non è stato salvato</translation>
     </message>
     <message>
         <source>%1; what could be read was not saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; ciò che è stato possibile leggere non è stato salvato: %2</translation>
     </message>
     <message>
         <source>%1; the earlier MP3 was kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; è stato mantenuto l&apos;MP3 precedente</translation>
     </message>
     <message>
         <source>its MP3 was made whole from it by an earlier run</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo MP3 è già stato creato per intero da un&apos;esecuzione precedente</translation>
     </message>
     <message>
         <source>%1. Nothing was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Non è stato convertito nulla.</translation>
     </message>
     <message>
         <source>Cannot remove the private folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere la cartella privata %1</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
 </context>
 <context>
@@ -707,79 +782,79 @@ Exit status:
     <name>RecordingKind</name>
     <message>
         <source>a JPEG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>un&apos;immagine JPEG</translation>
     </message>
     <message>
         <source>a PNG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>un&apos;immagine PNG</translation>
     </message>
     <message>
         <source>a GIF picture</source>
-        <translation type="unfinished"></translation>
+        <translation>un&apos;immagine GIF</translation>
     </message>
     <message>
         <source>a PDF document</source>
-        <translation type="unfinished"></translation>
+        <translation>un documento PDF</translation>
     </message>
     <message>
         <source>a ZIP archive (or an Office document)</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivio ZIP (o un documento di Office)</translation>
     </message>
     <message>
         <source>a RAR archive</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivio RAR</translation>
     </message>
     <message>
         <source>a 7-Zip archive</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivio 7-Zip</translation>
     </message>
     <message>
         <source>a gzip archive</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivio gzip</translation>
     </message>
     <message>
         <source>an MP3 file</source>
-        <translation type="unfinished"></translation>
+        <translation>un file MP3</translation>
     </message>
     <message>
         <source>a FLAC file</source>
-        <translation type="unfinished"></translation>
+        <translation>un file FLAC</translation>
     </message>
     <message>
         <source>a Matroska or WebM video</source>
-        <translation type="unfinished"></translation>
+        <translation>un video Matroska o WebM</translation>
     </message>
     <message>
         <source>a Windows Media file</source>
-        <translation type="unfinished"></translation>
+        <translation>un file Windows Media</translation>
     </message>
     <message>
         <source>a program</source>
-        <translation type="unfinished"></translation>
+        <translation>un programma</translation>
     </message>
     <message>
         <source>a Windows program</source>
-        <translation type="unfinished"></translation>
+        <translation>un programma per Windows</translation>
     </message>
     <message>
         <source>an RTF document</source>
-        <translation type="unfinished"></translation>
+        <translation>un documento RTF</translation>
     </message>
     <message>
         <source>a WebP picture</source>
-        <translation type="unfinished"></translation>
+        <translation>un&apos;immagine WebP</translation>
     </message>
     <message>
         <source>an AVI video</source>
-        <translation type="unfinished"></translation>
+        <translation>un video AVI</translation>
     </message>
     <message>
         <source>a web page</source>
-        <translation type="unfinished"></translation>
+        <translation>una pagina web</translation>
     </message>
     <message>
         <source>a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>un file di testo</translation>
     </message>
 </context>
 <context>
@@ -862,68 +937,68 @@ Exit status:
     <name>RunSummary</name>
     <message>
         <source>The bitrate box held &quot;%1&quot; without &quot;kbps&quot;, so the MP3s were made at 128 kbps.</source>
-        <translation type="unfinished"></translation>
+        <translation>La casella del bitrate conteneva &quot;%1&quot; senza &quot;kbps&quot;, quindi gli MP3 sono stati creati a 128 kbps.</translation>
     </message>
     <message>
         <source>Stopped. 1 file converted before the stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversione interrotta. Prima dell&apos;interruzione è stato convertito 1 file.</translation>
     </message>
     <message numerus="yes">
         <source>Stopped. %n files converted before the stop.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Conversione interrotta. Prima dell&apos;interruzione è stato convertito %n file.</numerusform>
+            <numerusform>Conversione interrotta. Prima dell&apos;interruzione sono stati convertiti %n file.</numerusform>
         </translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto.</translation>
     </message>
     <message>
         <source>The file could be converted only in part.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato possibile convertire il file solo in parte.</translation>
     </message>
     <message>
         <source>The file could not be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile convertire il file.</translation>
     </message>
     <message numerus="yes">
         <source>None of the %n files could be converted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Non è stato possibile convertire %n file.</numerusform>
+            <numerusform>Non è stato possibile convertire nessuno dei %n file.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>None of the %n files could be converted (%1 of them only in part).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Non è stato possibile convertire %n file (%1 solo in parte).</numerusform>
+            <numerusform>Non è stato possibile convertire nessuno dei %n file (di cui %1 solo in parte).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files did not convert.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Conversione non riuscita per %1 file su %n.</numerusform>
+            <numerusform>Conversione non riuscita per %1 file su %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files did not convert (%2 of them only in part).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Conversione non riuscita per %1 file su %n (di cui %2 solo in parte).</numerusform>
+            <numerusform>Conversione non riuscita per %1 file su %n (di cui %2 solo in parte).</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 kbps is not available for 1 recording, so %2 kbps was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore di %1 kbps non è disponibile per 1 registrazione, quindi è stato usato quello di %2 kbps.</translation>
     </message>
     <message numerus="yes">
         <source>%1 kbps is not available for %n recordings, so %2 kbps was used.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il valore di %1 kbps non è disponibile per %n registrazione, quindi è stato usato quello di %2 kbps.</numerusform>
+            <numerusform>Il valore di %1 kbps non è disponibile per %n registrazioni, quindi è stato usato quello di %2 kbps.</numerusform>
         </translation>
     </message>
 </context>
@@ -942,31 +1017,31 @@ Exit status:
     <name>ShardChoice</name>
     <message>
         <source>--shard %1 is not K/N with K from 1 to N, nor auto</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard %1 non è né K/N con K da 1 a N, né auto</translation>
     </message>
     <message>
         <source>--shard auto: the Slurm array task %1 is not one of %2 tasks from %3 in steps of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto: l&apos;attività %1 dell&apos;array Slurm non è una delle %2 attività a partire da %3 con passo %4</translation>
     </message>
     <message>
         <source>Slurm array task %1 of job %2</source>
-        <translation type="unfinished"></translation>
+        <translation>attività %1 dell&apos;array Slurm del job %2</translation>
     </message>
     <message>
         <source>--shard auto in a Kubernetes Indexed Job needs --shard-count N (the job&apos;s completions)</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto in un Indexed Job di Kubernetes richiede --shard-count N (il numero di completamenti del job)</translation>
     </message>
     <message>
         <source>--shard auto: the job completion index %1 is not below --shard-count %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto: l&apos;indice di completamento del job %1 non è inferiore a --shard-count %2</translation>
     </message>
     <message>
         <source>Kubernetes job completion index %1</source>
-        <translation type="unfinished"></translation>
+        <translation>indice di completamento %1 del job Kubernetes</translation>
     </message>
     <message>
         <source>--shard auto: no scheduler says which part to take (neither a Slurm array task nor a Kubernetes Indexed Job); give --shard K/N</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto: nessun gestore dei job indica quale parte prendere (né un&apos;attività di array Slurm né un Indexed Job di Kubernetes); specifica --shard K/N</translation>
     </message>
 </context>
 <context>
@@ -980,7 +1055,7 @@ Exit status:
     <name>main</name>
     <message>
         <source>no display to show the window on; quillmere --convert converts without one</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno schermo su cui mostrare la finestra; quillmere --convert converte senza</translation>
     </message>
 </context>
 </TS>

@@ -39,118 +39,118 @@
     <name>BatchConversion</name>
     <message>
         <source>Try &apos;quillmere --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj „quillmere --help”.</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznana opcja %1</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wymaga wartości</translation>
     </message>
     <message>
         <source>--bitrate %1 is not a number of kilobits per second</source>
-        <translation type="unfinished"></translation>
+        <translation>--bitrate %1 nie jest liczbą kilobitów na sekundę</translation>
     </message>
     <message>
         <source>--output-folder %1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--output-folder %1 nie jest katalogiem</translation>
     </message>
     <message>
         <source>--files-from needs a list file, or - for standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>--files-from wymaga pliku z listą albo - dla standardowego wejścia</translation>
     </message>
     <message>
         <source>--shard-count %1 is not a number of 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard-count %1 nie jest liczbą równą 1 lub większą</translation>
     </message>
     <message>
         <source>--extension needs an extension, or * for every file</source>
-        <translation type="unfinished"></translation>
+        <translation>--extension wymaga rozszerzenia albo * dla wszystkich plików</translation>
     </message>
     <message>
         <source>--jobs %1 is not a number of 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs %1 nie jest liczbą równą 1 lub większą</translation>
     </message>
     <message>
         <source>no file or folder to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>brak plików lub katalogów do konwersji</translation>
     </message>
     <message>
         <source>--keep-folders needs --output-folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--keep-folders wymaga opcji --output-folder</translation>
     </message>
     <message>
         <source>--null needs --files-from</source>
-        <translation type="unfinished"></translation>
+        <translation>--null wymaga opcji --files-from</translation>
     </message>
     <message>
         <source>--shard with --output-folder needs --keep-folders, or two recordings of one name in different parts would take one MP3 name</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard z --output-folder wymaga opcji --keep-folders, inaczej dwa nagrania o tej samej nazwie w różnych częściach dostałyby tę samą nazwę pliku MP3</translation>
     </message>
     <message>
         <source>--shard-count goes with --shard auto</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard-count stosuje się razem z --shard auto</translation>
     </message>
     <message>
         <source>%1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie istnieje</translation>
     </message>
     <message>
         <source>taking part %1 of %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>przetwarzanie części %1 z %2 (%3)</translation>
     </message>
     <message>
         <source>the output folder %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć katalogu wyjściowego %1: %2</translation>
     </message>
     <message>
         <source>made the output folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>utworzono katalog wyjściowy %1</translation>
     </message>
     <message>
         <source>left out %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>pominięto %1: %2</translation>
     </message>
     <message>
         <source>no recordings found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie znaleziono nagrań w %1</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written to: %2. Nothing was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisywać w katalogu %1: %2. Niczego nie przekonwertowano.</translation>
     </message>
     <message>
         <source>output closed</source>
-        <translation type="unfinished"></translation>
+        <translation>wyjście zamknięte</translation>
     </message>
     <message>
         <source>output failed</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd zapisu na wyjście</translation>
     </message>
     <message>
         <source>interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>przerwano</translation>
     </message>
     <message>
         <source>%1; %2 converted before the stop</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; przekonwertowane przed zatrzymaniem: %2</translation>
     </message>
     <message>
         <source>standard output cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można pisać na standardowe wyjście: %1</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>%1 must be the first argument</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 musi być pierwszym argumentem</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznana opcja „%1”</translation>
     </message>
     <message>
         <source>Usage: quillmere [FILE|FOLDER]...
@@ -229,15 +229,92 @@ Exit status:
   130  interrupted (Ctrl-C)
   141  standard output closed (a pipe whose reader ended)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: quillmere [PLIK|KATALOG]...
+        quillmere --convert [--bitrate KBPS] [--output-folder DIR]
+                  [--extension EXT] [--jobs N] [--keep-folders]
+                  [--files-from LIST [--null]] [--shard K/N|auto]
+                  [--skip-done] [--json] [--language CODE] ŚCIEŻKA...
+
+Konwertuje nagrania głosowe (AMR, AAC, Opus, Vorbis, WAV) do formatu MP3.
+
+Bez --convert otwiera okno programu Quillmere. Podane pliki i katalogi
+trafiają na jego listę, tak jakby zostały na nie upuszczone: plik taki, jaki
+jest, a katalog ze wszystkimi plikami w nim i w jego podkatalogach.
+
+Z opcją --convert konwertuje bez okna podane pliki, a w każdym podanym
+katalogu wszystkie pliki w nim i w jego podkatalogach, których nazwy kończą
+się na .EXT, wypisując po jednym wierszu na plik:
+  --bitrate KBPS       przepływność MP3 w kilobitach na sekundę, np. 64
+                       (domyślnie 128); wartość, jakiej nie ma żaden MP3,
+                       zostaje zastąpiona najbliższą dostępną
+  --output-folder DIR  zapisuje każdy plik MP3 w DIR (domyślnie: obok pliku
+                       źródłowego); brakujący katalog DIR zostaje utworzony
+  --keep-folders       z --output-folder umieszcza każdy plik MP3 w DIR
+                       w tym samym podkatalogu, w którym leży jego nagranie
+                       w podanym katalogu
+  --extension EXT      rozszerzenie plików pobieranych z katalogów
+                       (domyślnie: amr, awb, 3gp, 3ga, 3gpp, m4a, mp4, qta,
+                       opus, oga, ogg i wav; * – wszystkie pliki)
+  --jobs N             konwertuje N plików naraz (domyślnie: jeden na rdzeń)
+  --files-from LIST    konwertuje także pliki wymienione w LIST, po jednej
+                       ścieżce w wierszu (- – standardowe wejście; ścieżki
+                       względne liczą się od bieżącego katalogu); brakujący
+                       lub nieczytelny wpis liczy się jako plik, którego nie
+                       udało się przekonwertować
+  -0, --null           ścieżki w LIST kończą się bajtami NUL, tak jak
+                       zapisuje je find -print0
+  --shard K/N          konwertuje tylko K-tą z N części plików; o części
+                       każdego pliku decyduje skrót (hash) jego ścieżki
+                       w podanym katalogu (dla pliku z listy lub podanego
+                       wprost: ścieżki w zapisanej postaci), taki sam na
+                       każdej maszynie; z --output-folder wymaga
+                       --keep-folders
+  --shard auto         pobiera K i N z podzadania tablicy zadań Slurm albo z
+                       JOB_COMPLETION_INDEX zadania Kubernetes Indexed Job przy
+  --shard-count N      równym liczbie ukończeń zadania
+  --skip-done          pomija plik, gdy jego MP3 został w całości utworzony
+                       przez ten program z tego samego nagrania (ten sam
+                       rozmiar i czas) z tą samą przepływnością, wypisując
+                       „skipped”; zadanie uruchomione ponownie po przerwaniu
+                       konwertuje tylko to, czego brakuje
+  --json               wypisuje jeden obiekt JSON na plik zamiast wierszy
+                       (source, result, status, kod przyczyny, który nigdy
+                       się nie zmienia, i jego tekst, seconds, bitrate, kbps,
+                       sample_rate, bytes) oraz ostatni obiekt z licznikami
+  --language CODE      używa języka CODE (de, fr, pt_BR...) zamiast języka
+                       systemu; wiersze i JSON czytane przez skrypty są
+                       takie same w każdym języku
+
+Każdy plik MP3 zawiera dźwięk MPEG-1 lub MPEG-2 w żądanej przepływności
+(najbliższej, jaką ma MP3), ma datę swojego nagrania, a w tagu datę i tytuł
+nagrania (z kontenera, a jeśli go brak – nazwę pliku). Godzina mowy zajmuje
+około 14 MB przy 32 kbps, 29 MB przy 64 i 58 MB przy 128. Wyniki o tej samej
+nazwie są numerowane w kolejności listy (memo.mp3, memo (2).mp3, ...), tak
+samo przy każdym uruchomieniu.
+
+  -h, --help           wypisuje tę pomoc i kończy działanie
+      --version        wypisuje wersję i kończy działanie
+  --                   to, co następuje, jest plikiem lub katalogiem, nawet
+                       jeśli zaczyna się od -
+
+Kod wyjścia:
+  0  wszystko przekonwertowano (lub wypisano pomoc albo wersję)
+  1  nie udało się przekonwertować któregoś pliku
+     (lub go pominięto: potok, urządzenie, dowiązanie prowadzące donikąd...),
+     albo standardowe wyjście przestało przyjmować dane
+  2  błąd użycia: nieznana opcja, zła wartość, brakująca ścieżka lub
+     katalog wyjściowy, którego nie można utworzyć
+  130  przerwano (Ctrl-C)
+  141  standardowe wyjście zamknięte (potok, którego czytelnik zakończył pracę)
+</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Try &apos;quillmere --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj „quillmere --help”, aby uzyskać więcej informacji.</translation>
     </message>
 </context>
 <context>
@@ -325,11 +402,11 @@ Exit status:
     <name>FileListReader</name>
     <message>
         <source>the list %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać listy %1: %2</translation>
     </message>
     <message>
         <source>on standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>ze standardowego wejścia</translation>
     </message>
 </context>
 <context>
@@ -407,279 +484,279 @@ Exit status:
     <name>OutcomeWords</name>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>potok nazwany</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>urządzenie</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>gniazdo</translation>
     </message>
     <message>
         <source>it no longer exists</source>
-        <translation type="unfinished"></translation>
+        <translation>już nie istnieje</translation>
     </message>
     <message>
         <source>it does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>nie istnieje</translation>
     </message>
     <message>
         <source>it no longer exists (a link that leads nowhere)</source>
-        <translation type="unfinished"></translation>
+        <translation>już nie istnieje (dowiązanie prowadzące donikąd)</translation>
     </message>
     <message>
         <source>it is a link that leads nowhere</source>
-        <translation type="unfinished"></translation>
+        <translation>to dowiązanie prowadzące donikąd</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>to katalog</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest zwykły plik</translation>
     </message>
     <message>
         <source>it is %1, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>to %1, a nie plik</translation>
     </message>
     <message>
         <source>it is a link to %1, not to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>to dowiązanie, którego celem jest %1, a nie plik</translation>
     </message>
     <message>
         <source>it cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można go odczytać: %1</translation>
     </message>
     <message>
         <source>its name is not valid text, so it cannot be opened by that name</source>
-        <translation type="unfinished"></translation>
+        <translation>jego nazwa nie jest poprawnym tekstem, więc nie można go otworzyć pod tą nazwą</translation>
     </message>
     <message>
         <source>its name has characters the system cannot use</source>
-        <translation type="unfinished"></translation>
+        <translation>jego nazwa zawiera znaki, których system nie może użyć</translation>
     </message>
     <message>
         <source>the name of a folder above it is not valid text, so it cannot be opened by that name</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa jednego z katalogów nadrzędnych nie jest poprawnym tekstem, więc nie można go otworzyć pod tą nazwą</translation>
     </message>
     <message>
         <source>its path is longer than the system takes (%1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>jego ścieżka jest dłuższa, niż dopuszcza system (limit: %1 B)</translation>
     </message>
     <message>
         <source>it cannot be looked at</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można go sprawdzić</translation>
     </message>
     <message>
         <source>a name starting with &quot;~&quot; is a temporary or lock file&apos;s, left out as the window&apos;s folder command leaves it</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwa zaczynająca się od „~” oznacza plik tymczasowy lub plik blokady; pominięto go, tak jak robi to polecenie okna dodające katalog</translation>
     </message>
     <message>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>jest pusty</translation>
     </message>
     <message>
         <source>it is a SILK voice message, which is not AMR; this program cannot convert it</source>
-        <translation type="unfinished"></translation>
+        <translation>to wiadomość głosowa SILK, a nie AMR; ten program nie potrafi jej przekonwertować</translation>
     </message>
     <message>
         <source>it is not a voice recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest nagranie głosowe: %1</translation>
     </message>
     <message>
         <source>it is not a voice recording: the converter does not know its kind</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest nagranie głosowe: konwerter nie rozpoznaje jego rodzaju</translation>
     </message>
     <message>
         <source>its sound is stored in a form this program cannot read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>jego dźwięk jest zapisany w formacie, którego ten program nie potrafi odczytać (%1)</translation>
     </message>
     <message>
         <source>it holds no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>nie zawiera dźwięku</translation>
     </message>
     <message>
         <source>it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>jest uszkodzony</translation>
     </message>
     <message>
         <source>it is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>jest uszkodzony: %1</translation>
     </message>
     <message>
         <source>only %1 of %2 could be read; the rest is missing: the file is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>udało się odczytać tylko %1 z %2; reszty brakuje: plik jest ucięty</translation>
     </message>
     <message>
         <source>only %1 of %2 could be read; the rest is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>udało się odczytać tylko %1 z %2; reszta jest uszkodzona</translation>
     </message>
     <message>
         <source>the converter could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się uruchomić konwertera</translation>
     </message>
     <message>
         <source>the converter could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się uruchomić konwertera: %1</translation>
     </message>
     <message>
         <source>the converter stopped before the end</source>
-        <translation type="unfinished"></translation>
+        <translation>konwerter zatrzymał się przed końcem</translation>
     </message>
     <message>
         <source>the converter stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>konwerter zatrzymał się: %1</translation>
     </message>
     <message>
         <source>the converter did not run</source>
-        <translation type="unfinished"></translation>
+        <translation>konwerter nie został uruchomiony</translation>
     </message>
     <message>
         <source>Cannot write the converter in the private folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać konwertera w katalogu prywatnym %1: %2</translation>
     </message>
     <message>
         <source>what the converter made could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się sprawdzić tego, co utworzył konwerter</translation>
     </message>
     <message>
         <source>there is no private folder to convert it in</source>
-        <translation type="unfinished"></translation>
+        <translation>brak katalogu prywatnego, w którym można by go przekonwertować</translation>
     </message>
     <message>
         <source>Cannot make a private folder in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć katalogu prywatnego w %1: %2</translation>
     </message>
     <message>
         <source>There is no temporary folder to work in</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak katalogu tymczasowego do pracy</translation>
     </message>
     <message>
         <source>The temporary folder %1 has a double quote in its path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka katalogu tymczasowego %1 zawiera znak cudzysłowu</translation>
     </message>
     <message>
         <source>programs may not run from there</source>
-        <translation type="unfinished"></translation>
+        <translation>uruchamianie stamtąd programów może być zabronione</translation>
     </message>
     <message>
         <source>other users may replace what it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>inni użytkownicy mogą podmienić jego zawartość</translation>
     </message>
     <message>
         <source>the folder made there was replaced: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>utworzony tam katalog został podmieniony: %1</translation>
     </message>
     <message>
         <source>the private folder cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisywać w katalogu prywatnym: %1</translation>
     </message>
     <message>
         <source>Cannot write in the private folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisywać w katalogu prywatnym %1: %2</translation>
     </message>
     <message>
         <source>it could not be copied to the private folder</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się go skopiować do katalogu prywatnego</translation>
     </message>
     <message>
         <source>it could not be copied to the private folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się go skopiować do katalogu prywatnego: %1</translation>
     </message>
     <message>
         <source>the converter could not read the recording&apos;s copy in the private folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>konwerter nie mógł odczytać kopii nagrania w katalogu prywatnym: %1</translation>
     </message>
     <message>
         <source>the converter could not write its MP3 in the private folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>konwerter nie mógł zapisać pliku MP3 w katalogu prywatnym: %1</translation>
     </message>
     <message>
         <source>other users may replace what %1 holds, so the private folder is in %2 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>inni użytkownicy mogą podmienić zawartość %1, więc katalog prywatny znajduje się zamiast tego w %2</translation>
     </message>
     <message>
         <source>there is no folder to save its MP3 in</source>
-        <translation type="unfinished"></translation>
+        <translation>brak katalogu, w którym można by zapisać jego plik MP3</translation>
     </message>
     <message>
         <source>its MP3 would replace the file itself</source>
-        <translation type="unfinished"></translation>
+        <translation>jego plik MP3 zastąpiłby sam plik źródłowy</translation>
     </message>
     <message>
         <source>its MP3 would replace %1, which is itself on the list</source>
-        <translation type="unfinished"></translation>
+        <translation>jego plik MP3 zastąpiłby %1, który sam jest na liście</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć katalogu %1: %2</translation>
     </message>
     <message>
         <source>the converted file is missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>brak przekonwertowanego pliku: %1</translation>
     </message>
     <message>
         <source>the MP3 cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać pliku MP3: %1</translation>
     </message>
     <message>
         <source>the MP3 could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się umieścić pliku MP3 na miejscu</translation>
     </message>
     <message>
         <source>the MP3 could not be put in place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się umieścić pliku MP3 na miejscu: %1</translation>
     </message>
     <message>
         <source>a folder has its name</source>
-        <translation type="unfinished"></translation>
+        <translation>istnieje katalog o tej nazwie</translation>
     </message>
     <message>
         <source>another file has its name</source>
-        <translation type="unfinished"></translation>
+        <translation>istnieje inny plik o tej nazwie</translation>
     </message>
     <message>
         <source>%1; the hidden file %2 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; nie udało się usunąć ukrytego pliku %2</translation>
     </message>
     <message>
         <source>%1; what could be read was saved as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; to, co udało się odczytać, zapisano jako %2</translation>
     </message>
     <message>
         <source>%1; the earlier MP3 was kept, and what could be read was not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; zachowano wcześniejszy plik MP3, a tego, co udało się odczytać, nie zapisano</translation>
     </message>
     <message>
         <source>%1; what could be read was not saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; tego, co udało się odczytać, nie zapisano: %2</translation>
     </message>
     <message>
         <source>%1; the earlier MP3 was kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; zachowano wcześniejszy plik MP3</translation>
     </message>
     <message>
         <source>its MP3 was made whole from it by an earlier run</source>
-        <translation type="unfinished"></translation>
+        <translation>jego plik MP3 został już w całości utworzony przy wcześniejszym uruchomieniu</translation>
     </message>
     <message>
         <source>%1. Nothing was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Niczego nie przekonwertowano.</translation>
     </message>
     <message>
         <source>Cannot remove the private folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można usunąć katalogu prywatnego %1</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
 </context>
 <context>
@@ -707,79 +784,79 @@ Exit status:
     <name>RecordingKind</name>
     <message>
         <source>a JPEG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>obraz JPEG</translation>
     </message>
     <message>
         <source>a PNG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>obraz PNG</translation>
     </message>
     <message>
         <source>a GIF picture</source>
-        <translation type="unfinished"></translation>
+        <translation>obraz GIF</translation>
     </message>
     <message>
         <source>a PDF document</source>
-        <translation type="unfinished"></translation>
+        <translation>dokument PDF</translation>
     </message>
     <message>
         <source>a ZIP archive (or an Office document)</source>
-        <translation type="unfinished"></translation>
+        <translation>archiwum ZIP (lub dokument pakietu Office)</translation>
     </message>
     <message>
         <source>a RAR archive</source>
-        <translation type="unfinished"></translation>
+        <translation>archiwum RAR</translation>
     </message>
     <message>
         <source>a 7-Zip archive</source>
-        <translation type="unfinished"></translation>
+        <translation>archiwum 7-Zip</translation>
     </message>
     <message>
         <source>a gzip archive</source>
-        <translation type="unfinished"></translation>
+        <translation>archiwum gzip</translation>
     </message>
     <message>
         <source>an MP3 file</source>
-        <translation type="unfinished"></translation>
+        <translation>plik MP3</translation>
     </message>
     <message>
         <source>a FLAC file</source>
-        <translation type="unfinished"></translation>
+        <translation>plik FLAC</translation>
     </message>
     <message>
         <source>a Matroska or WebM video</source>
-        <translation type="unfinished"></translation>
+        <translation>film Matroska lub WebM</translation>
     </message>
     <message>
         <source>a Windows Media file</source>
-        <translation type="unfinished"></translation>
+        <translation>plik Windows Media</translation>
     </message>
     <message>
         <source>a program</source>
-        <translation type="unfinished"></translation>
+        <translation>program</translation>
     </message>
     <message>
         <source>a Windows program</source>
-        <translation type="unfinished"></translation>
+        <translation>program dla systemu Windows</translation>
     </message>
     <message>
         <source>an RTF document</source>
-        <translation type="unfinished"></translation>
+        <translation>dokument RTF</translation>
     </message>
     <message>
         <source>a WebP picture</source>
-        <translation type="unfinished"></translation>
+        <translation>obraz WebP</translation>
     </message>
     <message>
         <source>an AVI video</source>
-        <translation type="unfinished"></translation>
+        <translation>film AVI</translation>
     </message>
     <message>
         <source>a web page</source>
-        <translation type="unfinished"></translation>
+        <translation>strona internetowa</translation>
     </message>
     <message>
         <source>a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>plik tekstowy</translation>
     </message>
 </context>
 <context>
@@ -865,74 +942,74 @@ Exit status:
     <name>RunSummary</name>
     <message>
         <source>The bitrate box held &quot;%1&quot; without &quot;kbps&quot;, so the MP3s were made at 128 kbps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pole przepływności zawierało „%1” bez „kbps”, więc pliki MP3 utworzono z przepływnością 128 kbps.</translation>
     </message>
     <message>
         <source>Stopped. 1 file converted before the stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano. Do tego momentu przekonwertowano 1 plik.</translation>
     </message>
     <message numerus="yes">
         <source>Stopped. %n files converted before the stop.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zatrzymano. Do tego momentu przekonwertowano %n plik.</numerusform>
+            <numerusform>Zatrzymano. Do tego momentu przekonwertowano %n pliki.</numerusform>
+            <numerusform>Zatrzymano. Do tego momentu przekonwertowano %n plików.</numerusform>
         </translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe.</translation>
     </message>
     <message>
         <source>The file could be converted only in part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik udało się przekonwertować tylko częściowo.</translation>
     </message>
     <message>
         <source>The file could not be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przekonwertować pliku.</translation>
     </message>
     <message numerus="yes">
         <source>None of the %n files could be converted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nie udało się przekonwertować %n pliku.</numerusform>
+            <numerusform>Nie udało się przekonwertować żadnego z %n plików.</numerusform>
+            <numerusform>Nie udało się przekonwertować żadnego z %n plików.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>None of the %n files could be converted (%1 of them only in part).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nie udało się w pełni przekonwertować %n pliku (%1 tylko częściowo).</numerusform>
+            <numerusform>Nie udało się w pełni przekonwertować żadnego z %n plików (%1 z nich tylko częściowo).</numerusform>
+            <numerusform>Nie udało się w pełni przekonwertować żadnego z %n plików (%1 z nich tylko częściowo).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files did not convert.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nie udało się przekonwertować %1 z %n pliku.</numerusform>
+            <numerusform>Nie udało się przekonwertować %1 z %n plików.</numerusform>
+            <numerusform>Nie udało się przekonwertować %1 z %n plików.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files did not convert (%2 of them only in part).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nie udało się przekonwertować %1 z %n pliku (%2 z nich tylko częściowo).</numerusform>
+            <numerusform>Nie udało się przekonwertować %1 z %n plików (%2 z nich tylko częściowo).</numerusform>
+            <numerusform>Nie udało się przekonwertować %1 z %n plików (%2 z nich tylko częściowo).</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 kbps is not available for 1 recording, so %2 kbps was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przepływność %1 kbps jest niedostępna dla 1 nagrania, więc użyto %2 kbps.</translation>
     </message>
     <message numerus="yes">
         <source>%1 kbps is not available for %n recordings, so %2 kbps was used.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Przepływność %1 kbps jest niedostępna dla %n nagrania, więc użyto %2 kbps.</numerusform>
+            <numerusform>Przepływność %1 kbps jest niedostępna dla %n nagrań, więc użyto %2 kbps.</numerusform>
+            <numerusform>Przepływność %1 kbps jest niedostępna dla %n nagrań, więc użyto %2 kbps.</numerusform>
         </translation>
     </message>
 </context>
@@ -951,31 +1028,31 @@ Exit status:
     <name>ShardChoice</name>
     <message>
         <source>--shard %1 is not K/N with K from 1 to N, nor auto</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard %1: oczekiwano K/N z K od 1 do N albo auto</translation>
     </message>
     <message>
         <source>--shard auto: the Slurm array task %1 is not one of %2 tasks from %3 in steps of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto: podzadanie %1 tablicy zadań Slurm nie jest jednym z %2 podzadań od %3 z krokiem %4</translation>
     </message>
     <message>
         <source>Slurm array task %1 of job %2</source>
-        <translation type="unfinished"></translation>
+        <translation>podzadanie %1 tablicy zadań Slurm, zadanie %2</translation>
     </message>
     <message>
         <source>--shard auto in a Kubernetes Indexed Job needs --shard-count N (the job&apos;s completions)</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto w zadaniu Kubernetes typu Indexed Job wymaga --shard-count N (liczby wymaganych ukończeń zadania)</translation>
     </message>
     <message>
         <source>--shard auto: the job completion index %1 is not below --shard-count %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto: indeks ukończenia zadania %1 nie jest mniejszy niż --shard-count %2</translation>
     </message>
     <message>
         <source>Kubernetes job completion index %1</source>
-        <translation type="unfinished"></translation>
+        <translation>indeks ukończenia %1 zadania Kubernetes</translation>
     </message>
     <message>
         <source>--shard auto: no scheduler says which part to take (neither a Slurm array task nor a Kubernetes Indexed Job); give --shard K/N</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto: żaden system kolejkowy nie wskazuje, którą część wziąć (nie jest to ani podzadanie tablicy zadań Slurm, ani zadanie Kubernetes typu Indexed Job); podaj --shard K/N</translation>
     </message>
 </context>
 <context>
@@ -989,7 +1066,7 @@ Exit status:
     <name>main</name>
     <message>
         <source>no display to show the window on; quillmere --convert converts without one</source>
-        <translation type="unfinished"></translation>
+        <translation>brak ekranu, na którym można by pokazać okno; quillmere --convert konwertuje bez niego</translation>
     </message>
 </context>
 </TS>

@@ -39,118 +39,118 @@
     <name>BatchConversion</name>
     <message>
         <source>Try &apos;quillmere --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente &apos;quillmere --help&apos;.</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida %1</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa de um valor</translation>
     </message>
     <message>
         <source>--bitrate %1 is not a number of kilobits per second</source>
-        <translation type="unfinished"></translation>
+        <translation>--bitrate %1 não é um número de kilobits por segundo</translation>
     </message>
     <message>
         <source>--output-folder %1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--output-folder %1 não é uma pasta</translation>
     </message>
     <message>
         <source>--files-from needs a list file, or - for standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>--files-from precisa de um arquivo de lista, ou - para a entrada padrão</translation>
     </message>
     <message>
         <source>--shard-count %1 is not a number of 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard-count %1 não é um número igual ou maior que 1</translation>
     </message>
     <message>
         <source>--extension needs an extension, or * for every file</source>
-        <translation type="unfinished"></translation>
+        <translation>--extension precisa de uma extensão, ou * para todos os arquivos</translation>
     </message>
     <message>
         <source>--jobs %1 is not a number of 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs %1 não é um número igual ou maior que 1</translation>
     </message>
     <message>
         <source>no file or folder to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum arquivo ou pasta para converter</translation>
     </message>
     <message>
         <source>--keep-folders needs --output-folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--keep-folders precisa de --output-folder</translation>
     </message>
     <message>
         <source>--null needs --files-from</source>
-        <translation type="unfinished"></translation>
+        <translation>--null precisa de --files-from</translation>
     </message>
     <message>
         <source>--shard with --output-folder needs --keep-folders, or two recordings of one name in different parts would take one MP3 name</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard com --output-folder precisa de --keep-folders; caso contrário, duas gravações de mesmo nome em partes diferentes ficariam com o mesmo nome de MP3</translation>
     </message>
     <message>
         <source>--shard-count goes with --shard auto</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard-count é usado junto com --shard auto</translation>
     </message>
     <message>
         <source>%1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não existe</translation>
     </message>
     <message>
         <source>taking part %1 of %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>processando a parte %1 de %2 (%3)</translation>
     </message>
     <message>
         <source>the output folder %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar a pasta de saída %1: %2</translation>
     </message>
     <message>
         <source>made the output folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pasta de saída %1 criada</translation>
     </message>
     <message>
         <source>left out %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ignorando %1: %2</translation>
     </message>
     <message>
         <source>no recordings found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma gravação encontrada em %1</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written to: %2. Nothing was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar na pasta %1: %2. Nada foi convertido.</translation>
     </message>
     <message>
         <source>output closed</source>
-        <translation type="unfinished"></translation>
+        <translation>saída fechada</translation>
     </message>
     <message>
         <source>output failed</source>
-        <translation type="unfinished"></translation>
+        <translation>falha na saída</translation>
     </message>
     <message>
         <source>interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>interrompido</translation>
     </message>
     <message>
         <source>%1; %2 converted before the stop</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; convertidos antes da interrupção: %2</translation>
     </message>
     <message>
         <source>standard output cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar na saída padrão: %1</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>%1 must be the first argument</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa ser o primeiro argumento</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opção desconhecida &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: quillmere [FILE|FOLDER]...
@@ -229,15 +229,90 @@ Exit status:
   130  interrupted (Ctrl-C)
   141  standard output closed (a pipe whose reader ended)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quillmere [ARQUIVO|PASTA]...
+     quillmere --convert [--bitrate KBPS] [--output-folder DIR]
+               [--extension EXT] [--jobs N] [--keep-folders]
+               [--files-from LIST [--null]] [--shard K/N|auto]
+               [--skip-done] [--json] [--language CODE] CAMINHO...
+
+Converte gravações de voz (AMR, AAC, Opus, Vorbis, WAV) em MP3.
+
+Sem --convert, abre a janela do Quillmere. Os arquivos e pastas indicados
+entram na lista dela como se tivessem sido arrastados para ela: um arquivo
+como está, uma pasta com todos os arquivos dentro dela e de suas subpastas.
+
+Com --convert, converte sem janela os arquivos indicados e, em cada pasta
+indicada, todos os arquivos dentro dela (e de suas subpastas) cujo nome
+termina em .EXT, imprimindo uma linha por arquivo:
+  --bitrate KBPS       taxa de bits do MP3, um número de kilobits por segundo
+                       como 64 (padrão 128); um número que nenhum MP3 tem
+                       resulta no mais próximo que existe
+  --output-folder DIR  coloca cada MP3 em DIR (padrão: ao lado do arquivo de
+                       origem); se DIR não existir, ela será criada
+  --keep-folders       com --output-folder, coloca cada MP3 em DIR na mesma
+                       subpasta em que a gravação está na pasta indicada
+  --extension EXT      a extensão dos arquivos tirados das pastas
+                       (padrão: amr, awb, 3gp, 3ga, 3gpp, m4a, mp4, qta,
+                       opus, oga, ogg e wav; * para todos os arquivos)
+  --jobs N             converte N arquivos por vez (padrão: um por núcleo)
+  --files-from LIST    converte também os arquivos listados em LIST, um
+                       caminho por linha (- para a entrada padrão; caminhos
+                       relativos partem da pasta atual); uma entrada que
+                       falta ou não pode ser lida conta como arquivo que falhou
+  -0, --null           os caminhos em LIST terminam com bytes NUL, como
+                       find -print0 os grava
+  --shard K/N          converte só a K-ésima de N partes dos arquivos; a
+                       parte de cada arquivo é dada por um hash do caminho
+                       dele abaixo da pasta indicada (para um arquivo listado
+                       ou indicado: o caminho como foi escrito), igual em
+                       qualquer máquina; com --output-folder precisa de
+                       --keep-folders
+  --shard auto         pega K e N de uma tarefa de array do Slurm, ou do
+                       JOB_COMPLETION_INDEX de um Indexed Job do Kubernetes com
+  --shard-count N      igual ao número de conclusões do job
+  --skip-done          deixa de fora um arquivo cujo MP3 foi criado por inteiro
+                       por este programa a partir da mesma gravação (mesmo
+                       tamanho e data) com a mesma taxa de bits, escrevendo
+                       &quot;skipped&quot;; um job reiniciado depois de ser encerrado
+                       converte só o que falta
+  --json               imprime um objeto JSON por arquivo em vez das linhas
+                       (source, result, status, um código de motivo que nunca
+                       muda e seu texto, seconds, bitrate, kbps, sample_rate,
+                       bytes) e um último objeto com as contagens
+  --language CODE      usa o idioma CODE (de, fr, pt_BR...) em vez do idioma
+                       do sistema; as linhas e o JSON lidos por scripts
+                       continuam iguais em todos os idiomas
+
+Cada MP3 é áudio MPEG-1 ou MPEG-2 na taxa de bits pedida (a mais próxima que
+um MP3 tem), com a mesma data da sua gravação e, na tag, a data e o título da
+gravação (os do contêiner, senão o nome do arquivo). Uma hora de fala ocupa
+cerca de 14 MB a 32 kbps, 29 MB a 64 e 58 MB a 128. Resultados com o mesmo
+nome são numerados na ordem da lista (memo.mp3, memo (2).mp3, ...), do mesmo
+jeito em todas as execuções.
+
+  -h, --help           mostra esta ajuda e sai
+      --version        mostra a versão e sai
+  --                   o que vem depois é um arquivo ou pasta, mesmo que
+                       comece com -
+
+Status de saída:
+  0  tudo foi convertido (ou a ajuda ou a versão foi exibida)
+  1  algum arquivo não pôde ser convertido
+     (ou foi deixado de fora: um pipe, um dispositivo, um link que não leva
+     a lugar nenhum...), ou a saída padrão não aceitou mais dados
+  2  erro de uso: uma opção desconhecida, um valor inválido, um caminho
+     ausente ou uma pasta de saída que não pode ser criada
+  130  interrompido (Ctrl-C)
+  141  saída padrão fechada (um pipe cujo leitor terminou)
+</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Try &apos;quillmere --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente &apos;quillmere --help&apos; para mais informações.</translation>
     </message>
 </context>
 <context>
@@ -325,11 +400,11 @@ Exit status:
     <name>FileListReader</name>
     <message>
         <source>the list %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível ler a lista %1: %2</translation>
     </message>
     <message>
         <source>on standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>da entrada padrão</translation>
     </message>
 </context>
 <context>
@@ -407,279 +482,279 @@ Exit status:
     <name>OutcomeWords</name>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>um pipe nomeado</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>um dispositivo</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>um socket</translation>
     </message>
     <message>
         <source>it no longer exists</source>
-        <translation type="unfinished"></translation>
+        <translation>não existe mais</translation>
     </message>
     <message>
         <source>it does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>não existe</translation>
     </message>
     <message>
         <source>it no longer exists (a link that leads nowhere)</source>
-        <translation type="unfinished"></translation>
+        <translation>não existe mais (um link que não leva a lugar nenhum)</translation>
     </message>
     <message>
         <source>it is a link that leads nowhere</source>
-        <translation type="unfinished"></translation>
+        <translation>é um link que não leva a lugar nenhum</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>é uma pasta</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <source>it is %1, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>é %1, não um arquivo</translation>
     </message>
     <message>
         <source>it is a link to %1, not to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>é um link para %1, não para um arquivo</translation>
     </message>
     <message>
         <source>it cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não pode ser lido: %1</translation>
     </message>
     <message>
         <source>its name is not valid text, so it cannot be opened by that name</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome dele não é um texto válido, por isso ele não pode ser aberto com esse nome</translation>
     </message>
     <message>
         <source>its name has characters the system cannot use</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome dele tem caracteres que o sistema não pode usar</translation>
     </message>
     <message>
         <source>the name of a folder above it is not valid text, so it cannot be opened by that name</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome de uma pasta acima dele não é um texto válido, por isso ele não pode ser aberto com esse nome</translation>
     </message>
     <message>
         <source>its path is longer than the system takes (%1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>o caminho dele é mais longo do que o sistema aceita (%1 bytes)</translation>
     </message>
     <message>
         <source>it cannot be looked at</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível examiná-lo</translation>
     </message>
     <message>
         <source>a name starting with &quot;~&quot; is a temporary or lock file&apos;s, left out as the window&apos;s folder command leaves it</source>
-        <translation type="unfinished"></translation>
+        <translation>um nome que começa com &quot;~&quot; é de um arquivo temporário ou de bloqueio; foi deixado de fora, como faz o comando da janela que adiciona uma pasta</translation>
     </message>
     <message>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>está vazio</translation>
     </message>
     <message>
         <source>it is a SILK voice message, which is not AMR; this program cannot convert it</source>
-        <translation type="unfinished"></translation>
+        <translation>é uma mensagem de voz SILK, que não é AMR; este programa não consegue convertê-la</translation>
     </message>
     <message>
         <source>it is not a voice recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma gravação de voz: %1</translation>
     </message>
     <message>
         <source>it is not a voice recording: the converter does not know its kind</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma gravação de voz: o conversor não reconhece o tipo dele</translation>
     </message>
     <message>
         <source>its sound is stored in a form this program cannot read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>o som dele está armazenado em um formato que este programa não consegue ler (%1)</translation>
     </message>
     <message>
         <source>it holds no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>não contém som</translation>
     </message>
     <message>
         <source>it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>está danificado</translation>
     </message>
     <message>
         <source>it is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>está danificado: %1</translation>
     </message>
     <message>
         <source>only %1 of %2 could be read; the rest is missing: the file is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>só foi possível ler %1 de %2; o resto está faltando: o arquivo está truncado</translation>
     </message>
     <message>
         <source>only %1 of %2 could be read; the rest is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>só foi possível ler %1 de %2; o resto está danificado</translation>
     </message>
     <message>
         <source>the converter could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível iniciar o conversor</translation>
     </message>
     <message>
         <source>the converter could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível iniciar o conversor: %1</translation>
     </message>
     <message>
         <source>the converter stopped before the end</source>
-        <translation type="unfinished"></translation>
+        <translation>o conversor parou antes do fim</translation>
     </message>
     <message>
         <source>the converter stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o conversor parou: %1</translation>
     </message>
     <message>
         <source>the converter did not run</source>
-        <translation type="unfinished"></translation>
+        <translation>o conversor não foi executado</translation>
     </message>
     <message>
         <source>Cannot write the converter in the private folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar o conversor na pasta privada %1: %2</translation>
     </message>
     <message>
         <source>what the converter made could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível verificar o que o conversor produziu</translation>
     </message>
     <message>
         <source>there is no private folder to convert it in</source>
-        <translation type="unfinished"></translation>
+        <translation>não há uma pasta privada onde convertê-lo</translation>
     </message>
     <message>
         <source>Cannot make a private folder in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar uma pasta privada em %1: %2</translation>
     </message>
     <message>
         <source>There is no temporary folder to work in</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há uma pasta temporária onde trabalhar</translation>
     </message>
     <message>
         <source>The temporary folder %1 has a double quote in its path</source>
-        <translation type="unfinished"></translation>
+        <translation>O caminho da pasta temporária %1 contém aspas duplas</translation>
     </message>
     <message>
         <source>programs may not run from there</source>
-        <translation type="unfinished"></translation>
+        <translation>pode não ser permitido executar programas a partir dali</translation>
     </message>
     <message>
         <source>other users may replace what it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>outros usuários podem substituir o que ela contém</translation>
     </message>
     <message>
         <source>the folder made there was replaced: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta criada ali foi substituída: %1</translation>
     </message>
     <message>
         <source>the private folder cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar na pasta privada: %1</translation>
     </message>
     <message>
         <source>Cannot write in the private folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar na pasta privada %1: %2</translation>
     </message>
     <message>
         <source>it could not be copied to the private folder</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível copiá-lo para a pasta privada</translation>
     </message>
     <message>
         <source>it could not be copied to the private folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível copiá-lo para a pasta privada: %1</translation>
     </message>
     <message>
         <source>the converter could not read the recording&apos;s copy in the private folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o conversor não conseguiu ler a cópia da gravação na pasta privada: %1</translation>
     </message>
     <message>
         <source>the converter could not write its MP3 in the private folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o conversor não conseguiu gravar o MP3 na pasta privada: %1</translation>
     </message>
     <message>
         <source>other users may replace what %1 holds, so the private folder is in %2 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>outros usuários podem substituir o que %1 contém, por isso a pasta privada fica em %2</translation>
     </message>
     <message>
         <source>there is no folder to save its MP3 in</source>
-        <translation type="unfinished"></translation>
+        <translation>não há uma pasta onde salvar o MP3 dele</translation>
     </message>
     <message>
         <source>its MP3 would replace the file itself</source>
-        <translation type="unfinished"></translation>
+        <translation>o MP3 dele substituiria o próprio arquivo</translation>
     </message>
     <message>
         <source>its MP3 would replace %1, which is itself on the list</source>
-        <translation type="unfinished"></translation>
+        <translation>o MP3 dele substituiria %1, que também está na lista</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar a pasta %1: %2</translation>
     </message>
     <message>
         <source>the converted file is missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo convertido está faltando: %1</translation>
     </message>
     <message>
         <source>the MP3 cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar o MP3: %1</translation>
     </message>
     <message>
         <source>the MP3 could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível colocar o MP3 no lugar</translation>
     </message>
     <message>
         <source>the MP3 could not be put in place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível colocar o MP3 no lugar: %1</translation>
     </message>
     <message>
         <source>a folder has its name</source>
-        <translation type="unfinished"></translation>
+        <translation>já existe uma pasta com esse nome</translation>
     </message>
     <message>
         <source>another file has its name</source>
-        <translation type="unfinished"></translation>
+        <translation>já existe outro arquivo com esse nome</translation>
     </message>
     <message>
         <source>%1; the hidden file %2 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; não foi possível remover o arquivo oculto %2</translation>
     </message>
     <message>
         <source>%1; what could be read was saved as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; o que pôde ser lido foi salvo como %2</translation>
     </message>
     <message>
         <source>%1; the earlier MP3 was kept, and what could be read was not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; o MP3 anterior foi mantido, e o que pôde ser lido não foi salvo</translation>
     </message>
     <message>
         <source>%1; what could be read was not saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; o que pôde ser lido não foi salvo: %2</translation>
     </message>
     <message>
         <source>%1; the earlier MP3 was kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; o MP3 anterior foi mantido</translation>
     </message>
     <message>
         <source>its MP3 was made whole from it by an earlier run</source>
-        <translation type="unfinished"></translation>
+        <translation>o MP3 dele já foi criado por inteiro em uma execução anterior</translation>
     </message>
     <message>
         <source>%1. Nothing was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Nada foi convertido.</translation>
     </message>
     <message>
         <source>Cannot remove the private folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível remover a pasta privada %1</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
 </context>
 <context>
@@ -707,79 +782,79 @@ Exit status:
     <name>RecordingKind</name>
     <message>
         <source>a JPEG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>uma imagem JPEG</translation>
     </message>
     <message>
         <source>a PNG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>uma imagem PNG</translation>
     </message>
     <message>
         <source>a GIF picture</source>
-        <translation type="unfinished"></translation>
+        <translation>uma imagem GIF</translation>
     </message>
     <message>
         <source>a PDF document</source>
-        <translation type="unfinished"></translation>
+        <translation>um documento PDF</translation>
     </message>
     <message>
         <source>a ZIP archive (or an Office document)</source>
-        <translation type="unfinished"></translation>
+        <translation>um arquivo compactado ZIP (ou um documento do Office)</translation>
     </message>
     <message>
         <source>a RAR archive</source>
-        <translation type="unfinished"></translation>
+        <translation>um arquivo compactado RAR</translation>
     </message>
     <message>
         <source>a 7-Zip archive</source>
-        <translation type="unfinished"></translation>
+        <translation>um arquivo compactado 7-Zip</translation>
     </message>
     <message>
         <source>a gzip archive</source>
-        <translation type="unfinished"></translation>
+        <translation>um arquivo compactado gzip</translation>
     </message>
     <message>
         <source>an MP3 file</source>
-        <translation type="unfinished"></translation>
+        <translation>um arquivo MP3</translation>
     </message>
     <message>
         <source>a FLAC file</source>
-        <translation type="unfinished"></translation>
+        <translation>um arquivo FLAC</translation>
     </message>
     <message>
         <source>a Matroska or WebM video</source>
-        <translation type="unfinished"></translation>
+        <translation>um vídeo Matroska ou WebM</translation>
     </message>
     <message>
         <source>a Windows Media file</source>
-        <translation type="unfinished"></translation>
+        <translation>um arquivo Windows Media</translation>
     </message>
     <message>
         <source>a program</source>
-        <translation type="unfinished"></translation>
+        <translation>um programa</translation>
     </message>
     <message>
         <source>a Windows program</source>
-        <translation type="unfinished"></translation>
+        <translation>um programa do Windows</translation>
     </message>
     <message>
         <source>an RTF document</source>
-        <translation type="unfinished"></translation>
+        <translation>um documento RTF</translation>
     </message>
     <message>
         <source>a WebP picture</source>
-        <translation type="unfinished"></translation>
+        <translation>uma imagem WebP</translation>
     </message>
     <message>
         <source>an AVI video</source>
-        <translation type="unfinished"></translation>
+        <translation>um vídeo AVI</translation>
     </message>
     <message>
         <source>a web page</source>
-        <translation type="unfinished"></translation>
+        <translation>uma página da web</translation>
     </message>
     <message>
         <source>a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>um arquivo de texto</translation>
     </message>
 </context>
 <context>
@@ -862,68 +937,68 @@ Exit status:
     <name>RunSummary</name>
     <message>
         <source>The bitrate box held &quot;%1&quot; without &quot;kbps&quot;, so the MP3s were made at 128 kbps.</source>
-        <translation type="unfinished"></translation>
+        <translation>A caixa da taxa de bits continha &quot;%1&quot; sem &quot;kbps&quot;, então os MP3 foram criados a 128 kbps.</translation>
     </message>
     <message>
         <source>Stopped. 1 file converted before the stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversão interrompida. Antes disso, 1 arquivo foi convertido.</translation>
     </message>
     <message numerus="yes">
         <source>Stopped. %n files converted before the stop.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Conversão interrompida. Antes disso, %n arquivo foi convertido.</numerusform>
+            <numerusform>Conversão interrompida. Antes disso, %n arquivos foram convertidos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído.</translation>
     </message>
     <message>
         <source>The file could be converted only in part.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo só pôde ser convertido em parte.</translation>
     </message>
     <message>
         <source>The file could not be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível converter o arquivo.</translation>
     </message>
     <message numerus="yes">
         <source>None of the %n files could be converted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Não foi possível converter %n arquivo.</numerusform>
+            <numerusform>Não foi possível converter nenhum dos %n arquivos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>None of the %n files could be converted (%1 of them only in part).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Não foi possível converter %n arquivo (%1 apenas em parte).</numerusform>
+            <numerusform>Não foi possível converter nenhum dos %n arquivos (%1 deles apenas em parte).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files did not convert.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Não foi possível converter %1 de %n arquivo.</numerusform>
+            <numerusform>Não foi possível converter %1 de %n arquivos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files did not convert (%2 of them only in part).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Não foi possível converter %1 de %n arquivo (%2 deles apenas em parte).</numerusform>
+            <numerusform>Não foi possível converter %1 de %n arquivos (%2 deles apenas em parte).</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 kbps is not available for 1 recording, so %2 kbps was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>A taxa de %1 kbps não está disponível para 1 gravação, então foi usada a de %2 kbps.</translation>
     </message>
     <message numerus="yes">
         <source>%1 kbps is not available for %n recordings, so %2 kbps was used.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A taxa de %1 kbps não está disponível para %n gravação, então foi usada a de %2 kbps.</numerusform>
+            <numerusform>A taxa de %1 kbps não está disponível para %n gravações, então foi usada a de %2 kbps.</numerusform>
         </translation>
     </message>
 </context>
@@ -942,31 +1017,31 @@ Exit status:
     <name>ShardChoice</name>
     <message>
         <source>--shard %1 is not K/N with K from 1 to N, nor auto</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard %1 não é K/N com K de 1 a N, nem auto</translation>
     </message>
     <message>
         <source>--shard auto: the Slurm array task %1 is not one of %2 tasks from %3 in steps of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto: a tarefa %1 do array do Slurm não é uma das %2 tarefas a partir de %3 em passos de %4</translation>
     </message>
     <message>
         <source>Slurm array task %1 of job %2</source>
-        <translation type="unfinished"></translation>
+        <translation>tarefa %1 do array do Slurm do job %2</translation>
     </message>
     <message>
         <source>--shard auto in a Kubernetes Indexed Job needs --shard-count N (the job&apos;s completions)</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto em um Indexed Job do Kubernetes precisa de --shard-count N (o número de conclusões do job)</translation>
     </message>
     <message>
         <source>--shard auto: the job completion index %1 is not below --shard-count %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto: o índice de conclusão do job %1 não é menor que --shard-count %2</translation>
     </message>
     <message>
         <source>Kubernetes job completion index %1</source>
-        <translation type="unfinished"></translation>
+        <translation>índice de conclusão %1 do job do Kubernetes</translation>
     </message>
     <message>
         <source>--shard auto: no scheduler says which part to take (neither a Slurm array task nor a Kubernetes Indexed Job); give --shard K/N</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto: nenhum escalonador indica qual parte pegar (nem uma tarefa de array do Slurm, nem um Indexed Job do Kubernetes); use --shard K/N</translation>
     </message>
 </context>
 <context>
@@ -980,7 +1055,7 @@ Exit status:
     <name>main</name>
     <message>
         <source>no display to show the window on; quillmere --convert converts without one</source>
-        <translation type="unfinished"></translation>
+        <translation>não há uma tela onde mostrar a janela; quillmere --convert converte sem janela</translation>
     </message>
 </context>
 </TS>

@@ -39,118 +39,118 @@
     <name>BatchConversion</name>
     <message>
         <source>Try &apos;quillmere --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Попробуйте «quillmere --help».</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный параметр %1</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>для %1 нужно значение</translation>
     </message>
     <message>
         <source>--bitrate %1 is not a number of kilobits per second</source>
-        <translation type="unfinished"></translation>
+        <translation>--bitrate %1 — не число килобит в секунду</translation>
     </message>
     <message>
         <source>--output-folder %1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--output-folder %1 — не папка</translation>
     </message>
     <message>
         <source>--files-from needs a list file, or - for standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>для --files-from нужен файл со списком или - для стандартного ввода</translation>
     </message>
     <message>
         <source>--shard-count %1 is not a number of 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard-count %1 — не число от 1 и больше</translation>
     </message>
     <message>
         <source>--extension needs an extension, or * for every file</source>
-        <translation type="unfinished"></translation>
+        <translation>для --extension нужно расширение или * для всех файлов</translation>
     </message>
     <message>
         <source>--jobs %1 is not a number of 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs %1 — не число от 1 и больше</translation>
     </message>
     <message>
         <source>no file or folder to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>не указаны файлы или папки для преобразования</translation>
     </message>
     <message>
         <source>--keep-folders needs --output-folder</source>
-        <translation type="unfinished"></translation>
+        <translation>для --keep-folders нужен --output-folder</translation>
     </message>
     <message>
         <source>--null needs --files-from</source>
-        <translation type="unfinished"></translation>
+        <translation>для --null нужен --files-from</translation>
     </message>
     <message>
         <source>--shard with --output-folder needs --keep-folders, or two recordings of one name in different parts would take one MP3 name</source>
-        <translation type="unfinished"></translation>
+        <translation>для --shard вместе с --output-folder нужен --keep-folders, иначе две записи с одинаковым именем из разных частей получат одно и то же имя MP3</translation>
     </message>
     <message>
         <source>--shard-count goes with --shard auto</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard-count используется только вместе с --shard auto</translation>
     </message>
     <message>
         <source>%1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не существует</translation>
     </message>
     <message>
         <source>taking part %1 of %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>выбрана часть %1 из %2 (%3)</translation>
     </message>
     <message>
         <source>the output folder %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>невозможно создать выходную папку %1: %2</translation>
     </message>
     <message>
         <source>made the output folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>создана выходная папка %1</translation>
     </message>
     <message>
         <source>left out %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>пропускается %1: %2</translation>
     </message>
     <message>
         <source>no recordings found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>в %1 не найдено записей</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written to: %2. Nothing was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>невозможно записать в папку %1: %2. Ничего не преобразовано.</translation>
     </message>
     <message>
         <source>output closed</source>
-        <translation type="unfinished"></translation>
+        <translation>вывод закрыт</translation>
     </message>
     <message>
         <source>output failed</source>
-        <translation type="unfinished"></translation>
+        <translation>сбой вывода</translation>
     </message>
     <message>
         <source>interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>прервано</translation>
     </message>
     <message>
         <source>%1; %2 converted before the stop</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; файлов, преобразованных до остановки: %2</translation>
     </message>
     <message>
         <source>standard output cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>невозможно записать в стандартный вывод: %1</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>%1 must be the first argument</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 должен быть первым аргументом</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный параметр «%1»</translation>
     </message>
     <message>
         <source>Usage: quillmere [FILE|FOLDER]...
@@ -229,15 +229,94 @@ Exit status:
   130  interrupted (Ctrl-C)
   141  standard output closed (a pipe whose reader ended)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: quillmere [FILE|FOLDER]...
+               quillmere --convert [--bitrate KBPS] [--output-folder DIR]
+                         [--extension EXT] [--jobs N] [--keep-folders]
+                         [--files-from LIST [--null]] [--shard K/N|auto]
+                         [--skip-done] [--json] [--language CODE] PATH...
+
+Преобразует голосовые записи (AMR, AAC, Opus, Vorbis, WAV) в MP3.
+
+Без --convert открывает окно Quillmere. Указанные файлы и папки попадают
+в его список так, будто их перетащили в окно: файл — как есть, папка — со
+всеми файлами в ней и во вложенных папках.
+
+С --convert преобразует без окна указанные файлы, а в каждой указанной
+папке — все файлы в ней и во вложенных папках, имена которых оканчиваются
+на .EXT, и выводит по одной строке на файл:
+  --bitrate KBPS       битрейт MP3, число килобит в секунду, например 64
+                       (по умолчанию 128); для числа, которого у MP3 нет,
+                       берётся ближайшее из имеющихся
+  --output-folder DIR  помещать все MP3 в DIR (по умолчанию — рядом
+                       с исходным файлом); если DIR нет, она создаётся
+  --keep-folders       вместе с --output-folder помещать каждый MP3 на ту
+                       же глубину внутри DIR, на какой запись лежит внутри
+                       указанной папки
+  --extension EXT      расширение файлов, которые берутся из папок
+                       (по умолчанию: amr, awb, 3gp, 3ga, 3gpp, m4a, mp4,
+                       qta, opus, oga, ogg и wav; * — все файлы)
+  --jobs N             преобразовывать N файлов одновременно (по умолчанию
+                       по одному на ядро)
+  --files-from LIST    преобразовать также файлы, перечисленные в LIST,
+                       по одному пути на строку (- — стандартный ввод;
+                       относительные пути отсчитываются от текущей папки);
+                       отсутствующий или нечитаемый файл из списка
+                       считается файлом, который не удалось преобразовать
+  -0, --null           пути в LIST заканчиваются байтами NUL, как их
+                       записывает find -print0
+  --shard K/N          преобразовать только K-ю из N частей файлов; часть
+                       файла определяется хешем его пути внутри указанной
+                       папки (для файла из списка или указанного напрямую —
+                       пути в том виде, как он записан) и одинакова на всех
+                       машинах; вместе с --output-folder требуется
+                       --keep-folders
+  --shard auto         взять K и N из задачи массива заданий Slurm или из
+                       JOB_COMPLETION_INDEX индексированного задания
+                       Kubernetes (Indexed Job) вместе с
+  --shard-count N      равным числу завершений (completions) задания
+  --skip-done          пропускать файл, если его MP3 уже полностью создан
+                       этой программой из той же записи (того же размера
+                       и времени) с тем же битрейтом, и выводить «skipped»;
+                       задание, перезапущенное после принудительной
+                       остановки, преобразует только то, чего не хватает
+  --json               выводить вместо строк по одному объекту JSON на
+                       файл (source, result, status, неизменный код
+                       причины и её текст, seconds, bitrate, kbps,
+                       sample_rate, bytes) и последний объект со счётчиками
+  --language CODE      говорить на языке CODE (de, fr, pt_BR...) вместо
+                       системного; строки и JSON, которые читают скрипты,
+                       на всех языках одинаковы
+
+Каждый MP3 — это звук MPEG-1 или MPEG-2 с запрошенным битрейтом (ближайшим
+из доступных для MP3); его дата — как у записи, а в его теге — дата записи
+и название (из её контейнера, иначе — имя файла). Час речи занимает около
+14 МБ при 32 kbps, 29 МБ при 64 и 58 МБ при 128. Результаты с одинаковым
+именем нумеруются в порядке списка (memo.mp3, memo (2).mp3, ...), при
+каждом запуске одинаково.
+
+  -h, --help           показать эту справку и выйти
+      --version        показать версию и выйти
+  --                   всё, что дальше, — файл или папка, даже если
+                       начинается с -
+
+Код возврата:
+  0  всё преобразовано (или выведена справка или версия)
+  1  какой-то файл не удалось преобразовать
+     (или он пропущен: канал, устройство, ссылка, ведущая в никуда...),
+     или стандартный вывод больше не принимал данные
+  2  ошибка использования: неизвестный параметр, неверное значение,
+     отсутствующий путь или выходная папка, которую невозможно создать
+  130  прервано (Ctrl-C)
+  141  стандартный вывод закрыт (канал, читающая сторона которого завершилась)
+</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Try &apos;quillmere --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительные сведения: «quillmere --help».</translation>
     </message>
 </context>
 <context>
@@ -325,11 +404,11 @@ Exit status:
     <name>FileListReader</name>
     <message>
         <source>the list %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>невозможно прочитать список %1: %2</translation>
     </message>
     <message>
         <source>on standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>со стандартного ввода</translation>
     </message>
 </context>
 <context>
@@ -407,279 +486,279 @@ Exit status:
     <name>OutcomeWords</name>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>именованный канал</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>устройство</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>сокет</translation>
     </message>
     <message>
         <source>it no longer exists</source>
-        <translation type="unfinished"></translation>
+        <translation>больше не существует</translation>
     </message>
     <message>
         <source>it does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>не существует</translation>
     </message>
     <message>
         <source>it no longer exists (a link that leads nowhere)</source>
-        <translation type="unfinished"></translation>
+        <translation>больше не существует (ссылка, которая никуда не ведёт)</translation>
     </message>
     <message>
         <source>it is a link that leads nowhere</source>
-        <translation type="unfinished"></translation>
+        <translation>это ссылка, которая никуда не ведёт</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>это папка</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>это не обычный файл</translation>
     </message>
     <message>
         <source>it is %1, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>это %1, а не файл</translation>
     </message>
     <message>
         <source>it is a link to %1, not to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>это ссылка на %1, а не на файл</translation>
     </message>
     <message>
         <source>it cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать: %1</translation>
     </message>
     <message>
         <source>its name is not valid text, so it cannot be opened by that name</source>
-        <translation type="unfinished"></translation>
+        <translation>имя файла не является допустимым текстом, поэтому открыть файл по этому имени невозможно</translation>
     </message>
     <message>
         <source>its name has characters the system cannot use</source>
-        <translation type="unfinished"></translation>
+        <translation>в имени файла есть символы, которые система не может использовать</translation>
     </message>
     <message>
         <source>the name of a folder above it is not valid text, so it cannot be opened by that name</source>
-        <translation type="unfinished"></translation>
+        <translation>имя одной из вышестоящих папок не является допустимым текстом, поэтому открыть файл по этому имени невозможно</translation>
     </message>
     <message>
         <source>its path is longer than the system takes (%1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>путь к файлу длиннее, чем допускает система (%1 байт)</translation>
     </message>
     <message>
         <source>it cannot be looked at</source>
-        <translation type="unfinished"></translation>
+        <translation>невозможно получить сведения о файле</translation>
     </message>
     <message>
         <source>a name starting with &quot;~&quot; is a temporary or lock file&apos;s, left out as the window&apos;s folder command leaves it</source>
-        <translation type="unfinished"></translation>
+        <translation>имя, начинающееся с «~», бывает у временных файлов и файлов блокировки; такой файл пропущен, как его пропускает и кнопка «Добавить все файлы AMR из папки»</translation>
     </message>
     <message>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>файл пуст</translation>
     </message>
     <message>
         <source>it is a SILK voice message, which is not AMR; this program cannot convert it</source>
-        <translation type="unfinished"></translation>
+        <translation>это голосовое сообщение SILK, а не AMR; эта программа не может его преобразовать</translation>
     </message>
     <message>
         <source>it is not a voice recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>это не голосовая запись: %1</translation>
     </message>
     <message>
         <source>it is not a voice recording: the converter does not know its kind</source>
-        <translation type="unfinished"></translation>
+        <translation>это не голосовая запись: конвертеру неизвестен тип этого файла</translation>
     </message>
     <message>
         <source>its sound is stored in a form this program cannot read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>звук в нём хранится в формате, который эта программа не умеет читать (%1)</translation>
     </message>
     <message>
         <source>it holds no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>в нём нет звука</translation>
     </message>
     <message>
         <source>it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>файл повреждён</translation>
     </message>
     <message>
         <source>it is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>файл повреждён: %1</translation>
     </message>
     <message>
         <source>only %1 of %2 could be read; the rest is missing: the file is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>удалось прочитать только %1 из %2; остального нет: файл обрезан</translation>
     </message>
     <message>
         <source>only %1 of %2 could be read; the rest is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>удалось прочитать только %1 из %2; остальное повреждено</translation>
     </message>
     <message>
         <source>the converter could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось запустить конвертер</translation>
     </message>
     <message>
         <source>the converter could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось запустить конвертер: %1</translation>
     </message>
     <message>
         <source>the converter stopped before the end</source>
-        <translation type="unfinished"></translation>
+        <translation>конвертер остановился, не дойдя до конца</translation>
     </message>
     <message>
         <source>the converter stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>конвертер остановился: %1</translation>
     </message>
     <message>
         <source>the converter did not run</source>
-        <translation type="unfinished"></translation>
+        <translation>конвертер не запускался</translation>
     </message>
     <message>
         <source>Cannot write the converter in the private folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно записать конвертер в служебную папку %1: %2</translation>
     </message>
     <message>
         <source>what the converter made could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось проверить то, что создал конвертер</translation>
     </message>
     <message>
         <source>there is no private folder to convert it in</source>
-        <translation type="unfinished"></translation>
+        <translation>нет служебной папки, в которой его можно преобразовать</translation>
     </message>
     <message>
         <source>Cannot make a private folder in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно создать служебную папку в %1: %2</translation>
     </message>
     <message>
         <source>There is no temporary folder to work in</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет временной папки для работы</translation>
     </message>
     <message>
         <source>The temporary folder %1 has a double quote in its path</source>
-        <translation type="unfinished"></translation>
+        <translation>В пути временной папки %1 есть двойная кавычка</translation>
     </message>
     <message>
         <source>programs may not run from there</source>
-        <translation type="unfinished"></translation>
+        <translation>запуск программ оттуда запрещён</translation>
     </message>
     <message>
         <source>other users may replace what it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>другие пользователи могут подменить её содержимое</translation>
     </message>
     <message>
         <source>the folder made there was replaced: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>созданная там папка была подменена: %1</translation>
     </message>
     <message>
         <source>the private folder cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>невозможно записать в служебную папку: %1</translation>
     </message>
     <message>
         <source>Cannot write in the private folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно записать в служебную папку %1: %2</translation>
     </message>
     <message>
         <source>it could not be copied to the private folder</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось скопировать файл в служебную папку</translation>
     </message>
     <message>
         <source>it could not be copied to the private folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось скопировать файл в служебную папку: %1</translation>
     </message>
     <message>
         <source>the converter could not read the recording&apos;s copy in the private folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>конвертеру не удалось прочитать копию записи в служебной папке: %1</translation>
     </message>
     <message>
         <source>the converter could not write its MP3 in the private folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>конвертеру не удалось записать MP3 в служебную папку: %1</translation>
     </message>
     <message>
         <source>other users may replace what %1 holds, so the private folder is in %2 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>другие пользователи могут подменить содержимое %1, поэтому служебная папка находится в %2</translation>
     </message>
     <message>
         <source>there is no folder to save its MP3 in</source>
-        <translation type="unfinished"></translation>
+        <translation>нет папки, в которую можно сохранить MP3</translation>
     </message>
     <message>
         <source>its MP3 would replace the file itself</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 заменил бы сам исходный файл</translation>
     </message>
     <message>
         <source>its MP3 would replace %1, which is itself on the list</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 заменил бы файл %1, который тоже есть в списке</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>невозможно создать папку %1: %2</translation>
     </message>
     <message>
         <source>the converted file is missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>преобразованный файл отсутствует: %1</translation>
     </message>
     <message>
         <source>the MP3 cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>невозможно записать MP3: %1</translation>
     </message>
     <message>
         <source>the MP3 could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось поместить MP3 на место</translation>
     </message>
     <message>
         <source>the MP3 could not be put in place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось поместить MP3 на место: %1</translation>
     </message>
     <message>
         <source>a folder has its name</source>
-        <translation type="unfinished"></translation>
+        <translation>уже есть папка с таким именем</translation>
     </message>
     <message>
         <source>another file has its name</source>
-        <translation type="unfinished"></translation>
+        <translation>уже есть другой файл с таким именем</translation>
     </message>
     <message>
         <source>%1; the hidden file %2 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; не удалось удалить скрытый файл %2</translation>
     </message>
     <message>
         <source>%1; what could be read was saved as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; прочитанная часть сохранена как %2</translation>
     </message>
     <message>
         <source>%1; the earlier MP3 was kept, and what could be read was not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; прежний MP3 оставлен, а прочитанная часть не сохранена</translation>
     </message>
     <message>
         <source>%1; what could be read was not saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; прочитанная часть не сохранена: %2</translation>
     </message>
     <message>
         <source>%1; the earlier MP3 was kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; прежний MP3 оставлен</translation>
     </message>
     <message>
         <source>its MP3 was made whole from it by an earlier run</source>
-        <translation type="unfinished"></translation>
+        <translation>его MP3 уже полностью создан при одном из прошлых запусков</translation>
     </message>
     <message>
         <source>%1. Nothing was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Ничего не преобразовано.</translation>
     </message>
     <message>
         <source>Cannot remove the private folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно удалить служебную папку %1</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 с</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 мин %2 с</translation>
     </message>
 </context>
 <context>
@@ -707,79 +786,79 @@ Exit status:
     <name>RecordingKind</name>
     <message>
         <source>a JPEG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>изображение JPEG</translation>
     </message>
     <message>
         <source>a PNG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>изображение PNG</translation>
     </message>
     <message>
         <source>a GIF picture</source>
-        <translation type="unfinished"></translation>
+        <translation>изображение GIF</translation>
     </message>
     <message>
         <source>a PDF document</source>
-        <translation type="unfinished"></translation>
+        <translation>документ PDF</translation>
     </message>
     <message>
         <source>a ZIP archive (or an Office document)</source>
-        <translation type="unfinished"></translation>
+        <translation>архив ZIP (или документ Office)</translation>
     </message>
     <message>
         <source>a RAR archive</source>
-        <translation type="unfinished"></translation>
+        <translation>архив RAR</translation>
     </message>
     <message>
         <source>a 7-Zip archive</source>
-        <translation type="unfinished"></translation>
+        <translation>архив 7-Zip</translation>
     </message>
     <message>
         <source>a gzip archive</source>
-        <translation type="unfinished"></translation>
+        <translation>архив gzip</translation>
     </message>
     <message>
         <source>an MP3 file</source>
-        <translation type="unfinished"></translation>
+        <translation>файл MP3</translation>
     </message>
     <message>
         <source>a FLAC file</source>
-        <translation type="unfinished"></translation>
+        <translation>файл FLAC</translation>
     </message>
     <message>
         <source>a Matroska or WebM video</source>
-        <translation type="unfinished"></translation>
+        <translation>видео Matroska или WebM</translation>
     </message>
     <message>
         <source>a Windows Media file</source>
-        <translation type="unfinished"></translation>
+        <translation>файл Windows Media</translation>
     </message>
     <message>
         <source>a program</source>
-        <translation type="unfinished"></translation>
+        <translation>программа</translation>
     </message>
     <message>
         <source>a Windows program</source>
-        <translation type="unfinished"></translation>
+        <translation>программа для Windows</translation>
     </message>
     <message>
         <source>an RTF document</source>
-        <translation type="unfinished"></translation>
+        <translation>документ RTF</translation>
     </message>
     <message>
         <source>a WebP picture</source>
-        <translation type="unfinished"></translation>
+        <translation>изображение WebP</translation>
     </message>
     <message>
         <source>an AVI video</source>
-        <translation type="unfinished"></translation>
+        <translation>видео AVI</translation>
     </message>
     <message>
         <source>a web page</source>
-        <translation type="unfinished"></translation>
+        <translation>веб-страница</translation>
     </message>
     <message>
         <source>a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>текстовый файл</translation>
     </message>
 </context>
 <context>
@@ -865,74 +944,74 @@ Exit status:
     <name>RunSummary</name>
     <message>
         <source>The bitrate box held &quot;%1&quot; without &quot;kbps&quot;, so the MP3s were made at 128 kbps.</source>
-        <translation type="unfinished"></translation>
+        <translation>В поле битрейта было указано «%1» без «kbps», поэтому файлы MP3 созданы с битрейтом 128 kbps.</translation>
     </message>
     <message>
         <source>Stopped. 1 file converted before the stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановлено. До остановки преобразован 1 файл.</translation>
     </message>
     <message numerus="yes">
         <source>Stopped. %n files converted before the stop.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Остановлено. До остановки преобразован %n файл.</numerusform>
+            <numerusform>Остановлено. До остановки преобразовано %n файла.</numerusform>
+            <numerusform>Остановлено. До остановки преобразовано %n файлов.</numerusform>
         </translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово.</translation>
     </message>
     <message>
         <source>The file could be converted only in part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл удалось преобразовать только частично.</translation>
     </message>
     <message>
         <source>The file could not be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не удалось преобразовать.</translation>
     </message>
     <message numerus="yes">
         <source>None of the %n files could be converted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Не удалось преобразовать ни одного из %n файла.</numerusform>
+            <numerusform>Не удалось преобразовать ни одного из %n файлов.</numerusform>
+            <numerusform>Не удалось преобразовать ни одного из %n файлов.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>None of the %n files could be converted (%1 of them only in part).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Не удалось преобразовать ни одного из %n файла (%1 из них — только частично).</numerusform>
+            <numerusform>Не удалось преобразовать ни одного из %n файлов (%1 из них — только частично).</numerusform>
+            <numerusform>Не удалось преобразовать ни одного из %n файлов (%1 из них — только частично).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files did not convert.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Не удалось преобразовать %1 из %n файла.</numerusform>
+            <numerusform>Не удалось преобразовать %1 из %n файлов.</numerusform>
+            <numerusform>Не удалось преобразовать %1 из %n файлов.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files did not convert (%2 of them only in part).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Не удалось преобразовать %1 из %n файла (%2 из них — только частично).</numerusform>
+            <numerusform>Не удалось преобразовать %1 из %n файлов (%2 из них — только частично).</numerusform>
+            <numerusform>Не удалось преобразовать %1 из %n файлов (%2 из них — только частично).</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 kbps is not available for 1 recording, so %2 kbps was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Битрейт %1 kbps недоступен для 1 записи, поэтому использован %2 kbps.</translation>
     </message>
     <message numerus="yes">
         <source>%1 kbps is not available for %n recordings, so %2 kbps was used.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Битрейт %1 kbps недоступен для %n записи, поэтому использован %2 kbps.</numerusform>
+            <numerusform>Битрейт %1 kbps недоступен для %n записей, поэтому использован %2 kbps.</numerusform>
+            <numerusform>Битрейт %1 kbps недоступен для %n записей, поэтому использован %2 kbps.</numerusform>
         </translation>
     </message>
 </context>
@@ -951,31 +1030,31 @@ Exit status:
     <name>ShardChoice</name>
     <message>
         <source>--shard %1 is not K/N with K from 1 to N, nor auto</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard %1 — не K/N с K от 1 до N и не auto</translation>
     </message>
     <message>
         <source>--shard auto: the Slurm array task %1 is not one of %2 tasks from %3 in steps of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto: задача массива Slurm %1 не входит в число задач массива (всего %2, начиная с %3 с шагом %4)</translation>
     </message>
     <message>
         <source>Slurm array task %1 of job %2</source>
-        <translation type="unfinished"></translation>
+        <translation>задача %1 массива заданий Slurm %2</translation>
     </message>
     <message>
         <source>--shard auto in a Kubernetes Indexed Job needs --shard-count N (the job&apos;s completions)</source>
-        <translation type="unfinished"></translation>
+        <translation>для --shard auto в индексированном задании Kubernetes (Indexed Job) нужен --shard-count N (число завершений задания, completions)</translation>
     </message>
     <message>
         <source>--shard auto: the job completion index %1 is not below --shard-count %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto: индекс завершения задания %1 не меньше --shard-count %2</translation>
     </message>
     <message>
         <source>Kubernetes job completion index %1</source>
-        <translation type="unfinished"></translation>
+        <translation>индекс завершения задания Kubernetes %1</translation>
     </message>
     <message>
         <source>--shard auto: no scheduler says which part to take (neither a Slurm array task nor a Kubernetes Indexed Job); give --shard K/N</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto: ни один планировщик не сообщает, какую часть взять (нет ни задачи массива Slurm, ни индексированного задания Kubernetes); укажите --shard K/N</translation>
     </message>
 </context>
 <context>
@@ -989,7 +1068,7 @@ Exit status:
     <name>main</name>
     <message>
         <source>no display to show the window on; quillmere --convert converts without one</source>
-        <translation type="unfinished"></translation>
+        <translation>нет дисплея, на котором можно показать окно; quillmere --convert преобразует и без него</translation>
     </message>
 </context>
 </TS>

@@ -39,118 +39,118 @@
     <name>BatchConversion</name>
     <message>
         <source>Try &apos;quillmere --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;quillmere --help&apos; komutunu deneyin.</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bilinmeyen seçenek %1</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bir değer gerektirir</translation>
     </message>
     <message>
         <source>--bitrate %1 is not a number of kilobits per second</source>
-        <translation type="unfinished"></translation>
+        <translation>--bitrate %1 saniyede kilobit cinsinden bir sayı değil</translation>
     </message>
     <message>
         <source>--output-folder %1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--output-folder %1 bir klasör değil</translation>
     </message>
     <message>
         <source>--files-from needs a list file, or - for standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>--files-from bir liste dosyası ya da standart girdi için - gerektirir</translation>
     </message>
     <message>
         <source>--shard-count %1 is not a number of 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard-count %1, 1 ya da daha büyük bir sayı değil</translation>
     </message>
     <message>
         <source>--extension needs an extension, or * for every file</source>
-        <translation type="unfinished"></translation>
+        <translation>--extension bir uzantı ya da tüm dosyalar için * gerektirir</translation>
     </message>
     <message>
         <source>--jobs %1 is not a number of 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs %1, 1 ya da daha büyük bir sayı değil</translation>
     </message>
     <message>
         <source>no file or folder to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>dönüştürülecek dosya ya da klasör yok</translation>
     </message>
     <message>
         <source>--keep-folders needs --output-folder</source>
-        <translation type="unfinished"></translation>
+        <translation>--keep-folders, --output-folder gerektirir</translation>
     </message>
     <message>
         <source>--null needs --files-from</source>
-        <translation type="unfinished"></translation>
+        <translation>--null, --files-from gerektirir</translation>
     </message>
     <message>
         <source>--shard with --output-folder needs --keep-folders, or two recordings of one name in different parts would take one MP3 name</source>
-        <translation type="unfinished"></translation>
+        <translation>--output-folder ile birlikte --shard, --keep-folders gerektirir; yoksa farklı parçalardaki aynı adlı iki kayıt aynı MP3 adını alır</translation>
     </message>
     <message>
         <source>--shard-count goes with --shard auto</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard-count yalnızca --shard auto ile birlikte kullanılır</translation>
     </message>
     <message>
         <source>%1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mevcut değil</translation>
     </message>
     <message>
         <source>taking part %1 of %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 parçadan %1. parça alınıyor (%3)</translation>
     </message>
     <message>
         <source>the output folder %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 çıktı klasörü oluşturulamıyor: %2</translation>
     </message>
     <message>
         <source>made the output folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 çıktı klasörü oluşturuldu</translation>
     </message>
     <message>
         <source>left out %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atlandı: %2</translation>
     </message>
     <message>
         <source>no recordings found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içinde kayıt bulunamadı</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written to: %2. Nothing was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörüne yazılamıyor: %2. Hiçbir şey dönüştürülmedi.</translation>
     </message>
     <message>
         <source>output closed</source>
-        <translation type="unfinished"></translation>
+        <translation>çıktı kapandı</translation>
     </message>
     <message>
         <source>output failed</source>
-        <translation type="unfinished"></translation>
+        <translation>çıktı hatası</translation>
     </message>
     <message>
         <source>interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>kesildi</translation>
     </message>
     <message>
         <source>%1; %2 converted before the stop</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; durmadan önce dönüştürülen dosya sayısı: %2</translation>
     </message>
     <message>
         <source>standard output cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>standart çıktıya yazılamıyor: %1</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>%1 must be the first argument</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ilk argüman olmalıdır</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>bilinmeyen seçenek &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: quillmere [FILE|FOLDER]...
@@ -229,15 +229,93 @@ Exit status:
   130  interrupted (Ctrl-C)
   141  standard output closed (a pipe whose reader ended)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanım: quillmere [FILE|FOLDER]...
+          quillmere --convert [--bitrate KBPS] [--output-folder DIR]
+                    [--extension EXT] [--jobs N] [--keep-folders]
+                    [--files-from LIST [--null]] [--shard K/N|auto]
+                    [--skip-done] [--json] [--language CODE] PATH...
+
+Ses kayıtlarını (AMR, AAC, Opus, Vorbis, WAV) MP3&apos;e dönüştürür.
+
+--convert olmadan Quillmere penceresini açar. Verilen dosyalar ve klasörler
+pencereye sürükleyip bırakılmış gibi listesine eklenir: dosya olduğu gibi,
+klasör ise içindeki ve altındaki tüm dosyalarla.
+
+--convert ile verilen dosyaları ve verilen her klasörün altında .EXT ile
+biten tüm dosyaları pencere açmadan dönüştürür ve her dosya için bir satır
+yazdırır:
+  --bitrate KBPS       MP3 bit hızı, saniyede kilobit cinsinden bir sayı,
+                       örneğin 64 (varsayılan 128); MP3&apos;te bulunmayan bir
+                       sayı verilirse en yakın geçerli değer kullanılır
+  --output-folder DIR  tüm MP3 dosyalarını DIR içine koy (varsayılan:
+                       kaynağının yanına); DIR yoksa oluşturulur
+  --keep-folders       --output-folder ile birlikte, her MP3 dosyasını
+                       DIR altında, kaydın verilen klasörün altında
+                       bulunduğu derinliğe koy
+  --extension EXT      klasörlerden alınacak dosyaların uzantısı
+                       (varsayılan: amr, awb, 3gp, 3ga, 3gpp, m4a, mp4, qta,
+                       opus, oga, ogg ve wav; tüm dosyalar için *)
+  --jobs N             aynı anda N dosya dönüştür (varsayılan: çekirdek
+                       başına bir)
+  --files-from LIST    LIST içinde adı geçen dosyaları da dönüştür, her
+                       satıra bir yol (standart girdi için -; göreli yollar
+                       geçerli klasöre göre alınır); bulunmayan ya da
+                       okunamayan bir girdi başarısız bir dosya sayılır
+  -0, --null           LIST içindeki yollar, find -print0 komutunun
+                       yazdığı gibi NUL baytlarıyla biter
+  --shard K/N          dosyaların N parçasından yalnızca K. parçayı
+                       dönüştür; her dosyanın parçası, yolunun verilen
+                       klasörün altındaki kısmının karmasıyla belirlenir
+                       (listelenen ya da doğrudan verilen dosyada: yolun
+                       yazıldığı hâli) ve her makinede aynıdır;
+                       --output-folder ile --keep-folders gerektirir
+  --shard auto         K ve N değerlerini bir Slurm dizi görevinden ya da
+                       bir Kubernetes dizinli işinin (Indexed Job)
+                       JOB_COMPLETION_INDEX değerinden ve
+  --shard-count N      işin tamamlanma sayısından (completions) al
+  --skip-done          MP3 dosyası bu program tarafından aynı kayıttan
+                       (aynı boyut ve zaman) aynı bit hızıyla eksiksiz
+                       oluşturulmuşsa dosyayı atla ve &quot;skipped&quot; yaz;
+                       sonlandırıldıktan sonra yeniden başlatılan bir iş
+                       yalnızca eksik olanları dönüştürür
+  --json               satırlar yerine her dosya için bir JSON nesnesi
+                       (source, result, status, hiç değişmeyen bir neden
+                       kodu ve metni, seconds, bitrate, kbps, sample_rate,
+                       bytes) ve sayıları içeren son bir nesne yazdır
+  --language CODE      sistemin dili yerine CODE dilini (de, fr, pt_BR...)
+                       kullan; betiklerin okuduğu satırlar ve JSON her
+                       dilde aynı kalır
+
+Her MP3, istenen bit hızında (MP3&apos;te bulunan en yakın değerde) MPEG-1 ya da
+MPEG-2 sesidir; tarihi kaydınkiyle aynıdır ve etiketinde kaydın tarihi ile
+başlığı (kapsayıcısındaki başlık, yoksa dosya adı) bulunur. Bir saatlik
+konuşma 32 kbps&apos;de yaklaşık 14 MB, 64&apos;te 29 MB ve 128&apos;de 58 MB yer kaplar.
+Aynı adlı sonuçlar liste sırasına göre numaralandırılır (memo.mp3,
+memo (2).mp3, ...); her çalıştırmada aynı biçimde.
+
+  -h, --help           bu yardımı yazdır ve çık
+      --version        sürümü yazdır ve çık
+  --                   ardından gelen, - ile başlasa bile bir dosya ya da
+                       klasördür
+
+Çıkış durumu:
+  0  her şey dönüştürüldü (ya da yardım veya sürüm yazdırıldı)
+  1  bazı dosyalar dönüştürülemedi
+     (ya da atlandı: bir kanal, bir aygıt, hiçbir yeri göstermeyen bir
+     bağlantı...) ya da standart çıktı artık veri kabul etmedi
+  2  kullanım hatası: bilinmeyen bir seçenek, hatalı bir değer, eksik bir
+     yol ya da oluşturulamayan bir çıktı klasörü
+  130  kesildi (Ctrl-C)
+  141  standart çıktı kapandı (okuyan tarafı sonlanmış bir kanal)
+</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Try &apos;quillmere --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha fazla bilgi için &apos;quillmere --help&apos; komutunu deneyin.</translation>
     </message>
 </context>
 <context>
@@ -325,11 +403,11 @@ Exit status:
     <name>FileListReader</name>
     <message>
         <source>the list %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>liste okunamıyor (%1): %2</translation>
     </message>
     <message>
         <source>on standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>standart girdi</translation>
     </message>
 </context>
 <context>
@@ -407,279 +485,279 @@ Exit status:
     <name>OutcomeWords</name>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>adlandırılmış bir kanal</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>bir aygıt</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>bir soket</translation>
     </message>
     <message>
         <source>it no longer exists</source>
-        <translation type="unfinished"></translation>
+        <translation>artık mevcut değil</translation>
     </message>
     <message>
         <source>it does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>mevcut değil</translation>
     </message>
     <message>
         <source>it no longer exists (a link that leads nowhere)</source>
-        <translation type="unfinished"></translation>
+        <translation>artık mevcut değil (hiçbir yeri göstermeyen bir bağlantı)</translation>
     </message>
     <message>
         <source>it is a link that leads nowhere</source>
-        <translation type="unfinished"></translation>
+        <translation>hiçbir yeri göstermeyen bir bağlantı</translation>
     </message>
     <message>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>bir klasör</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>normal bir dosya değil</translation>
     </message>
     <message>
         <source>it is %1, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>dosya değil, %1</translation>
     </message>
     <message>
         <source>it is a link to %1, not to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>bir bağlantı ve hedefi bir dosya değil, %1</translation>
     </message>
     <message>
         <source>it cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>okunamıyor: %1</translation>
     </message>
     <message>
         <source>its name is not valid text, so it cannot be opened by that name</source>
-        <translation type="unfinished"></translation>
+        <translation>adı geçerli bir metin değil, bu yüzden bu adla açılamıyor</translation>
     </message>
     <message>
         <source>its name has characters the system cannot use</source>
-        <translation type="unfinished"></translation>
+        <translation>adında sistemin kullanamadığı karakterler var</translation>
     </message>
     <message>
         <source>the name of a folder above it is not valid text, so it cannot be opened by that name</source>
-        <translation type="unfinished"></translation>
+        <translation>üstündeki klasörlerden birinin adı geçerli bir metin değil, bu yüzden bu adla açılamıyor</translation>
     </message>
     <message>
         <source>its path is longer than the system takes (%1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>yolu, sistemin kabul ettiğinden daha uzun (%1 bayt)</translation>
     </message>
     <message>
         <source>it cannot be looked at</source>
-        <translation type="unfinished"></translation>
+        <translation>bilgileri alınamıyor</translation>
     </message>
     <message>
         <source>a name starting with &quot;~&quot; is a temporary or lock file&apos;s, left out as the window&apos;s folder command leaves it</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;~&quot; ile başlayan ad geçici dosyalara ya da kilit dosyalarına özgüdür; &quot;Klasördeki Tüm AMR Dosyalarını Ekle&quot; düğmesinin yaptığı gibi atlandı</translation>
     </message>
     <message>
         <source>it is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>boş</translation>
     </message>
     <message>
         <source>it is a SILK voice message, which is not AMR; this program cannot convert it</source>
-        <translation type="unfinished"></translation>
+        <translation>AMR olmayan bir SILK sesli mesajı; bu program onu dönüştüremez</translation>
     </message>
     <message>
         <source>it is not a voice recording: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ses kaydı değil: %1</translation>
     </message>
     <message>
         <source>it is not a voice recording: the converter does not know its kind</source>
-        <translation type="unfinished"></translation>
+        <translation>ses kaydı değil: dönüştürücü türünü tanımıyor</translation>
     </message>
     <message>
         <source>its sound is stored in a form this program cannot read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sesi, bu programın okuyamadığı bir biçimde saklanmış (%1)</translation>
     </message>
     <message>
         <source>it holds no sound</source>
-        <translation type="unfinished"></translation>
+        <translation>ses içermiyor</translation>
     </message>
     <message>
         <source>it is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>bozuk</translation>
     </message>
     <message>
         <source>it is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bozuk: %1</translation>
     </message>
     <message>
         <source>only %1 of %2 could be read; the rest is missing: the file is cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 içinden yalnızca %1 okunabildi; kalanı eksik: dosya yarıda kesilmiş</translation>
     </message>
     <message>
         <source>only %1 of %2 could be read; the rest is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 içinden yalnızca %1 okunabildi; kalanı bozuk</translation>
     </message>
     <message>
         <source>the converter could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>dönüştürücü başlatılamadı</translation>
     </message>
     <message>
         <source>the converter could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dönüştürücü başlatılamadı: %1</translation>
     </message>
     <message>
         <source>the converter stopped before the end</source>
-        <translation type="unfinished"></translation>
+        <translation>dönüştürücü işini bitirmeden durdu</translation>
     </message>
     <message>
         <source>the converter stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dönüştürücü durdu: %1</translation>
     </message>
     <message>
         <source>the converter did not run</source>
-        <translation type="unfinished"></translation>
+        <translation>dönüştürücü çalışmadı</translation>
     </message>
     <message>
         <source>Cannot write the converter in the private folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüştürücü %1 özel klasörüne yazılamıyor: %2</translation>
     </message>
     <message>
         <source>what the converter made could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>dönüştürücünün ürettiği denetlenemedi</translation>
     </message>
     <message>
         <source>there is no private folder to convert it in</source>
-        <translation type="unfinished"></translation>
+        <translation>dönüştürmenin yapılacağı özel klasör yok</translation>
     </message>
     <message>
         <source>Cannot make a private folder in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içinde özel klasör oluşturulamıyor: %2</translation>
     </message>
     <message>
         <source>There is no temporary folder to work in</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışmak için geçici klasör yok</translation>
     </message>
     <message>
         <source>The temporary folder %1 has a double quote in its path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geçici klasörünün yolunda çift tırnak var</translation>
     </message>
     <message>
         <source>programs may not run from there</source>
-        <translation type="unfinished"></translation>
+        <translation>orada programların çalıştırılmasına izin verilmiyor</translation>
     </message>
     <message>
         <source>other users may replace what it holds</source>
-        <translation type="unfinished"></translation>
+        <translation>içindekileri başka kullanıcılar değiştirebilir</translation>
     </message>
     <message>
         <source>the folder made there was replaced: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>orada oluşturulan klasör değiştirilmiş: %1</translation>
     </message>
     <message>
         <source>the private folder cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>özel klasöre yazılamıyor: %1</translation>
     </message>
     <message>
         <source>Cannot write in the private folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 özel klasörüne yazılamıyor: %2</translation>
     </message>
     <message>
         <source>it could not be copied to the private folder</source>
-        <translation type="unfinished"></translation>
+        <translation>özel klasöre kopyalanamadı</translation>
     </message>
     <message>
         <source>it could not be copied to the private folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>özel klasöre kopyalanamadı: %1</translation>
     </message>
     <message>
         <source>the converter could not read the recording&apos;s copy in the private folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dönüştürücü, kaydın özel klasördeki kopyasını okuyamadı: %1</translation>
     </message>
     <message>
         <source>the converter could not write its MP3 in the private folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dönüştürücü, MP3 dosyasını özel klasöre yazamadı: %1</translation>
     </message>
     <message>
         <source>other users may replace what %1 holds, so the private folder is in %2 instead</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içindekileri başka kullanıcılar değiştirebilir, bu yüzden özel klasör onun yerine %2 içinde</translation>
     </message>
     <message>
         <source>there is no folder to save its MP3 in</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 dosyasının kaydedileceği klasör yok</translation>
     </message>
     <message>
         <source>its MP3 would replace the file itself</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 dosyası kaynak dosyanın kendi üzerine yazardı</translation>
     </message>
     <message>
         <source>its MP3 would replace %1, which is itself on the list</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 dosyası, kendisi de listede olan %1 dosyasının üzerine yazardı</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü oluşturulamıyor: %2</translation>
     </message>
     <message>
         <source>the converted file is missing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dönüştürülen dosya bulunamıyor: %1</translation>
     </message>
     <message>
         <source>the MP3 cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 dosyası yazılamıyor: %1</translation>
     </message>
     <message>
         <source>the MP3 could not be put in place</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 dosyası hedef konumuna taşınamadı</translation>
     </message>
     <message>
         <source>the MP3 could not be put in place: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 dosyası hedef konumuna taşınamadı: %1</translation>
     </message>
     <message>
         <source>a folder has its name</source>
-        <translation type="unfinished"></translation>
+        <translation>bu adda bir klasör var</translation>
     </message>
     <message>
         <source>another file has its name</source>
-        <translation type="unfinished"></translation>
+        <translation>bu adda başka bir dosya var</translation>
     </message>
     <message>
         <source>%1; the hidden file %2 could not be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2 gizli dosyası kaldırılamadı</translation>
     </message>
     <message>
         <source>%1; what could be read was saved as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; okunabilen kısım %2 olarak kaydedildi</translation>
     </message>
     <message>
         <source>%1; the earlier MP3 was kept, and what could be read was not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; önceki MP3 korundu ve okunabilen kısım kaydedilmedi</translation>
     </message>
     <message>
         <source>%1; what could be read was not saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; okunabilen kısım kaydedilmedi: %2</translation>
     </message>
     <message>
         <source>%1; the earlier MP3 was kept</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; önceki MP3 korundu</translation>
     </message>
     <message>
         <source>its MP3 was made whole from it by an earlier run</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 dosyası daha önceki bir çalıştırmada bu dosyadan eksiksiz oluşturulmuş</translation>
     </message>
     <message>
         <source>%1. Nothing was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Hiçbir şey dönüştürülmedi.</translation>
     </message>
     <message>
         <source>Cannot remove the private folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 özel klasörü kaldırılamıyor</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sn</translation>
     </message>
     <message>
         <source>%1 min %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dk %2 sn</translation>
     </message>
 </context>
 <context>
@@ -707,79 +785,79 @@ Exit status:
     <name>RecordingKind</name>
     <message>
         <source>a JPEG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>bir JPEG resmi</translation>
     </message>
     <message>
         <source>a PNG picture</source>
-        <translation type="unfinished"></translation>
+        <translation>bir PNG resmi</translation>
     </message>
     <message>
         <source>a GIF picture</source>
-        <translation type="unfinished"></translation>
+        <translation>bir GIF resmi</translation>
     </message>
     <message>
         <source>a PDF document</source>
-        <translation type="unfinished"></translation>
+        <translation>bir PDF belgesi</translation>
     </message>
     <message>
         <source>a ZIP archive (or an Office document)</source>
-        <translation type="unfinished"></translation>
+        <translation>bir ZIP arşivi (ya da bir Office belgesi)</translation>
     </message>
     <message>
         <source>a RAR archive</source>
-        <translation type="unfinished"></translation>
+        <translation>bir RAR arşivi</translation>
     </message>
     <message>
         <source>a 7-Zip archive</source>
-        <translation type="unfinished"></translation>
+        <translation>bir 7-Zip arşivi</translation>
     </message>
     <message>
         <source>a gzip archive</source>
-        <translation type="unfinished"></translation>
+        <translation>bir gzip arşivi</translation>
     </message>
     <message>
         <source>an MP3 file</source>
-        <translation type="unfinished"></translation>
+        <translation>bir MP3 dosyası</translation>
     </message>
     <message>
         <source>a FLAC file</source>
-        <translation type="unfinished"></translation>
+        <translation>bir FLAC dosyası</translation>
     </message>
     <message>
         <source>a Matroska or WebM video</source>
-        <translation type="unfinished"></translation>
+        <translation>bir Matroska ya da WebM videosu</translation>
     </message>
     <message>
         <source>a Windows Media file</source>
-        <translation type="unfinished"></translation>
+        <translation>bir Windows Media dosyası</translation>
     </message>
     <message>
         <source>a program</source>
-        <translation type="unfinished"></translation>
+        <translation>bir program</translation>
     </message>
     <message>
         <source>a Windows program</source>
-        <translation type="unfinished"></translation>
+        <translation>bir Windows programı</translation>
     </message>
     <message>
         <source>an RTF document</source>
-        <translation type="unfinished"></translation>
+        <translation>bir RTF belgesi</translation>
     </message>
     <message>
         <source>a WebP picture</source>
-        <translation type="unfinished"></translation>
+        <translation>bir WebP resmi</translation>
     </message>
     <message>
         <source>an AVI video</source>
-        <translation type="unfinished"></translation>
+        <translation>bir AVI videosu</translation>
     </message>
     <message>
         <source>a web page</source>
-        <translation type="unfinished"></translation>
+        <translation>bir web sayfası</translation>
     </message>
     <message>
         <source>a text file</source>
-        <translation type="unfinished"></translation>
+        <translation>bir metin dosyası</translation>
     </message>
 </context>
 <context>
@@ -859,62 +937,62 @@ Exit status:
     <name>RunSummary</name>
     <message>
         <source>The bitrate box held &quot;%1&quot; without &quot;kbps&quot;, so the MP3s were made at 128 kbps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit hızı kutusunda &quot;kbps&quot; olmadan &quot;%1&quot; yazıyordu, bu yüzden MP3 dosyaları 128 kbps ile oluşturuldu.</translation>
     </message>
     <message>
         <source>Stopped. 1 file converted before the stop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durduruldu. Durdurmadan önce 1 dosya dönüştürüldü.</translation>
     </message>
     <message numerus="yes">
         <source>Stopped. %n files converted before the stop.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Durduruldu. Durdurmadan önce %n dosya dönüştürüldü.</numerusform>
         </translation>
     </message>
     <message>
         <source>Done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamamlandı.</translation>
     </message>
     <message>
         <source>The file could be converted only in part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yalnızca kısmen dönüştürülebildi.</translation>
     </message>
     <message>
         <source>The file could not be converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya dönüştürülemedi.</translation>
     </message>
     <message numerus="yes">
         <source>None of the %n files could be converted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dosyanın hiçbiri dönüştürülemedi.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>None of the %n files could be converted (%1 of them only in part).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dosyanın hiçbiri dönüştürülemedi (%1 tanesi yalnızca kısmen dönüştürüldü).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files did not convert.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dosyadan %1 tanesi dönüştürülemedi.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n files did not convert (%2 of them only in part).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dosyadan %1 tanesi dönüştürülemedi (bunların %2 tanesi yalnızca kısmen dönüştürüldü).</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 kbps is not available for 1 recording, so %2 kbps was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 kayıt için %1 kbps kullanılamıyor, bu yüzden %2 kbps kullanıldı.</translation>
     </message>
     <message numerus="yes">
         <source>%1 kbps is not available for %n recordings, so %2 kbps was used.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kayıt için %1 kbps kullanılamıyor, bu yüzden %2 kbps kullanıldı.</numerusform>
         </translation>
     </message>
 </context>
@@ -933,31 +1011,31 @@ Exit status:
     <name>ShardChoice</name>
     <message>
         <source>--shard %1 is not K/N with K from 1 to N, nor auto</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard %1, K değeri 1 ile N arasında olan bir K/N ya da auto değil</translation>
     </message>
     <message>
         <source>--shard auto: the Slurm array task %1 is not one of %2 tasks from %3 in steps of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto: %1 numaralı Slurm dizi görevi, %3 numarasından başlayıp %4 adımla ilerleyen %2 görevden biri değil</translation>
     </message>
     <message>
         <source>Slurm array task %1 of job %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Slurm işi %2, dizi görevi %1</translation>
     </message>
     <message>
         <source>--shard auto in a Kubernetes Indexed Job needs --shard-count N (the job&apos;s completions)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubernetes dizinli işinde (Indexed Job) --shard auto, --shard-count N gerektirir (işin tamamlanma sayısı, completions)</translation>
     </message>
     <message>
         <source>--shard auto: the job completion index %1 is not below --shard-count %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto: iş tamamlanma dizini %1, --shard-count %2 değerinden küçük değil</translation>
     </message>
     <message>
         <source>Kubernetes job completion index %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubernetes iş tamamlanma dizini %1</translation>
     </message>
     <message>
         <source>--shard auto: no scheduler says which part to take (neither a Slurm array task nor a Kubernetes Indexed Job); give --shard K/N</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard auto: hangi parçanın alınacağını bildiren bir zamanlayıcı yok (ne bir Slurm dizi görevi ne de bir Kubernetes dizinli işi var); --shard K/N verin</translation>
     </message>
 </context>
 <context>
@@ -971,7 +1049,7 @@ Exit status:
     <name>main</name>
     <message>
         <source>no display to show the window on; quillmere --convert converts without one</source>
-        <translation type="unfinished"></translation>
+        <translation>pencerenin gösterileceği bir ekran yok; quillmere --convert ekran olmadan dönüştürür</translation>
     </message>
 </context>
 </TS>

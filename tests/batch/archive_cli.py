@@ -8,6 +8,7 @@ import subprocess
 import sys
 import unittest
 import wave
+import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
@@ -238,6 +239,46 @@ class JsonLinesTest(ArchiveFixture):
         self.assertEqual([(o["status"], o["reason"]) for o in objects],
                          [("skipped", "already-converted")])
         self.assertEqual(counts, {"converted": 0, "partial": 0, "failed": 0, "skipped": 1})
+
+
+def translation(language, context, source):
+    """What the program's translation for `language` says for `source`."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources",
+                        "translations", f"quillmere_{language}.ts")
+    for found in ElementTree.parse(path).getroot().iter("context"):
+        if found.findtext("name") != context:
+            continue
+        for message in found.iter("message"):
+            if message.findtext("source") == source:
+                return message.findtext("translation")
+    raise KeyError(source)
+
+
+class LanguageTest(ArchiveFixture):
+    def test_the_words_follow_the_language_and_what_scripts_read_does_not(self):
+        memo = self.short_memo("in", "memo.amr")
+        empty = self.path("in", "empty.amr")
+        open(empty, "wb").close()
+        is_empty = translation("de", "OutcomeWords", "it is empty")
+        self.assertNotEqual(is_empty, "it is empty")
+
+        run = self.run_batch("--language", "de", memo, empty)
+        self.assertEqual(run.returncode, 1, run.stderr)
+        self.assertEqual(run.stdout.splitlines(), [
+            f"converted {self.shown(memo)} -> {self.shown(os.path.splitext(memo)[0] + '.mp3')}",
+            f"failed {self.shown(empty)}: {is_empty}",
+            "1 converted, 1 failed",
+        ])
+        objects, counts = json_lines(
+            self.run_batch("--json", "--language=de", empty).stdout)
+        self.assertEqual([(o["status"], o["reason"], o["text"]) for o in objects],
+                         [("failed", "empty", is_empty)])
+        self.assertEqual(counts["failed"], 1)
+
+        usage = self.run_batch("--language", "de", "--jobs", "0", memo)
+        self.assertEqual(usage.returncode, 2)
+        self.assertIn(translation("de", "BatchConversion", "Try 'quillmere --help'."),
+                      usage.stderr)
 
 
 def skipped(stdout):
