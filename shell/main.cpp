@@ -61,7 +61,7 @@ int main(int argc, char* argv[])
         QCoreApplication app(argc, argv);
         // Before anything is said, the usage errors included.
         Translations translations;
-        translations.install(app, BatchConversion::languageOf(commandLine.convertArguments()));
+        translations.install(app, BatchOptions::languageOf(commandLine.convertArguments()));
         return BatchConversion::run(commandLine.convertArguments());
     }
     if (commandLine.mode() != CommandLine::Mode::Window || noDisplay()) {
