@@ -192,10 +192,15 @@ void Form1::createControls()
 
 void Form1::fitToLanguage()
 {
+    // The positions and sizes are the English captions', whatever a machine's fonts make of
+    // them: only a translation widens the window.
+    const bool translated = m_pushButton1->text() != QLatin1String("Add AMR File(s)");
     m_widthFit = std::make_unique<WidthFit>(
-        *this, QList<QWidget*>{m_command1, m_listView1, m_progressBar1, m_pushButton1, m_pushButton,
-                               m_pushButton2, m_pushButton4, m_pushButton5, m_frame2, m_combo1,
-                               m_frame3, m_option2, m_option1, m_frame1, m_text1, m_pushButton7});
+        *this,
+        QList<QWidget*>{m_command1, m_listView1, m_progressBar1, m_pushButton1, m_pushButton,
+                        m_pushButton2, m_pushButton4, m_pushButton5, m_frame2, m_combo1, m_frame3,
+                        m_option2, m_option1, m_frame1, m_text1, m_pushButton7},
+        translated);
     m_widthFit->fit();
 }
 

@@ -50,8 +50,8 @@ int WidthFit::neededWidth(const QWidget& control)
     return 0;
 }
 
-WidthFit::WidthFit(QWidget& window, const QList<QWidget*>& controls)
-    : m_window(window), m_controls(controls), m_windowWidth(window.width())
+WidthFit::WidthFit(QWidget& window, const QList<QWidget*>& controls, bool widen)
+    : m_window(window), m_controls(controls), m_windowWidth(window.width()), m_widen(widen)
 {
     for (const QWidget* control : controls)
         m_design << control->geometry();
@@ -60,7 +60,7 @@ WidthFit::WidthFit(QWidget& window, const QList<QWidget*>& controls)
 double WidthFit::factor() const
 {
     double factor = 1.0;
-    for (qsizetype i = 0; i < m_controls.size(); ++i) {
+    for (qsizetype i = 0; i < m_controls.size() && m_widen; ++i) {
         const QRect& place = m_design[i];
         if (place.right() < 0 || place.width() <= 0)
             continue;

@@ -13,8 +13,9 @@ class QWidget;
 class WidthFit
 {
 public:
-    // Takes the window's and the controls' present places as the design.
-    WidthFit(QWidget& window, const QList<QWidget*>& controls);
+    // Takes the window's and the controls' present places as the design. Without `widen` the
+    // design stands as it is, whatever its captions need: the window's own language.
+    WidthFit(QWidget& window, const QList<QWidget*>& controls, bool widen = true);
 
     // Places the window and the controls as designed, widened by factor() and mirrored when the
     // window reads from right to left. Each control's left and right edges are scaled, so edges
@@ -22,7 +23,8 @@ public:
     // from the design.
     void fit();
     // The smallest factor, at least 1, that gives every control the width its text needs at
-    // present. Controls designed outside their parent (hidden there on purpose) do not count.
+    // present (1 without `widen`). Controls designed outside their parent (hidden there on
+    // purpose) do not count.
     double factor() const;
 
     // The width a control needs to show its whole caption or title, or 0 for a control whose text
@@ -35,5 +37,6 @@ private:
     QWidget& m_window;
     QList<QWidget*> m_controls;
     int m_windowWidth;
+    bool m_widen;
     QList<QRect> m_design;
 };
