@@ -4,9 +4,20 @@
 #include "ConversionJob.h"
 #include "OutcomeWords.h"
 #include "Reason.h"
+#include <QDir>
 #include <QTest>
 
 using Code = Reason::Code;
+
+namespace {
+
+// Paths are said in the system's own separators.
+QString native(const char* path)
+{
+    return QDir::toNativeSeparators(QString::fromLatin1(path));
+}
+
+} // namespace
 
 class OutcomeWordsTest : public QObject
 {
@@ -70,18 +81,20 @@ private slots:
         row(Code::NoOutputFolder, "no-output-folder", "there is no folder to save its MP3 in");
         row(Code::ReplacesItself, "would-replace-itself", "its MP3 would replace the file itself");
         row(Reason::withPath(Code::ReplacesListed, "/in/memo.mp3"), "would-replace-listed",
-            "its MP3 would replace /in/memo.mp3, which is itself on the list");
+            "its MP3 would replace " + native("/in/memo.mp3") + ", which is itself on the list");
         row(Reason::withPath(Code::FolderNotMade, "/out/a", "File exists"), "folder-not-made",
-            "the folder /out/a cannot be made: File exists");
+            "the folder " + native("/out/a") + " cannot be made: File exists");
         row({Code::Mp3NotWritten, "Disk quota exceeded"}, "mp3-not-written",
             "the MP3 cannot be written: Disk quota exceeded");
         row(Reason::because(Code::PrivateFolderNotMade, "/tmp", Code::ProgramsMayNotRun),
             "private-folder-not-made",
-            "Cannot make a private folder in /tmp: programs may not run from there");
+            "Cannot make a private folder in " + native("/tmp") +
+                ": programs may not run from there");
         row(Reason::withPath(Code::PrivateFolderElsewhere, "/tmp", "/home/a/.cache/quillmere"),
             "private-folder-elsewhere",
-            "other users may replace what /tmp holds, so the private folder is in "
-            "/home/a/.cache/quillmere instead");
+            "other users may replace what " + native("/tmp") +
+                " holds, so the private folder is in " + native("/home/a/.cache/quillmere") +
+                " instead");
     }
 
     void eachKindHasItsCodeAndSentence()
@@ -111,7 +124,8 @@ private slots:
         QTest::newRow("part saved")
             << saved
             << "only 3.0 s of 9.0 s could be read; the rest is damaged; what could be read was "
-               "saved as /out/memo.mp3";
+               "saved as " +
+                   native("/out/memo.mp3");
         ConversionQueue::Outcome notSaved = saved;
         notSaved.partSaved = false;
         notSaved.partNotSaved = Code::FolderHasName;
@@ -124,8 +138,8 @@ private slots:
         left.leftBehind = "/out/.quillmere-1-1-x.part";
         QTest::newRow("hidden file left")
             << left
-            << "the MP3 cannot be written: No space left on device; the hidden file "
-               "/out/.quillmere-1-1-x.part could not be removed";
+            << "the MP3 cannot be written: No space left on device; the hidden file " +
+                   native("/out/.quillmere-1-1-x.part") + " could not be removed";
     }
 
     void theOutcomeSaysWhatBecameOfTheMp3()
