@@ -213,13 +213,12 @@ void ConversionQueue::beginConversion(int item, Work& work)
     FileConversion& conversion = *work.conversion;
     if (!m_stage.ready())
         outcome.reason = Reason::Code::NoPrivateFolder;
-    else if (m_absent.contains(item) && !QFileInfo::exists(outcome.source) &&
-             !QFileInfo(outcome.source).isSymLink())
-        // Never there, rather than gone since: a mistyped or stale path.
-        outcome.reason = Reason::Code::Absent;
     else if (!guarded(ConversionStage::Copy,
                       [&] { outcome.reason = conversion.stageSource(outcome.source); }))
         outcome.reason = Reason::Code::CopyFailed;
+    // Never there, rather than gone since: a mistyped or stale path.
+    if (outcome.reason.code() == Reason::Code::Missing && m_absent.contains(item))
+        outcome.reason = Reason::Code::Absent;
     if (outcome.reason)
         return;
     connect(&conversion, &FileConversion::ended, this, [this, item] { converterEnded(item); });
