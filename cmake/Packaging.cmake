@@ -30,6 +30,8 @@ else()
     set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUILLMERE_HOMEPAGE})
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+    # "Open Folder" and the sample folder open through the desktop's opener.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
     set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -458,8 +458,9 @@ class Accessibility:
 
 
 def heard_events(log_path, with_start=False):
-    """The events a listener recorded so far, each a dictionary with the event's type and the
-    role, name and description of the widget it came from, read as it arrived. The listener's
+    """The events a listener recorded so far, each a dictionary with the event's type, the
+    role, name and description of the widget it came from, and when it came ("at", on the
+    clock of time.monotonic()), read as it arrived. The listener's
     first line only says it is registered."""
     with open(log_path, encoding="utf-8") as log:
         events = [json.loads(line) for line in log if line.endswith("\n")]
@@ -572,8 +573,9 @@ def listen_accessibility(event_type):
         except GLib.GError:
             source = [None, None, None]  # gone meanwhile
         role, name, description = source
+        # The monotonic clock is the system's: the test reads the same one.
         print(json.dumps({"type": event.type, "role": role, "name": name,
-                          "description": description}), flush=True)
+                          "description": description, "at": time.monotonic()}), flush=True)
 
     pyatspi.Registry.registerEventListener(heard, event_type)
     print(json.dumps({"listening": event_type}), flush=True)

@@ -10,6 +10,7 @@
 #include "TextProgressBar.h"
 #include "Twips.h"
 #include "WidthFit.h"
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -78,6 +79,7 @@ Form1::Form1(Services& services, QWidget* parent)
         *m_fileList, m_pointer, m_services, m_settings, m_report);
 
     connectHandlers();
+    tabToCheckedOption();
     m_command1->setFocus();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -134,6 +136,13 @@ void Form1::createControls()
         part->setMouseTracking(true);
         part->installEventFilter(this);
     }
+
+    // Beyond the design, which gives the list no menu: after a run, the files it converted can
+    // go, leaving those to try again.
+    m_removeConverted = new QAction(tr("Remove Converted Files"), m_listView1);
+    m_removeConverted->setEnabled(false);
+    m_listView1->addAction(m_removeConverted);
+    m_listView1->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     m_progressBar1 = new TextProgressBar(this);
     m_progressBar1->setObjectName(QStringLiteral("ProgressBar1"));
@@ -257,6 +266,13 @@ void Form1::connectHandlers()
     connect(m_listView1, &FileListView::dragOver, this,
             [this](const QMimeData* data, bool& accept) { accept = ListView1_OLEDragOver(data); });
     connect(m_listView1, &FileListView::dropped, this, &Form1::ListView1_OLEDragDrop);
+    connect(m_removeConverted, &QAction::triggered, this, &Form1::ListView1_RemoveConvertedClick);
+    const auto offerRemoval = [this] { m_removeConverted->setEnabled(m_fileList->hasConverted()); };
+    connect(m_fileList, &QAbstractItemModel::dataChanged, this, offerRemoval);
+    connect(m_fileList, &QAbstractItemModel::rowsRemoved, this, offerRemoval);
+    connect(m_fileList, &QAbstractItemModel::modelReset, this, offerRemoval);
+    connect(m_option1, &QRadioButton::toggled, this, &Form1::tabToCheckedOption);
+    connect(m_option2, &QRadioButton::toggled, this, &Form1::tabToCheckedOption);
     connect(&m_pointer, &PointerState::kindChanged, this, &Form1::applyPointerKind);
     // Escape stops a run wherever the focus is, as the "Stop" button does.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -336,6 +352,10 @@ void Form1::ListView1_DblClick()
 {
     m_fileListCommands->removeSelected();
 }
+void Form1::ListView1_RemoveConvertedClick()
+{
+    m_fileListCommands->removeConverted();
+}
 
 bool Form1::ListView1_OLEDragOver(const QMimeData* data)
 {
@@ -382,6 +402,16 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         m_pointer.setKind(overButton ? PointerState::Custom : PointerState::Arrow);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// As in the classic option groups: the group is one Tab stop, at its checked option, and the
+// arrow keys move to the other one and check it.
+void Form1::tabToCheckedOption()
+{
+    // With neither checked (the settings may say so), both stay in reach.
+    const bool either = m_option1->isChecked() || m_option2->isChecked();
+    for (QRadioButton* option : {m_option1, m_option2})
+        option->setFocusPolicy(option->isChecked() || !either ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void Form1::applyPointerKind(int kind)

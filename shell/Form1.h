@@ -14,6 +14,7 @@ class ConversionCommands;
 class FileListCommands;
 class FileListModel;
 class FileListView;
+class QAction;
 class QComboBox;
 class QGroupBox;
 class QMimeData;
@@ -77,6 +78,7 @@ public:
     void Text1_Change();
     void ListView1_KeyDown(int key);
     void ListView1_DblClick();
+    void ListView1_RemoveConvertedClick();
     bool ListView1_OLEDragOver(const QMimeData* data);
     void ListView1_OLEDragDrop(const QMimeData* data);
     void Form_Unload();
@@ -99,6 +101,8 @@ private:
     void describeControls();
     void connectHandlers();
     void applyPointerKind(int kind);
+    // Tab stops at the checked one of the two save options only; the arrows move between them.
+    void tabToCheckedOption();
 
     Services& m_services;
     ErrorReport m_report;
@@ -124,6 +128,7 @@ private:
     QGroupBox* m_frame1 = nullptr;
     OptionLineEdit* m_text1 = nullptr;
     QPushButton* m_pushButton7 = nullptr;
+    QAction* m_removeConverted = nullptr;
 
     std::unique_ptr<FileListCommands> m_fileListCommands;
     std::unique_ptr<ConversionCommands> m_conversionCommands;

@@ -2,7 +2,7 @@
 
 #include "Services.h"
 
-ConversionCommands::ConversionCommands(ConversionControls controls, const QAbstractItemModel& list,
+ConversionCommands::ConversionCommands(ConversionControls controls, QAbstractItemModel& list,
                                        PointerState& pointer, Services& services,
                                        Settings& settings, ErrorReport& report)
     : m_bitrate(controls.Combo1, settings, report),

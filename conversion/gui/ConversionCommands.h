@@ -16,9 +16,8 @@ struct Services;
 class ConversionCommands
 {
 public:
-    ConversionCommands(ConversionControls controls, const QAbstractItemModel& list,
-                       PointerState& pointer, Services& services, Settings& settings,
-                       ErrorReport& report);
+    ConversionCommands(ConversionControls controls, QAbstractItemModel& list, PointerState& pointer,
+                       Services& services, Settings& settings, ErrorReport& report);
 
     void startConverting(); // "Start Converting", or "Stop" while a run goes on
     void stopConverting();  // Escape

@@ -17,6 +17,7 @@
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QStyleHints>
@@ -61,7 +62,7 @@ int lineOf(ConversionStage stage)
 
 } // namespace
 
-ConversionRun::ConversionRun(ConversionControls controls, const QAbstractItemModel& list,
+ConversionRun::ConversionRun(ConversionControls controls, QAbstractItemModel& list,
                              PointerState& pointer, Services& services, Settings& settings,
                              ErrorReport& report, BitrateChoice& bitrate,
                              OutputDestination& destination, PathRoutines paths)
@@ -73,7 +74,7 @@ ConversionRun::ConversionRun(ConversionControls controls, const QAbstractItemMod
     // comes after every file's outcome.
     connect(
         &m_job, &ConversionJob::itemFinished, this,
-        [this](int, const ConversionJob::Outcome& outcome) { itemFinished(outcome); },
+        [this](int item, const ConversionJob::Outcome& outcome) { itemFinished(item, outcome); },
         Qt::QueuedConnection);
     connect(&m_job, &ConversionJob::progressed, this,
             [this](int, const QString& source, double done, int ticks) {
@@ -162,13 +163,33 @@ void ConversionRun::PushButton2_Click()
     }
     if (m_services.moments)
         m_services.moments->note(QStringLiteral("start-click"));
+    QList<QPersistentModelIndex> items;
+    for (int row = 0; row < m_list.rowCount(); ++row)
+        items << QPersistentModelIndex(m_list.index(row, 0));
+    startRun(items);
+}
+
+void ConversionRun::convertFailedAgain()
+{
+    QList<QPersistentModelIndex> items;
+    for (const QPersistentModelIndex& item : std::as_const(m_failedItems)) {
+        if (item.isValid())
+            items << item;
+    }
+    if (m_converting || items.isEmpty())
+        return;
+    startRun(items);
+}
+
+void ConversionRun::startRun(const QList<QPersistentModelIndex>& items)
+{
     m_steps.emplace(m_report, ProcedurePaths::StartConverting);
     m_steps->reach(100);
     m_steps->reach(102);
     m_converting = true;
     m_abandoned = false;
     m_endReport = RunReport();
-    if (refusesToStart() || !begin()) {
+    if (refusesToStart() || !begin(items)) {
         m_steps->reach(198);
         m_steps.reset();
         m_converting = false;
@@ -230,18 +251,18 @@ bool ConversionRun::outputFolderRefused()
     return true;
 }
 
-bool ConversionRun::begin()
+bool ConversionRun::begin(const QList<QPersistentModelIndex>& items)
 {
     NumberedSteps& steps = *m_steps;
     steps.step(110, [&] { m_pointer.setKind(PointerState::Hourglass); });
-    const int count = m_list.rowCount();
     QStringList sources;
-    m_items.clear();
-    m_items.reserve(count);
-    for (int row = 0; row < count; ++row) {
-        const QModelIndex index = m_list.index(row, 0);
-        m_items << QPersistentModelIndex(index);
-        sources << index.data(Qt::DisplayRole).toString();
+    m_items = items;
+    m_handed = QList<bool>(items.size(), false);
+    m_failedItems.clear();
+    for (const QPersistentModelIndex& item : items) {
+        sources << item.data(Qt::DisplayRole).toString();
+        // What an earlier run made of it no longer holds.
+        mark(item, ResultMark::None);
     }
     m_job.setConverters(converters());
     const Reason failure = m_job.start(sources);
@@ -281,13 +302,50 @@ bool ConversionRun::wanted(int item)
     return m_items.value(item).isValid();
 }
 
-void ConversionRun::itemFinished(const ConversionJob::Outcome& outcome)
+void ConversionRun::itemFinished(int item, const ConversionJob::Outcome& outcome)
 {
     if (m_abandoned || !m_steps)
         return;
     m_endReport.add(outcome);
+    if (item >= 0 && item < m_items.size()) {
+        m_handed[item] = true;
+        const QPersistentModelIndex& entry = m_items[item];
+        using Kind = ConversionJob::Outcome::Kind;
+        switch (outcome.kind) {
+        case Kind::Converted:
+        case Kind::AlreadyDone:
+            mark(entry, ResultMark::Converted, QFileInfo(outcome.result).fileName());
+            break;
+        case Kind::Failed:
+        case Kind::Partial:
+        case Kind::NameNotHandled:
+            mark(entry, ResultMark::Failed, OutcomeWords::of(outcome));
+            m_failedItems << entry;
+            break;
+        case Kind::Skipped:
+            break;
+        }
+    }
     if (outcome.kind == ConversionJob::Outcome::Kind::NameNotHandled)
         m_steps->step(176, [&] { inform(cannotConvertText(outcome.source)); });
+}
+
+void ConversionRun::mark(const QPersistentModelIndex& item, ResultMark mark, const QString& note)
+{
+    if (!item.isValid())
+        return;
+    // The note first: the mark's change is what the list repaints and speaks on.
+    m_list.setData(item, note, ResultMarkRoles::noteRole);
+    m_list.setData(item, int(mark), ResultMarkRoles::markRole);
+}
+
+// A stopped run, or one that could not go on, leaves the rest of its files untouched.
+void ConversionRun::markUnreached()
+{
+    for (qsizetype i = 0; i < m_items.size(); ++i) {
+        if (!m_handed.value(i))
+            mark(m_items[i], ResultMark::NotReached);
+    }
 }
 
 void ConversionRun::stageFailed(ConversionStage stage, const QString& description)
@@ -302,11 +360,21 @@ void ConversionRun::progressed(const QString& source, double done, int ticks)
     if (m_abandoned || !m_steps || !m_job.running())
         return;
     TextProgressBar& bar = m_controls.ProgressBar1;
+    const QString name = m_paths.FileNameOf(source);
+    bar.setSubject(name);
     m_steps->step(122, [&] { bar.setBarValue(done * 100); });
     //: On the bar, followed by the name of the file the run waits for.
-    const QString text = tr("Processing: ") + m_paths.FileNameOf(source);
-    m_steps->step(126,
-                  [&] { bar.setBarText(ticks >= busyFromTick ? busyText(text, ticks) : text); });
+    const QString text = tr("Processing: ") + name;
+    const bool busy = ticks >= busyFromTick;
+    m_steps->step(126, [&] { bar.setBarText(busy ? busyText(text, ticks) : text); });
+    bar.setSpokenNote(busy ? busyCountNote() : QString());
+}
+
+QString ConversionRun::busyCountNote()
+{
+    //: Said by a screen reader after the bar's text, once "Please wait.. " and a count show.
+    return tr("the number after \"Please wait..\" counts the tenths of a second this file has "
+              "taken beyond its first five seconds");
 }
 
 void ConversionRun::resetDisplay()
@@ -315,6 +383,8 @@ void ConversionRun::resetDisplay()
     steps.step(182, [&] { m_pointer.setKind(PointerState::Arrow); });
     steps.step(184, [&] { m_controls.ProgressBar1.setBarValue(0); });
     steps.step(186, [&] { m_controls.ProgressBar1.setBarText(tr("Progress Bar")); });
+    m_controls.ProgressBar1.setSpokenNote(QString());
+    m_controls.ProgressBar1.setSubject(QString());
     m_controls.PushButton2.setText(startCaption());
 }
 
@@ -323,27 +393,39 @@ void ConversionRun::finish()
     if (m_abandoned || !m_steps)
         return;
     NumberedSteps& steps = *m_steps;
+    markUnreached();
     m_items.clear();
+    m_handed.clear();
     // The run is over while its box shows: the button says so already.
     resetDisplay();
     if (m_job.stopped())
         m_endReport.setStopped();
-    steps.step(192, [&] { showEndReport(); });
+    bool again = false;
+    steps.step(192, [&] { again = showEndReport(); });
     steps.reach(198);
     m_steps.reset();
     m_converting = false;
     emit ended();
+    // Once this run's end has been dealt with everywhere.
+    if (again)
+        QMetaObject::invokeMethod(this, &ConversionRun::convertFailedAgain, Qt::QueuedConnection);
 }
 
-// Results that went into the one chosen folder can be looked at from the box.
-void ConversionRun::showEndReport()
+// Results that went into the one chosen folder can be looked at from the box, which stays open.
+bool ConversionRun::showEndReport()
 {
     const QString folder = m_destination.mode() == OutputDestination::Mode::Folder
                                ? m_endReport.resultFolder()
                                : QString();
-    if (!m_services.messages.report(ProductInfo::Name, m_endReport.report(!folder.isEmpty())) ||
-        folder.isEmpty())
-        return;
+    std::function<void()> openFolder;
+    if (!folder.isEmpty())
+        openFolder = [this, folder] { openResultFolder(folder); };
+    // Its one action that closes it is the offer to try the failed files again.
+    return m_services.messages.report(ProductInfo::Name, m_endReport.report(openFolder)) >= 0;
+}
+
+void ConversionRun::openResultFolder(const QString& folder)
+{
     if (!m_services.desktop.openUrl(QUrl::fromLocalFile(QDir::fromNativeSeparators(folder))))
         inform(tr("The folder %1 could not be opened.").arg(folder));
 }

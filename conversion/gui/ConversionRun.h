@@ -4,6 +4,7 @@
 #include "ConversionJob.h"
 #include "NumberedSteps.h"
 #include "PathRoutines.h"
+#include "ResultMark.h"
 #include "RunReport.h"
 #include <optional>
 #include <QElapsedTimer>
@@ -35,15 +36,18 @@ public:
     // The settings key for how many converters run at once; absent means one per core.
     static inline const QString convertersKey = QStringLiteral("Converters");
 
-    ConversionRun(ConversionControls controls, const QAbstractItemModel& list,
-                  PointerState& pointer, Services& services, Settings& settings,
-                  ErrorReport& report, BitrateChoice& bitrate, OutputDestination& destination,
+    ConversionRun(ConversionControls controls, QAbstractItemModel& list, PointerState& pointer,
+                  Services& services, Settings& settings, ErrorReport& report,
+                  BitrateChoice& bitrate, OutputDestination& destination,
                   PathRoutines paths = PathRoutines());
     ~ConversionRun() override;
 
     // Starts a run, or stops the one going on: the second click of a double-click that started
     // it does not count.
     void PushButton2_Click();
+    // A run of the files of the last run that did not convert, with the settings as they are;
+    // the end box offers it.
+    void convertFailedAgain();
     bool Converting() const { return m_converting; }
     // Ends the run at once: every converter is ended, nothing more is delivered.
     void stop();
@@ -57,6 +61,8 @@ public:
     // After this many ticks of waiting for one file the bar says so, counting on.
     static constexpr int busyFromTick = 50;
     static QString busyText(const QString& progressText, int ticks);
+    // What a screen reader hears the count after "Please wait.. " is.
+    static QString busyCountNote();
     static QString cannotConvertText(const QString& source);
     static QString folderMissingQuestion(const QString& folder);
 
@@ -65,23 +71,28 @@ signals:
     void ended();
 
 private:
+    void startRun(const QList<QPersistentModelIndex>& items);
     bool refusesToStart();
     bool outputFolderRefused();
-    bool begin();
-    void itemFinished(const ConversionJob::Outcome& outcome);
+    bool begin(const QList<QPersistentModelIndex>& items);
+    void itemFinished(int item, const ConversionJob::Outcome& outcome);
+    void mark(const QPersistentModelIndex& item, ResultMark mark, const QString& note = {});
+    void markUnreached();
     void progressed(const QString& source, double done, int ticks);
     void stageFailed(ConversionStage stage, const QString& description);
     void finish();
     void resetDisplay();
     void inform(const QString& text);
-    void showEndReport();
+    // True when "Convert Failed Files Again" was chosen.
+    bool showEndReport();
+    void openResultFolder(const QString& folder);
     int converters() const;
 
     std::optional<ConversionJob::Plan> plan(int item) override;
     bool wanted(int item) override;
 
     ConversionControls m_controls;
-    const QAbstractItemModel& m_list;
+    QAbstractItemModel& m_list;
     PointerState& m_pointer;
     Services& m_services;
     Settings& m_settings;
@@ -99,5 +110,9 @@ private:
     // The items the run started with; a removed item's index turns invalid, so nothing else
     // moves into its place.
     QList<QPersistentModelIndex> m_items;
+    // Of the items of the run, which have had their outcome.
+    QList<bool> m_handed;
+    // The items that did not convert, for the end box's offer to try them again.
+    QList<QPersistentModelIndex> m_failedItems;
     RunReport m_endReport;
 };

@@ -15,6 +15,11 @@ QString RunReport::openFolderCaption()
     return tr("Open Folder");
 }
 
+QString RunReport::retryCaption()
+{
+    return tr("Convert Failed Files Again");
+}
+
 MessageReport::Entry RunReport::entryOf(const QString& path, const QString& reason)
 {
     const QFileInfo file(path);
@@ -54,7 +59,7 @@ QString RunReport::resultFolder() const
     return m_resultFolders.size() == 1 ? *m_resultFolders.cbegin() : QString();
 }
 
-MessageReport RunReport::report(bool offerFolder) const
+MessageReport RunReport::report(const std::function<void()>& openFolder) const
 {
     MessageReport report;
     report.lead = m_summary.lead();
@@ -84,7 +89,9 @@ MessageReport RunReport::report(bool offerFolder) const
         notes << OutcomeWords::sentence(m_stagingNote);
     report.notes = notes.join(crlf + crlf);
     report.details = m_failures + m_renamed;
-    if (offerFolder && !resultFolder().isEmpty())
-        report.action = openFolderCaption();
+    if (!m_failures.isEmpty())
+        report.actions << MessageReport::Action{retryCaption(), {}};
+    if (openFolder && !resultFolder().isEmpty())
+        report.actions << MessageReport::Action{openFolderCaption(), openFolder};
     return report;
 }

@@ -51,6 +51,11 @@ void FileListCommands::clearList()
     m_editing.clearList();
 }
 
+void FileListCommands::removeConverted()
+{
+    m_editing.removeConverted();
+}
+
 void FileListCommands::loadSamples()
 {
     m_samples.PushButton5_Click();

@@ -30,11 +30,12 @@ public:
     void drop(const QMimeData* data);
     // Files and folders given to the program: added as a drop of them adds them.
     void addPaths(const QStringList& paths);
-    void keyDown(int key); // Delete removes the selected entry
-    void removeSelected(); // double-click
-    void clearList();      // "Clear List"
-    void loadSamples();    // "Load Sample/Example Files"
-    void recordSamples();  // start-up; throws on failure
+    void keyDown(int key);  // Delete removes the selected entry
+    void removeSelected();  // double-click
+    void clearList();       // "Clear List"
+    void removeConverted(); // the list's "Remove Converted Files"
+    void loadSamples();     // "Load Sample/Example Files"
+    void recordSamples();   // start-up; throws on failure
 
 private:
     NativeDiskAccess m_disk;

@@ -1,5 +1,8 @@
 #include "FileListModel.h"
 
+#include "ResultIcons.h"
+#include <algorithm>
+
 void FileListModel::addColumn(const QString& header)
 {
     m_header = header;
@@ -8,10 +11,7 @@ void FileListModel::addColumn(const QString& header)
 
 void FileListModel::AddSourceFile(const QString& path)
 {
-    const int row = int(m_items.size());
-    beginInsertRows({}, row, row);
-    m_items << path;
-    endInsertRows();
+    appendMany({path});
 }
 
 void FileListModel::appendMany(const QStringList& paths)
@@ -21,6 +21,7 @@ void FileListModel::appendMany(const QStringList& paths)
     const int first = int(m_items.size());
     beginInsertRows({}, first, first + int(paths.size()) - 1);
     m_items << paths;
+    m_marks.resize(m_items.size());
     endInsertRows();
 }
 
@@ -30,6 +31,7 @@ void FileListModel::removeAt(qsizetype index)
         return;
     beginRemoveRows({}, int(index), int(index));
     m_items.removeAt(index);
+    m_marks.removeAt(index);
     endRemoveRows();
 }
 
@@ -39,12 +41,45 @@ void FileListModel::clear()
         return;
     beginResetModel();
     m_items.clear();
+    m_marks.clear();
     endResetModel();
+}
+
+void FileListModel::removeConverted()
+{
+    // From the bottom, so that the rows still to look at keep their numbers.
+    for (qsizetype row = m_items.size() - 1; row >= 0; --row) {
+        if (m_marks.at(row).mark == ResultMark::Converted)
+            removeAt(row);
+    }
+}
+
+bool FileListModel::hasConverted() const
+{
+    return std::any_of(m_marks.cbegin(), m_marks.cend(),
+                       [](const Mark& mark) { return mark.mark == ResultMark::Converted; });
 }
 
 bool FileListModel::ListContains(const QString& text) const
 {
     return m_items.contains(text, Qt::CaseSensitive);
+}
+
+QString FileListModel::markWords(ResultMark mark, const QString& note)
+{
+    switch (mark) {
+    case ResultMark::None:
+        return {};
+    case ResultMark::Converted:
+        //: Beside an entry of the list after a run; followed by the MP3's name.
+        return tr("Converted to %1").arg(note);
+    case ResultMark::Failed:
+        //: Beside an entry of the list after a run; followed by why.
+        return tr("Not converted: %1").arg(note);
+    case ResultMark::NotReached:
+        return tr("Not converted: the run ended before it");
+    }
+    return {};
 }
 
 int FileListModel::rowCount(const QModelIndex& parent) const
@@ -61,9 +96,43 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.column() != 0 || index.row() >= m_items.size())
         return {};
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return m_items.at(index.row());
-    return {};
+    const QString& path = m_items.at(index.row());
+    const Mark& mark = m_marks.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return path;
+    case Qt::ToolTipRole:
+        return mark.mark == ResultMark::None
+                   ? path
+                   : path + QLatin1Char('\n') + markWords(mark.mark, mark.note);
+    case Qt::AccessibleDescriptionRole:
+        return markWords(mark.mark, mark.note);
+    case Qt::DecorationRole:
+        // An entry no run has dealt with shows no icon, and no room is kept for one.
+        return mark.mark == ResultMark::None ? QVariant() : QVariant(ResultIcons::of(mark.mark));
+    case ResultMarkRoles::markRole:
+        return int(mark.mark);
+    case ResultMarkRoles::noteRole:
+        return mark.note;
+    default:
+        return {};
+    }
+}
+
+bool FileListModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || index.column() != 0 || index.row() >= m_items.size())
+        return false;
+    Mark& mark = m_marks[index.row()];
+    if (role == ResultMarkRoles::markRole)
+        mark.mark = static_cast<ResultMark>(value.toInt());
+    else if (role == ResultMarkRoles::noteRole)
+        mark.note = value.toString();
+    else
+        return false;
+    emit dataChanged(index, index,
+                     {role, Qt::DecorationRole, Qt::ToolTipRole, Qt::AccessibleDescriptionRole});
+    return true;
 }
 
 QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const

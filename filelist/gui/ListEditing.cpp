@@ -34,3 +34,8 @@ void ListEditing::clearList()
     NumberedSteps steps(m_report, ProcedurePaths::ClearList);
     steps.step(100, [&] { m_list.clear(); });
 }
+
+void ListEditing::removeConverted()
+{
+    m_list.removeConverted();
+}

@@ -6,7 +6,7 @@ class FileListView;
 class PointerState;
 
 // Taking entries off the list: the Delete key and a double-click remove the selected entry,
-// "Clear List" removes all of them.
+// "Clear List" removes all of them, and the list's menu the ones a run converted.
 class ListEditing
 {
 public:
@@ -20,6 +20,8 @@ public:
     void removeSelected();
     // Always, even while a long command runs.
     void clearList();
+    // Every entry marked converted by a run; a run under way skips the ones it has not reached.
+    void removeConverted();
 
 private:
     FileListModel& m_list;

@@ -33,10 +33,10 @@ void ConsoleMessages::warn(const QString& title, const QString& text)
     print(title, text);
 }
 
-bool ConsoleMessages::report(const QString& title, const MessageReport& report)
+int ConsoleMessages::report(const QString& title, const MessageReport& report)
 {
     print(title, report.plainText());
-    return false;
+    return -1;
 }
 
 bool ConsoleMessages::askYesNo(const QString& title, const QString& text)

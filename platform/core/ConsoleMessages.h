@@ -9,7 +9,7 @@ class ConsoleMessages : public MessageBoxes
 public:
     void inform(const QString& title, const QString& text) override;
     void warn(const QString& title, const QString& text) override;
-    bool report(const QString& title, const MessageReport& report) override;
+    int report(const QString& title, const MessageReport& report) override;
     bool askYesNo(const QString& title, const QString& text) override;
 
     // True when standard error goes to a terminal, where a line may be redrawn.

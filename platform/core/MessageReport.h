@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <QList>
 #include <QString>
 
@@ -25,8 +26,14 @@ struct MessageReport
     QString notes;
     // For "Show Details...": a table of file, folder and reason; no button when empty.
     QList<Entry> details;
-    // The caption of a button beside OK ("Open Folder"); none when empty.
-    QString action;
+    // A button beside OK. One with a deed does it there and then and leaves the box open ("Open
+    // Folder"); one without closes the box, and the box says it was chosen.
+    struct Action
+    {
+        QString caption;
+        std::function<void()> deed;
+    };
+    QList<Action> actions;
 
     // The first line of an entry: what it is and why.
     static QString entryLine(const Entry& entry);

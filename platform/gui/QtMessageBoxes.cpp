@@ -56,7 +56,7 @@ void QtMessageBoxes::warn(const QString& title, const QString& text)
     show(QMessageBox::Warning, title, text, QMessageBox::Ok);
 }
 
-bool QtMessageBoxes::report(const QString& title, const MessageReport& report)
+int QtMessageBoxes::report(const QString& title, const MessageReport& report)
 {
     ReportBox box(title, report, QApplication::activeWindow());
     std::optional<ShowNoter> noter;
@@ -64,7 +64,8 @@ bool QtMessageBoxes::report(const QString& title, const MessageReport& report)
         noter.emplace(*m_moments, QStringLiteral("details-box-shown"));
         box.installEventFilter(&*noter);
     }
-    return box.exec() == ReportBox::actionChosen;
+    const int result = box.exec();
+    return result >= ReportBox::firstAction ? result - ReportBox::firstAction : -1;
 }
 
 bool QtMessageBoxes::askYesNo(const QString& title, const QString& text)

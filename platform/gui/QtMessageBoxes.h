@@ -12,7 +12,7 @@ public:
 
     void inform(const QString& title, const QString& text) override;
     void warn(const QString& title, const QString& text) override;
-    bool report(const QString& title, const MessageReport& report) override;
+    int report(const QString& title, const MessageReport& report) override;
     bool askYesNo(const QString& title, const QString& text) override;
 
 private:

@@ -73,6 +73,9 @@ ReportBox::ReportBox(const QString& title, const MessageReport& report, QWidget*
     m_body->setFrameShape(QFrame::NoFrame);
     m_body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_body->setBackgroundRole(QPalette::Window);
+    // Not a stop of Tab's: a screen reader reads its lines with the box, and the details
+    // table holds every entry for the keyboard.
+    m_body->setFocusPolicy(Qt::NoFocus);
     body->setBackgroundRole(QPalette::Window);
     layout->addWidget(m_body, 1);
 
@@ -90,15 +93,21 @@ ReportBox::ReportBox(const QString& title, const MessageReport& report, QWidget*
                             metrics.horizontalAdvance(showDetailsCaption())));
         connect(m_detailsButton, &QPushButton::clicked, this, &ReportBox::toggleDetails);
     }
-    if (!report.action.isEmpty()) {
-        m_action = buttons->addButton(report.action, QDialogButtonBox::ActionRole);
-        connect(m_action, &QPushButton::clicked, this, [this] { done(actionChosen); });
+    for (qsizetype i = 0; i < report.actions.size(); ++i) {
+        const MessageReport::Action& action = report.actions[i];
+        QPushButton* button = buttons->addButton(action.caption, QDialogButtonBox::ActionRole);
+        if (action.deed)
+            connect(button, &QPushButton::clicked, this, action.deed);
+        else
+            connect(button, &QPushButton::clicked, this, [this, i] { done(firstAction + int(i)); });
+        m_actions << button;
     }
     m_ok = buttons->addButton(QDialogButtonBox::Ok);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(buttons);
     m_ok->setDefault(true);
     m_ok->setFocus();
+    m_buttons = buttons;
 }
 
 void ReportBox::addParagraphs(QVBoxLayout* layout, const QString& text)
@@ -128,6 +137,8 @@ void ReportBox::buildTable(const QList<MessageReport::Entry>& entries)
         }
     }
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the table for the buttons; the arrows move inside it.
+    m_table->setTabKeyNavigation(false);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_table->setWordWrap(false);
@@ -214,6 +225,9 @@ void ReportBox::showEvent(QShowEvent* event)
         fitToScreen();
     }
     QDialog::showEvent(event);
+    // The button row hands the focus to its default button: Tab from the table would leap
+    // over the buttons before OK.
+    m_buttons->setFocusProxy(nullptr);
 }
 
 // As wide as its longest line asks, within three quarters of the screen; as high as its lines

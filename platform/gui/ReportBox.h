@@ -3,6 +3,7 @@
 #include "MessageReport.h"
 #include <QDialog>
 
+class QDialogButtonBox;
 class QPushButton;
 class QScrollArea;
 class QTableWidget;
@@ -17,14 +18,15 @@ class ReportBox : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr int actionChosen = 2;
+    // The result of a box closed by an action: this plus the action's index.
+    static constexpr int firstAction = 2;
     static QString showDetailsCaption();
     static QString hideDetailsCaption();
 
     ReportBox(const QString& title, const MessageReport& report, QWidget* parent = nullptr);
 
     QPushButton* okButton() const { return m_ok; }
-    QPushButton* actionButton() const { return m_action; }
+    QList<QPushButton*> actionButtons() const { return m_actions; }
     QPushButton* detailsButton() const { return m_detailsButton; }
     QTableWidget* detailsTable() const { return m_table; }
     QList<ReportLine*> lines() const;
@@ -43,8 +45,9 @@ private:
 
     QScrollArea* m_body = nullptr;
     QTableWidget* m_table = nullptr;
+    QDialogButtonBox* m_buttons = nullptr;
     QPushButton* m_ok = nullptr;
-    QPushButton* m_action = nullptr;
+    QList<QPushButton*> m_actions;
     QPushButton* m_detailsButton = nullptr;
     bool m_fitted = false;
 };

@@ -374,6 +374,11 @@ Exit status:
         <source>The folder %1 could not be opened.</source>
         <translation>تعذّر فتح المجلّد %1.</translation>
     </message>
+    <message>
+        <source>the number after &quot;Please wait..&quot; counts the tenths of a second this file has taken beyond its first five seconds</source>
+        <extracomment>Said by a screen reader after the bar&apos;s text, once &quot;Please wait.. &quot; and a count show.</extracomment>
+        <translation>العدد بعد «انتظر رجاءً..» يعدّ أعشار الثّانية الّتي استغرقها هذا الملفّ بعد ثوانيه الخمس الأولى</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -389,6 +394,23 @@ Exit status:
     <message>
         <source>Application Error</source>
         <translation>خطأ في التّطبيق</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>Converted to %1</source>
+        <extracomment>Beside an entry of the list after a run; followed by the MP3&apos;s name.</extracomment>
+        <translation>حُوِّل إلى %1</translation>
+    </message>
+    <message>
+        <source>Not converted: %1</source>
+        <extracomment>Beside an entry of the list after a run; followed by why.</extracomment>
+        <translation>لم يُحوَّل: %1</translation>
+    </message>
+    <message>
+        <source>Not converted: the run ended before it</source>
+        <translation>لم يُحوَّل: انتهى التّحويل قبله</translation>
     </message>
 </context>
 <context>
@@ -463,6 +485,10 @@ Exit status:
     <message>
         <source>Progress</source>
         <translation>التّقدّم</translation>
+    </message>
+    <message>
+        <source>Remove Converted Files</source>
+        <translation>أزِل الملفّات المحوَّلة</translation>
     </message>
 </context>
 <context>
@@ -938,6 +964,10 @@ Exit status:
             <numerusform>... و%n غيرها.</numerusform>
             <numerusform>... و%n غيرها.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Convert Failed Files Again</source>
+        <translation>حوِّل الملفّات الفاشلة مجدّدًا</translation>
     </message>
 </context>
 <context>

@@ -385,6 +385,11 @@ Rückgabewert:
         <source>The folder %1 could not be opened.</source>
         <translation>Das Verzeichnis %1 konnte nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <source>the number after &quot;Please wait..&quot; counts the tenths of a second this file has taken beyond its first five seconds</source>
+        <extracomment>Said by a screen reader after the bar&apos;s text, once &quot;Please wait.. &quot; and a count show.</extracomment>
+        <translation>die Zahl nach „Bitte warten..“ zählt die Zehntelsekunden, die diese Datei über ihre ersten fünf Sekunden hinaus gebraucht hat</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -400,6 +405,23 @@ Rückgabewert:
     <message>
         <source>Application Error</source>
         <translation>Anwendungsfehler</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>Converted to %1</source>
+        <extracomment>Beside an entry of the list after a run; followed by the MP3&apos;s name.</extracomment>
+        <translation>Umgewandelt in %1</translation>
+    </message>
+    <message>
+        <source>Not converted: %1</source>
+        <extracomment>Beside an entry of the list after a run; followed by why.</extracomment>
+        <translation>Nicht umgewandelt: %1</translation>
+    </message>
+    <message>
+        <source>Not converted: the run ended before it</source>
+        <translation>Nicht umgewandelt: der Lauf endete vorher</translation>
     </message>
 </context>
 <context>
@@ -474,6 +496,10 @@ Rückgabewert:
     <message>
         <source>Progress</source>
         <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Remove Converted Files</source>
+        <translation>Umgewandelte Dateien entfernen</translation>
     </message>
 </context>
 <context>
@@ -937,6 +963,10 @@ Rückgabewert:
             <numerusform>... und %n weitere.</numerusform>
             <numerusform>... und %n weitere.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Convert Failed Files Again</source>
+        <translation>Fehlgeschlagene Dateien erneut umwandeln</translation>
     </message>
 </context>
 <context>

@@ -383,6 +383,11 @@ Estado de salida:
         <source>The folder %1 could not be opened.</source>
         <translation>No se ha podido abrir la carpeta %1.</translation>
     </message>
+    <message>
+        <source>the number after &quot;Please wait..&quot; counts the tenths of a second this file has taken beyond its first five seconds</source>
+        <extracomment>Said by a screen reader after the bar&apos;s text, once &quot;Please wait.. &quot; and a count show.</extracomment>
+        <translation>el número tras «Espere..» cuenta las décimas de segundo que este archivo ha tardado más allá de sus primeros cinco segundos</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -398,6 +403,23 @@ Estado de salida:
     <message>
         <source>Application Error</source>
         <translation>Error de la aplicación</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>Converted to %1</source>
+        <extracomment>Beside an entry of the list after a run; followed by the MP3&apos;s name.</extracomment>
+        <translation>Convertido en %1</translation>
+    </message>
+    <message>
+        <source>Not converted: %1</source>
+        <extracomment>Beside an entry of the list after a run; followed by why.</extracomment>
+        <translation>Sin convertir: %1</translation>
+    </message>
+    <message>
+        <source>Not converted: the run ended before it</source>
+        <translation>Sin convertir: la conversión terminó antes</translation>
     </message>
 </context>
 <context>
@@ -472,6 +494,10 @@ Estado de salida:
     <message>
         <source>Progress</source>
         <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Remove Converted Files</source>
+        <translation>Quitar los archivos convertidos</translation>
     </message>
 </context>
 <context>
@@ -935,6 +961,10 @@ Estado de salida:
             <numerusform>... y %n más.</numerusform>
             <numerusform>... y %n más.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Convert Failed Files Again</source>
+        <translation>Convertir de nuevo los archivos fallidos</translation>
     </message>
 </context>
 <context>

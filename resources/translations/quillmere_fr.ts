@@ -383,6 +383,11 @@ Code de sortie :
         <source>The folder %1 could not be opened.</source>
         <translation>Impossible d&apos;ouvrir le dossier %1.</translation>
     </message>
+    <message>
+        <source>the number after &quot;Please wait..&quot; counts the tenths of a second this file has taken beyond its first five seconds</source>
+        <extracomment>Said by a screen reader after the bar&apos;s text, once &quot;Please wait.. &quot; and a count show.</extracomment>
+        <translation>le nombre après « Veuillez patienter.. » compte les dixièmes de seconde que ce fichier a pris au-delà de ses cinq premières secondes</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -398,6 +403,23 @@ Code de sortie :
     <message>
         <source>Application Error</source>
         <translation>Erreur de l&apos;application</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>Converted to %1</source>
+        <extracomment>Beside an entry of the list after a run; followed by the MP3&apos;s name.</extracomment>
+        <translation>Converti en %1</translation>
+    </message>
+    <message>
+        <source>Not converted: %1</source>
+        <extracomment>Beside an entry of the list after a run; followed by why.</extracomment>
+        <translation>Non converti : %1</translation>
+    </message>
+    <message>
+        <source>Not converted: the run ended before it</source>
+        <translation>Non converti : la conversion s’est arrêtée avant lui</translation>
     </message>
 </context>
 <context>
@@ -472,6 +494,10 @@ Code de sortie :
     <message>
         <source>Progress</source>
         <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Remove Converted Files</source>
+        <translation>Retirer les fichiers convertis</translation>
     </message>
 </context>
 <context>
@@ -935,6 +961,10 @@ Code de sortie :
             <numerusform>... et %n autre.</numerusform>
             <numerusform>... et %n autres.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Convert Failed Files Again</source>
+        <translation>Reconvertir les fichiers en échec</translation>
     </message>
 </context>
 <context>

@@ -383,6 +383,11 @@ Status keluar:
         <source>The folder %1 could not be opened.</source>
         <translation>Folder %1 tidak dapat dibuka.</translation>
     </message>
+    <message>
+        <source>the number after &quot;Please wait..&quot; counts the tenths of a second this file has taken beyond its first five seconds</source>
+        <extracomment>Said by a screen reader after the bar&apos;s text, once &quot;Please wait.. &quot; and a count show.</extracomment>
+        <translation>angka setelah &quot;Harap tunggu..&quot; menghitung persepuluhan detik yang dipakai berkas ini melewati lima detik pertamanya</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -398,6 +403,23 @@ Status keluar:
     <message>
         <source>Application Error</source>
         <translation>Galat Aplikasi</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>Converted to %1</source>
+        <extracomment>Beside an entry of the list after a run; followed by the MP3&apos;s name.</extracomment>
+        <translation>Dikonversi menjadi %1</translation>
+    </message>
+    <message>
+        <source>Not converted: %1</source>
+        <extracomment>Beside an entry of the list after a run; followed by why.</extracomment>
+        <translation>Tidak dikonversi: %1</translation>
+    </message>
+    <message>
+        <source>Not converted: the run ended before it</source>
+        <translation>Tidak dikonversi: konversi berakhir sebelumnya</translation>
     </message>
 </context>
 <context>
@@ -472,6 +494,10 @@ Status keluar:
     <message>
         <source>Progress</source>
         <translation>Kemajuan</translation>
+    </message>
+    <message>
+        <source>Remove Converted Files</source>
+        <translation>Hapus Berkas yang Sudah Dikonversi</translation>
     </message>
 </context>
 <context>
@@ -932,6 +958,10 @@ Status keluar:
         <translation>
             <numerusform>... dan %n lainnya.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Convert Failed Files Again</source>
+        <translation>Konversi Ulang Berkas yang Gagal</translation>
     </message>
 </context>
 <context>

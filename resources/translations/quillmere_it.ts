@@ -379,6 +379,11 @@ Stato di uscita:
         <source>The folder %1 could not be opened.</source>
         <translation>Impossibile aprire la cartella %1.</translation>
     </message>
+    <message>
+        <source>the number after &quot;Please wait..&quot; counts the tenths of a second this file has taken beyond its first five seconds</source>
+        <extracomment>Said by a screen reader after the bar&apos;s text, once &quot;Please wait.. &quot; and a count show.</extracomment>
+        <translation>il numero dopo «Attendere..» conta i decimi di secondo che questo file ha richiesto oltre i primi cinque secondi</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -394,6 +399,23 @@ Stato di uscita:
     <message>
         <source>Application Error</source>
         <translation>Errore dell&apos;applicazione</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>Converted to %1</source>
+        <extracomment>Beside an entry of the list after a run; followed by the MP3&apos;s name.</extracomment>
+        <translation>Convertito in %1</translation>
+    </message>
+    <message>
+        <source>Not converted: %1</source>
+        <extracomment>Beside an entry of the list after a run; followed by why.</extracomment>
+        <translation>Non convertito: %1</translation>
+    </message>
+    <message>
+        <source>Not converted: the run ended before it</source>
+        <translation>Non convertito: la conversione è finita prima</translation>
     </message>
 </context>
 <context>
@@ -468,6 +490,10 @@ Stato di uscita:
     <message>
         <source>Progress</source>
         <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>Remove Converted Files</source>
+        <translation>Rimuovi i file convertiti</translation>
     </message>
 </context>
 <context>
@@ -931,6 +957,10 @@ Stato di uscita:
             <numerusform>... e ancora %n.</numerusform>
             <numerusform>... e altri %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Convert Failed Files Again</source>
+        <translation>Converti di nuovo i file non riusciti</translation>
     </message>
 </context>
 <context>

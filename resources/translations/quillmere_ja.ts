@@ -384,6 +384,11 @@ Exit status:
         <source>The folder %1 could not be opened.</source>
         <translation>フォルダ %1 を開けませんでした。</translation>
     </message>
+    <message>
+        <source>the number after &quot;Please wait..&quot; counts the tenths of a second this file has taken beyond its first five seconds</source>
+        <extracomment>Said by a screen reader after the bar&apos;s text, once &quot;Please wait.. &quot; and a count show.</extracomment>
+        <translation>「お待ちください..」の後の数字は、このファイルが最初の5秒を超えてかかった時間を0.1秒単位で数えています</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -399,6 +404,23 @@ Exit status:
     <message>
         <source>Application Error</source>
         <translation>アプリケーション エラー</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>Converted to %1</source>
+        <extracomment>Beside an entry of the list after a run; followed by the MP3&apos;s name.</extracomment>
+        <translation>%1 に変換しました</translation>
+    </message>
+    <message>
+        <source>Not converted: %1</source>
+        <extracomment>Beside an entry of the list after a run; followed by why.</extracomment>
+        <translation>変換されませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Not converted: the run ended before it</source>
+        <translation>変換されませんでした: その前に変換が終了しました</translation>
     </message>
 </context>
 <context>
@@ -473,6 +495,10 @@ Exit status:
     <message>
         <source>Progress</source>
         <translation>進行状況</translation>
+    </message>
+    <message>
+        <source>Remove Converted Files</source>
+        <translation>変換済みのファイルを削除</translation>
     </message>
 </context>
 <context>
@@ -933,6 +959,10 @@ Exit status:
         <translation>
             <numerusform>... ほか %n 件。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Convert Failed Files Again</source>
+        <translation>失敗したファイルを再変換</translation>
     </message>
 </context>
 <context>

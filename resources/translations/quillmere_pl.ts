@@ -381,6 +381,11 @@ Kod wyjścia:
         <source>The folder %1 could not be opened.</source>
         <translation>Nie udało się otworzyć katalogu %1.</translation>
     </message>
+    <message>
+        <source>the number after &quot;Please wait..&quot; counts the tenths of a second this file has taken beyond its first five seconds</source>
+        <extracomment>Said by a screen reader after the bar&apos;s text, once &quot;Please wait.. &quot; and a count show.</extracomment>
+        <translation>liczba po „Proszę czekać..” liczy dziesiąte części sekundy, które ten plik zajął ponad pierwsze pięć sekund</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -396,6 +401,23 @@ Kod wyjścia:
     <message>
         <source>Application Error</source>
         <translation>Błąd aplikacji</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>Converted to %1</source>
+        <extracomment>Beside an entry of the list after a run; followed by the MP3&apos;s name.</extracomment>
+        <translation>Przekonwertowano do %1</translation>
+    </message>
+    <message>
+        <source>Not converted: %1</source>
+        <extracomment>Beside an entry of the list after a run; followed by why.</extracomment>
+        <translation>Nie przekonwertowano: %1</translation>
+    </message>
+    <message>
+        <source>Not converted: the run ended before it</source>
+        <translation>Nie przekonwertowano: konwersja zakończyła się wcześniej</translation>
     </message>
 </context>
 <context>
@@ -470,6 +492,10 @@ Kod wyjścia:
     <message>
         <source>Progress</source>
         <translation>Postęp</translation>
+    </message>
+    <message>
+        <source>Remove Converted Files</source>
+        <translation>Usuń przekonwertowane pliki</translation>
     </message>
 </context>
 <context>
@@ -936,6 +962,10 @@ Kod wyjścia:
             <numerusform>... i jeszcze %n.</numerusform>
             <numerusform>... i jeszcze %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Convert Failed Files Again</source>
+        <translation>Konwertuj ponownie nieudane pliki</translation>
     </message>
 </context>
 <context>

@@ -379,6 +379,11 @@ Status de saída:
         <source>The folder %1 could not be opened.</source>
         <translation>Não foi possível abrir a pasta %1.</translation>
     </message>
+    <message>
+        <source>the number after &quot;Please wait..&quot; counts the tenths of a second this file has taken beyond its first five seconds</source>
+        <extracomment>Said by a screen reader after the bar&apos;s text, once &quot;Please wait.. &quot; and a count show.</extracomment>
+        <translation>o número após &quot;Aguarde..&quot; conta os décimos de segundo que este arquivo levou além dos seus primeiros cinco segundos</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -394,6 +399,23 @@ Status de saída:
     <message>
         <source>Application Error</source>
         <translation>Erro do aplicativo</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>Converted to %1</source>
+        <extracomment>Beside an entry of the list after a run; followed by the MP3&apos;s name.</extracomment>
+        <translation>Convertido em %1</translation>
+    </message>
+    <message>
+        <source>Not converted: %1</source>
+        <extracomment>Beside an entry of the list after a run; followed by why.</extracomment>
+        <translation>Não convertido: %1</translation>
+    </message>
+    <message>
+        <source>Not converted: the run ended before it</source>
+        <translation>Não convertido: a conversão terminou antes</translation>
     </message>
 </context>
 <context>
@@ -468,6 +490,10 @@ Status de saída:
     <message>
         <source>Progress</source>
         <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>Remove Converted Files</source>
+        <translation>Remover os arquivos convertidos</translation>
     </message>
 </context>
 <context>
@@ -931,6 +957,10 @@ Status de saída:
             <numerusform>... e mais %n.</numerusform>
             <numerusform>... e mais %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Convert Failed Files Again</source>
+        <translation>Converter de novo os arquivos com falha</translation>
     </message>
 </context>
 <context>

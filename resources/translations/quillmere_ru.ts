@@ -383,6 +383,11 @@ Exit status:
         <source>The folder %1 could not be opened.</source>
         <translation>Не удалось открыть папку %1.</translation>
     </message>
+    <message>
+        <source>the number after &quot;Please wait..&quot; counts the tenths of a second this file has taken beyond its first five seconds</source>
+        <extracomment>Said by a screen reader after the bar&apos;s text, once &quot;Please wait.. &quot; and a count show.</extracomment>
+        <translation>число после «Подождите..» считает десятые доли секунды, которые этот файл занял сверх первых пяти секунд</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -398,6 +403,23 @@ Exit status:
     <message>
         <source>Application Error</source>
         <translation>Ошибка приложения</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>Converted to %1</source>
+        <extracomment>Beside an entry of the list after a run; followed by the MP3&apos;s name.</extracomment>
+        <translation>Преобразован в %1</translation>
+    </message>
+    <message>
+        <source>Not converted: %1</source>
+        <extracomment>Beside an entry of the list after a run; followed by why.</extracomment>
+        <translation>Не преобразован: %1</translation>
+    </message>
+    <message>
+        <source>Not converted: the run ended before it</source>
+        <translation>Не преобразован: преобразование закончилось раньше</translation>
     </message>
 </context>
 <context>
@@ -472,6 +494,10 @@ Exit status:
     <message>
         <source>Progress</source>
         <translation>Ход выполнения</translation>
+    </message>
+    <message>
+        <source>Remove Converted Files</source>
+        <translation>Убрать преобразованные файлы</translation>
     </message>
 </context>
 <context>
@@ -938,6 +964,10 @@ Exit status:
             <numerusform>... и ещё %n.</numerusform>
             <numerusform>... и ещё %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Convert Failed Files Again</source>
+        <translation>Преобразовать неудавшиеся файлы снова</translation>
     </message>
 </context>
 <context>

@@ -382,6 +382,11 @@ memo (2).mp3, ...); her çalıştırmada aynı biçimde.
         <source>The folder %1 could not be opened.</source>
         <translation>%1 klasörü açılamadı.</translation>
     </message>
+    <message>
+        <source>the number after &quot;Please wait..&quot; counts the tenths of a second this file has taken beyond its first five seconds</source>
+        <extracomment>Said by a screen reader after the bar&apos;s text, once &quot;Please wait.. &quot; and a count show.</extracomment>
+        <translation>&quot;Lütfen bekleyin..&quot; sonrasındaki sayı, bu dosyanın ilk beş saniyesinden sonra geçen saniyenin onda birlerini sayar</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -397,6 +402,23 @@ memo (2).mp3, ...); her çalıştırmada aynı biçimde.
     <message>
         <source>Application Error</source>
         <translation>Uygulama Hatası</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>Converted to %1</source>
+        <extracomment>Beside an entry of the list after a run; followed by the MP3&apos;s name.</extracomment>
+        <translation>%1 olarak dönüştürüldü</translation>
+    </message>
+    <message>
+        <source>Not converted: %1</source>
+        <extracomment>Beside an entry of the list after a run; followed by why.</extracomment>
+        <translation>Dönüştürülmedi: %1</translation>
+    </message>
+    <message>
+        <source>Not converted: the run ended before it</source>
+        <translation>Dönüştürülmedi: dönüştürme ondan önce bitti</translation>
     </message>
 </context>
 <context>
@@ -471,6 +493,10 @@ memo (2).mp3, ...); her çalıştırmada aynı biçimde.
     <message>
         <source>Progress</source>
         <translation>İlerleme</translation>
+    </message>
+    <message>
+        <source>Remove Converted Files</source>
+        <translation>Dönüştürülen Dosyaları Kaldır</translation>
     </message>
 </context>
 <context>
@@ -931,6 +957,10 @@ memo (2).mp3, ...); her çalıştırmada aynı biçimde.
         <translation>
             <numerusform>... ve %n tane daha.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Convert Failed Files Again</source>
+        <translation>Başarısız Dosyaları Yeniden Dönüştür</translation>
     </message>
 </context>
 <context>

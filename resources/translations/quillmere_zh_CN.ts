@@ -372,6 +372,11 @@ memo (2).mp3、...），每次运行都相同。
         <source>The folder %1 could not be opened.</source>
         <translation>无法打开文件夹 %1。</translation>
     </message>
+    <message>
+        <source>the number after &quot;Please wait..&quot; counts the tenths of a second this file has taken beyond its first five seconds</source>
+        <extracomment>Said by a screen reader after the bar&apos;s text, once &quot;Please wait.. &quot; and a count show.</extracomment>
+        <translation>“请稍候..”后的数字计算此文件在前五秒之后又用了多少个十分之一秒</translation>
+    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -387,6 +392,23 @@ memo (2).mp3、...），每次运行都相同。
     <message>
         <source>Application Error</source>
         <translation>应用程序错误</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>Converted to %1</source>
+        <extracomment>Beside an entry of the list after a run; followed by the MP3&apos;s name.</extracomment>
+        <translation>已转换为 %1</translation>
+    </message>
+    <message>
+        <source>Not converted: %1</source>
+        <extracomment>Beside an entry of the list after a run; followed by why.</extracomment>
+        <translation>未转换：%1</translation>
+    </message>
+    <message>
+        <source>Not converted: the run ended before it</source>
+        <translation>未转换：转换在此之前已结束</translation>
     </message>
 </context>
 <context>
@@ -461,6 +483,10 @@ memo (2).mp3、...），每次运行都相同。
     <message>
         <source>Progress</source>
         <translation>进度</translation>
+    </message>
+    <message>
+        <source>Remove Converted Files</source>
+        <translation>移除已转换的文件</translation>
     </message>
 </context>
 <context>
@@ -921,6 +947,10 @@ memo (2).mp3、...），每次运行都相同。
         <translation>
             <numerusform>……另有 %n 个。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Convert Failed Files Again</source>
+        <translation>重新转换失败的文件</translation>
     </message>
 </context>
 <context>

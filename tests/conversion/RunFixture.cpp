@@ -55,9 +55,7 @@ void RunFixture::selectSourceFolderMode()
 
 void RunFixture::addPath(const QString& path)
 {
-    const int row = list.rowCount();
-    list.insertRows(row, 1);
-    list.setData(list.index(row, 0), native(path));
+    list.AddSourceFile(native(path));
 }
 
 QString RunFixture::addCopy(const QString& recording, const QString& name, const QString& folder)

@@ -2,6 +2,7 @@
 
 #include "ConversionCommands.h"
 #include "ErrorReport.h"
+#include "FileListModel.h"
 #include "PointerState.h"
 #include "QtProcessStarter.h"
 #include "Settings.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringListModel>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -101,7 +101,7 @@ public:
     QLineEdit* text1;
     TextProgressBar* bar;
     QPushButton* button;
-    QStringListModel list;
+    FileListModel list;
 
 private:
     Services m_services;

@@ -352,7 +352,7 @@ private slots:
                 return;
             removed = true;
             for (const int row : removeRows)
-                run.list.removeRows(row, 1);
+                run.list.removeAt(row);
             if (appendOne)
                 run.addStub("d.amr");
         };
@@ -383,7 +383,7 @@ private slots:
         run.converter.onLook = [&] {
             if (run.list.rowCount() != 3 || run.converter.running() < converters)
                 return;
-            run.list.setStringList({});
+            run.list.clear();
             run.addStub("d.amr");
             run.addStub("e.amr");
         };
@@ -495,9 +495,10 @@ private slots:
             expected += crlf + QStringLiteral("... and %1 more (Show Details... lists them all).")
                                    .arg(failures - RunSummary::namedFailures);
         QCOMPARE(run.boxTexts(), QStringList{expected});
-        // Nothing converted: nothing to open. Every failure is in the table of the details.
+        // Nothing converted: nothing to open, all to try again. Every failure is in the table of
+        // the details.
         const MessageReport& report = *run.fakes.messages.shown[0].report;
-        QCOMPARE(report.action, QString());
+        QCOMPARE(FakeMessageBoxes::actionCaptions(report), QStringList{RunReport::retryCaption()});
         QCOMPARE(report.details, rows);
         QCOMPARE(run.outputs(), QStringList());
     }

@@ -1,5 +1,6 @@
 // The box at the end of a run counts every item and names each file that did not convert with
 // a reason a person understands; nothing else interrupts the run.
+#include "ResultMark.h"
 #include "RunReport.h"
 #include "StandInRun.h"
 #include <QDir>
@@ -176,7 +177,22 @@ private slots:
         // chosen folder, can be opened from the box.
         const MessageReport& report = *run.fakes.messages.shown[0].report;
         QCOMPARE(report.details, report.named);
-        QCOMPARE(report.action, converted.isEmpty() ? QString() : RunReport::openFolderCaption());
+        QStringList actions;
+        if (converted.size() < items.size())
+            actions << RunReport::retryCaption();
+        if (!converted.isEmpty())
+            actions << RunReport::openFolderCaption();
+        QCOMPARE(FakeMessageBoxes::actionCaptions(report), actions);
+        // Each entry of the list shows what became of it, and says so to a screen reader.
+        const QList<Item> listed = parse(items);
+        QCOMPARE(run.list.count(), listed.size());
+        for (int row = 0; row < listed.size(); ++row) {
+            const bool ok = listed[row].kind == "ok";
+            QCOMPARE(run.list.mark(row), ok ? ResultMark::Converted : ResultMark::Failed);
+            const QString said =
+                run.list.index(row, 0).data(Qt::AccessibleDescriptionRole).toString();
+            QVERIFY2(said.startsWith(ok ? "Converted to " : "Not converted: it"), qPrintable(said));
+        }
         QStringList expected = converted + olderMp3s.keys() + standing;
         expected.sort();
         QCOMPARE(run.outputs(), expected);
@@ -266,25 +282,99 @@ private slots:
         QCOMPARE(run.outputs().size(), 12);
     }
 
-    // "Open Folder" hands the one folder of the results to the desktop; OK opens nothing.
+    // "Open Folder" hands the one folder of the results to the desktop and leaves the box open;
+    // OK opens nothing. A folder no opener takes is named.
     void openFolderOpensTheResultsFolder_data()
     {
         QTest::addColumn<bool>("choose");
-        QTest::newRow("Open Folder") << true;
-        QTest::newRow("OK") << false;
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("Open Folder") << true << true;
+        QTest::newRow("Open Folder, no opener") << true << false;
+        QTest::newRow("OK") << false << true;
     }
     void openFolderOpensTheResultsFolder()
     {
         QFETCH(bool, choose);
+        QFETCH(bool, opens);
         StandInRun run;
         run.addStub("a.amr");
         run.addStub("b.amr", "#!AMR\nfail");
-        run.fakes.messages.chooseAction = choose;
+        run.fakes.desktop.succeed = opens;
+        if (choose)
+            run.fakes.messages.press = QStringList{RunReport::openFolderCaption()};
         run.start();
-        QCOMPARE(run.fakes.messages.shown.size(), 1);
-        QCOMPARE(run.fakes.messages.shown[0].report->action, RunReport::openFolderCaption());
         const QList<QUrl> opened{QUrl::fromLocalFile(run.outFolder())};
         QCOMPARE(run.fakes.desktop.opened, choose ? opened : QList<QUrl>());
+        QStringList boxes = {run.boxTexts().value(0)};
+        if (!opens)
+            boxes << "The folder " + run.outFolder() + " could not be opened.";
+        QCOMPARE(run.boxTexts(), boxes);
+        // The folder's opening left the box as it was: nothing was tried again.
+        QCOMPARE(run.hook().commands.size(), 2);
+    }
+
+    // "Convert Failed Files Again" runs the files that failed, and only those, with the same
+    // settings; the list stays as it is, and its marks follow the new outcomes.
+    void failedFilesAreConvertedAgain()
+    {
+        StandInRun run(2);
+        run.combo->setCurrentText("64 kbps");
+        const QString a = run.addStub("a.amr");
+        const QString b = run.addStub("b.amr", "#!AMR\nfail");
+        const QString c = run.addStub("c.amr");
+        const QString d = run.addStub("d.amr", "#!AMR\nfail");
+        const QStringList listed = run.list.items();
+        QList<ResultMark> marksAtTheBox;
+        run.fakes.messages.onShow = [&](const FakeMessageBoxes::Shown&) {
+            if (!marksAtTheBox.isEmpty())
+                return;
+            for (int row = 0; row < run.list.count(); ++row)
+                marksAtTheBox << run.list.mark(row);
+            // Mended while the box is open: the next run finds them whole.
+            RunFixture::writeFile(b, StandInRun::stubBytes("b.amr"));
+            RunFixture::writeFile(d, StandInRun::stubBytes("d.amr"));
+        };
+        run.fakes.messages.press = QStringList{RunReport::retryCaption()};
+        run.start();
+        QTRY_COMPARE(run.fakes.messages.shown.size(), 2);
+        run.waitForTheEnd();
+
+        using enum ResultMark;
+        QCOMPARE(marksAtTheBox, (QList<ResultMark>{Converted, Failed, Converted, Failed}));
+        QCOMPARE(run.list.items(), listed);
+        QCOMPARE(run.list.mark(0), Converted);
+        QCOMPARE(run.list.mark(1), Converted);
+        QCOMPARE(run.list.mark(3), Converted);
+        QCOMPARE(run.boxTexts().value(1), QStringLiteral("Done."));
+        // Four converters for the run, two for the files that failed.
+        QCOMPARE(run.hook().commands.size(), 6);
+        QCOMPARE(StandInRun::sourceOf(QDir(run.outFolder()).filePath("d.mp3")),
+                 StandInRun::stubBytes("d.amr"));
+        QCOMPARE(RunFixture::readFile(QDir(run.outFolder()).filePath("b.mp3")),
+                 StandInRun::resultFor(StandInRun::stubBytes("b.amr"), 64));
+        QCOMPARE(run.outputs(), (QStringList{"a.mp3", "b.mp3", "c.mp3", "d.mp3"}));
+    }
+
+    // A stopped run marks the files it never reached, and offers to retry only what failed.
+    void aStoppedRunMarksWhatItNeverReached()
+    {
+        StandInRun run;
+        run.addStub("a.amr", "#!AMR\nfail");
+        run.addStub("b.amr");
+        run.addStub("c.amr");
+        // b never ends by itself: the stop comes while it converts, once a has its mark.
+        run.converter.untilFor = [](int number) { return number != 2; };
+        run.converter.onLook = [&] {
+            if (run.converter.commands.size() == 2 && run.list.mark(0) == ResultMark::Failed)
+                run.commands->stopConverting();
+        };
+        run.start();
+        QCOMPARE(run.list.mark(0), ResultMark::Failed);
+        QCOMPARE(run.list.mark(2), ResultMark::NotReached);
+        QCOMPARE(run.list.index(2, 0).data(Qt::AccessibleDescriptionRole).toString(),
+                 QStringLiteral("Not converted: the run ended before it"));
+        QCOMPARE(FakeMessageBoxes::actionCaptions(*run.fakes.messages.shown[0].report),
+                 QStringList{RunReport::retryCaption()});
     }
 };
 

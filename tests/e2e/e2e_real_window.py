@@ -10,7 +10,6 @@ and error is printed after each test and kept beside the screenshots; a step tha
 finds the program gone, says so together with the end of that output."""
 
 import argparse
-import glob
 import os
 import shutil
 import subprocess
@@ -18,81 +17,16 @@ import sys
 import time
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "scripts"))
-from windowtest import WindowDriving, mp3_facts  # noqa: E402
-from xdrive import (CONVERSION_TIMEOUT, STEP_TIMEOUT, WINDOW_TIMEOUT,  # noqa: E402
-                    ProgramCopy, XSession, heard_events, make_long_recording, programs_in,
-                    reported_position)
-
-ARGS = None
-# Real recordings that nobody on this project made; the long one is made of one of them.
-REAL_RECORDINGS = os.path.join(os.path.dirname(__file__), "..", "..", "..", "shared", "testdata",
-                               "amr-real")
-# Long enough that converting it takes several seconds even on a fast machine: the converter
-# gets through ten minutes of it in about two seconds, and reports where it is twice a second.
-LONG_SECONDS = 1800
-
-
-def one_line(text):
-    """A box's text as plain lines: the accessible text of rich text has Unicode line and
-    paragraph separators and no-break spaces."""
-    for separator in ("\u2028", "\u2029", "\r\n", "\r"):
-        text = text.replace(separator, "\n")
-    return text.replace("\xa0", " ").strip()
-
-
-class WindowTest(WindowDriving, unittest.TestCase):
-    """Starts each test with a fresh copy of the program and a private X session; collects the
-    program's output into the log whatever happens."""
-
-    # Whether the window is read over the accessibility bus too.
-    ACCESSIBLE = False
-
-    def setUp(self):
-        self.session = XSession(accessible=self.ACCESSIBLE)
-        self.copy = ProgramCopy(ARGS.bin_dir)
-        self.samples = sorted(glob.glob(os.path.join(self.copy.program_dir, "Samples", "*.amr")))
-        self.assertGreaterEqual(len(self.samples), 3)
-        self.artifacts = ARGS.artifacts
-        os.makedirs(self.artifacts, exist_ok=True)
-        self.process = None
-
-    def tearDown(self):
-        if self.process and self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
-        self.session.close()
-        output = self.copy.output()
-        with open(os.path.join(ARGS.artifacts, f"{self._testMethodName}.log"), "w",
-                  encoding="utf-8") as log:
-            log.write(output)
-        print(f"\n==== {self._testMethodName}: the program's standard output and error ====\n"
-              f"{output or '(nothing)'}\n==== end of the program's output ====",
-              file=sys.stderr, flush=True)
-        shutil.rmtree(self.copy.root, ignore_errors=True)
-
-    # --- helpers -------------------------------------------------------------------------
-
-    def program_output(self):
-        return self.copy.output()
-
-    def start(self, *paths):
-        self.process = self.copy.start(self.session, *paths)
-        return self.main_window()
-
-    def wait_setting(self, key, value):
-        self.wait_state(self.copy.settings, lambda settings: settings.get(key) == value,
-                        what=f"setting {key}={value!r}")
-
-    def wait_nothing_in(self, list_files, what):
-        """Waits until `list_files()` finds nothing; a run clears up a moment after it ends."""
-        self.wait_state(list_files, lambda found: found == [], what=f"no {what}")
+import windowcases
+from windowcases import LONG_SECONDS, REAL_RECORDINGS, RunWindowTest, WindowTest
+from windowtest import mp3_facts
+from xdrive import CONVERSION_TIMEOUT, STEP_TIMEOUT, heard_events, reported_position
 
 
 class RealWindowTest(WindowTest):
     def test_first_start_convert_and_restart(self):
         main = self.start()
-        self.session.screenshot(main, os.path.join(ARGS.artifacts, "first-start.png"))
+        self.session.screenshot(main, os.path.join(self.artifacts, "first-start.png"))
         self.wait_state(self.copy.settings,
                         lambda settings: settings.get("kbps") == "128 kbps" and
                         settings.get("Text1") == self.copy.home + "/" and settings.get("Snapshot"),
@@ -126,134 +60,24 @@ class RealWindowTest(WindowTest):
 
         # The restart shows the remembered choices; a run proves them.
         main = self.start()
-        self.session.screenshot(main, os.path.join(ARGS.artifacts, "restart.png"))
+        self.session.screenshot(main, os.path.join(self.artifacts, "restart.png"))
         self.assertEqual(self.copy.settings(), before_close)
         self.convert_samples(main, None)
         self.check_outputs(os.path.join(self.copy.program_dir, "Samples"), 64)
         self.close(main)
 
 
-class ConversionRunTest(WindowTest):
+class ConversionRunTest(RunWindowTest):
     """A run as it goes and as it ends, with the window read over the accessibility bus."""
-
-    ACCESSIBLE = True
-
-    def setUp(self):
-        super().setUp()
-        self.recordings = os.path.join(self.copy.root, "recordings")
-        os.makedirs(self.recordings)
-        self.a11y = self.session.accessibility
-
-    # --- reading the window ----------------------------------------------------------------
-
-    def main_widgets(self):
-        """The widgets of the main window (the one with the progress bar), or []."""
-        return self.a11y.window_with("progress bar")
-
-    def captions(self):
-        return [w["name"] for w in self.main_widgets() if w["role"] == "push button"]
-
-    def bitrate_box(self):
-        return next(w for w in self.main_widgets() if w["role"] == "combo box")
-
-    def bitrate_shown(self):
-        """The text of the bitrate box's line edit, as a screen reader reads the box's value."""
-        return next((w["text"] for w in self.main_widgets()
-                     if w["parent"] == ["combo box", "Kilobits Per Second"] and
-                     w["role"] == "text"), None)
-
-    def wait_listed(self, paths):
-        def shown():
-            names = [w["name"] for w in self.main_widgets()]
-            return all(any(name.endswith(os.path.basename(p)) for name in names) for p in paths)
-        self.wait(shown, timeout=WINDOW_TIMEOUT, what=f"the list to show {len(paths)} file(s) "
-                  "(read over the accessibility bus)")
-
-    def wait_caption(self, caption):
-        self.wait_state(self.captions, lambda captions: caption in captions,
-                        what=f'the button to read "{caption}"')
-
-    def wait_bar_empty(self, main, when):
-        self.wait_state(lambda: self.session.bar_fill(main), lambda fill: fill == 0.0,
-                        what=f"the bar to be empty {when}")
-
-    def box_text(self):
-        """The text of the open message box: its labels, as a screen reader reads them."""
-        def text():
-            for widgets in self.a11y.windows_without("progress bar"):
-                labels = [one_line(w["name"]) for w in widgets
-                          if w["role"] == "label" and w["name"].strip()]
-                if labels:
-                    return "\n".join(labels)
-            return None
-        return self.wait(text, timeout=STEP_TIMEOUT, what="the text of the message box")
-
-    def box_widgets(self):
-        """The widgets of the open message box, or []."""
-        for widgets in self.a11y.windows_without("progress bar"):
-            if any(w["role"] == "push button" for w in widgets):
-                return widgets
-        return []
-
-    def press(self, widget):
-        """Clicks the middle of a widget, found where the accessibility bus says it is."""
-        x, y, width, height = widget["extents"]
-        self.session.xdotool("mousemove", x + width // 2, y + height // 2)
-        time.sleep(0.1)
-        self.session.xdotool("click", "1")
-
-    def read_box(self, main, timeout, shot=None):
-        """Waits for a message box, keeps a screenshot of it and returns (window, text)."""
-        box = self.wait(lambda: self.dialogs(main), timeout=timeout, what="a message box")[0]
-        time.sleep(0.3)
-        text = self.box_text()
-        print(f"---- the box says ----\n{text}\n----", file=sys.stderr, flush=True)
-        if shot:
-            self.session.screenshot(box, os.path.join(ARGS.artifacts, shot))
-        return box, text
-
-    def close_box(self, main, box, key="Return"):
-        self.session.focus(box)
-        self.session.key(key)
-        self.wait(lambda: box not in self.dialogs(main), timeout=STEP_TIMEOUT,
-                  what="the box to close")
-
-    def opened(self):
-        """What the program asked the desktop to open, one address a line."""
-        if not os.path.exists(self.copy.opened_log):
-            return []
-        with open(self.copy.opened_log, encoding="utf-8") as log:
-            return log.read().splitlines()
-
-    def converters(self):
-        """The converters running now: the program file written into the private folder."""
-        return programs_in(self.copy.temp)
-
-    def private_folders(self):
-        return glob.glob(os.path.join(self.copy.temp, "quillmere-*"))
-
-    # --- recordings ------------------------------------------------------------------------
-
-    def long_recording(self, name):
-        path = os.path.join(self.recordings, name)
-        seconds = make_long_recording(os.path.join(REAL_RECORDINGS, "wb_test.amr"), path,
-                                      LONG_SECONDS)
-        return path, seconds
-
-    def start_with(self, *paths):
-        main = self.start(*paths)
-        self.wait_setting("Text1", self.copy.home + "/")
-        self.wait_listed(paths)
-        return main
 
     # --- the scenarios ---------------------------------------------------------------------
 
     def test_progress_of_a_long_recording(self):
         long_file, seconds = self.long_recording("long memo.amr")
-        # A screen reader hears of each change of what the bar says; listening from before the
-        # start, it hears all of them.
-        described = os.path.join(self.artifacts, "description-events.log")
-        self.a11y.listen("object:property-change:accessible-description", described)
+        # A screen reader hears what the bar says and its value; listening from before the
+        # start, it hears all of it.
+        described = os.path.join(self.artifacts, "property-events.log")
+        self.a11y.listen("object:property-change", described)
         main = self.start_with(long_file)
         self.assertEqual(self.session.bar_fill(main), 0.0, "the bar is filled before the run")
 
@@ -274,7 +98,7 @@ class ConversionRunTest(WindowTest):
             position = reported_position(progress_file) if progress_file else None
             samples.append((time.monotonic() - started, fill, position))
             if len(samples) == 5:
-                self.session.screenshot(main, os.path.join(ARGS.artifacts, "long-running.png"))
+                self.session.screenshot(main, os.path.join(self.artifacts, "long-running.png"))
             time.sleep(0.2)
         print("---- the bar while the run went on (seconds, fill, converter at) ----\n" +
               "\n".join(f"{t:7.2f} {f:6.3f} {p if p is None else round(p / seconds, 3)}"
@@ -319,6 +143,18 @@ class ConversionRunTest(WindowTest):
         self.wait_state(lambda: heard_events(described),
                         lambda events: any(names_the_file(event) for event in events),
                         what="the bar's description-changed event naming the file")
+        # However fast the bar moved, it spoke at most once a second: never more than ten
+        # events in ten seconds (one more for the window's edges).
+        moments = sorted(event["at"] for event in heard_events(described)
+                         if event["role"] == "progress bar" and event["type"] in (
+                             "object:property-change:accessible-description",
+                             "object:property-change:accessible-value"))
+        print(f"---- the bar's events: {len(moments)} in "
+              f"{moments[-1] - moments[0] if moments else 0:.1f} s ----", file=sys.stderr)
+        for i, start in enumerate(moments):
+            within = [m for m in moments[i:] if m < start + 10.0]
+            self.assertLessEqual(len(within), 11, f"{len(within)} events of the bar in the ten "
+                                 f"seconds from {start - moments[0]:.1f} s")
         mp3 = os.path.join(self.copy.home, "long memo.mp3")
         self.assertAlmostEqual(mp3_facts(mp3)[3], seconds, delta=1.0)
         self.wait_nothing_in(self.private_folders, "private folder of the run")
@@ -349,7 +185,7 @@ class ConversionRunTest(WindowTest):
                 self.wait_caption("Stop")
                 running = self.wait(self.converters, timeout=STEP_TIMEOUT,
                                     what="the converter to run")
-                self.session.screenshot(main, os.path.join(ARGS.artifacts, "stop-running.png"))
+                self.session.screenshot(main, os.path.join(self.artifacts, "stop-running.png"))
                 # A screen reader reads what the bar says as its description.
                 self.wait_state(
                     lambda: [w["description"] for w in self.main_widgets()
@@ -401,16 +237,18 @@ class ConversionRunTest(WindowTest):
             "gone memo.amr: it does not exist",
             f"in {self.recordings}",
         ])
-        # The result went into the chosen folder: "Open Folder" hands it to the desktop.
+        # The result went into the chosen folder: "Open Folder" hands it to the desktop, and the
+        # box stays, for OK to close.
         buttons = {w["name"]: w for w in self.box_widgets() if w["role"] == "push button"}
         self.assertIn("OK", buttons)
         self.assertIn("Show Details...", buttons)
+        self.assertIn("Convert Failed Files Again", buttons)
         self.press(buttons["Open Folder"])
-        self.wait(lambda: box not in self.dialogs(main), timeout=STEP_TIMEOUT,
-                  what="the box to close after Open Folder")
         self.wait_state(self.opened, lambda opened: any(
             line.rstrip("/").endswith(self.copy.home) for line in opened),
             what="the desktop to be asked to open the folder of the results")
+        self.assertIn(box, self.dialogs(main), "Open Folder closed the box")
+        self.close_box(main, box)
         self.no_box_follows(main)
 
         self.assertEqual(mp3_facts(os.path.join(self.copy.home, "good memo.mp3"))[0], "mp3")
@@ -460,7 +298,7 @@ class ConversionRunTest(WindowTest):
             lambda: [w["name"] for w in self.box_widgets() if w["role"] == "table cell"],
             lambda names: "memo 14.amr" in names, what="the table of the details")
         self.assertIn(folder, cells)
-        self.session.screenshot(box, os.path.join(ARGS.artifacts, "many-failures-details.png"))
+        self.session.screenshot(box, os.path.join(self.artifacts, "many-failures-details.png"))
         self.close_box(main, box)
         self.no_box_follows(main)
         self.close(main)
@@ -543,5 +381,5 @@ if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--bin-dir", required=True)
     parser.add_argument("--artifacts", required=True)
-    ARGS, rest = parser.parse_known_args()
+    windowcases.ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0], "-v", *rest])

@@ -7,7 +7,8 @@
 #include <QStringList>
 
 // Records every box shown; questions take their answers from a script (No when it runs out).
-// A report box is left with OK unless `chooseAction` is set.
+// A report box has the buttons of `press` pressed that it has, in turn: one that does its deed
+// in place leaves it open, the first other one closes it; then OK closes it.
 class FakeMessageBoxes : public MessageBoxes
 {
 public:
@@ -29,15 +30,33 @@ public:
     {
         record({Kind::Warning, title, text});
     }
-    bool report(const QString& title, const MessageReport& report) override
+    int report(const QString& title, const MessageReport& report) override
     {
         record({Kind::Information, title, report.plainText(), report});
-        return chooseAction && !report.action.isEmpty();
+        for (const QString& caption : press) {
+            for (qsizetype i = 0; i < report.actions.size(); ++i) {
+                if (report.actions[i].caption != caption)
+                    continue;
+                if (!report.actions[i].deed)
+                    return int(i);
+                report.actions[i].deed();
+            }
+        }
+        return -1;
     }
     bool askYesNo(const QString& title, const QString& text) override
     {
         record({Kind::Question, title, text});
         return answers.isEmpty() ? false : answers.takeFirst();
+    }
+
+    // The captions of a report's buttons beside OK.
+    static QStringList actionCaptions(const MessageReport& report)
+    {
+        QStringList captions;
+        for (const MessageReport::Action& action : report.actions)
+            captions << action.caption;
+        return captions;
     }
 
     QStringList texts() const
@@ -50,8 +69,8 @@ public:
 
     QList<Shown> shown;
     QList<bool> answers;
-    // Whether a report box's action (its button beside OK) is chosen.
-    bool chooseAction = false;
+    // The captions of the report boxes' buttons beside OK that are pressed.
+    QStringList press;
     // Runs while a box is "open", as the user's other clicks could in a real modal loop.
     std::function<void(const Shown&)> onShow;
 

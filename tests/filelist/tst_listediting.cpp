@@ -9,6 +9,7 @@
 #include "ReportedFailures.h"
 #include "Settings.h"
 #include "TestServices.h"
+#include <QIcon>
 #include <QTest>
 
 namespace {
@@ -176,6 +177,60 @@ private slots:
         QVERIFY(fx.fakes.settings.writes.isEmpty());
         QCOMPARE(fx.fakes.settings.value("Snapshot"), std::optional<QString>("recorded"));
         QVERIFY(fx.fakes.messages.shown.isEmpty());
+    }
+
+    // A run's marks show beside their entries (the text stays the path), say what became of
+    // the file on hover and to a screen reader, and go with their entries: removed with them,
+    // none for new ones, all gone with "Clear List". "Remove Converted Files" takes the
+    // converted ones off and leaves the rest to try again.
+    void marksGoWithTheirEntries()
+    {
+        Fixture fx;
+        const auto setMark = [&fx](int row, ResultMark mark, const QString& note) {
+            const QModelIndex index = fx.list.index(row, 0);
+            QVERIFY(fx.list.setData(index, note, ResultMarkRoles::noteRole));
+            QVERIFY(fx.list.setData(index, int(mark), ResultMarkRoles::markRole));
+        };
+        setMark(0, ResultMark::Converted, "a.mp3");
+        setMark(1, ResultMark::Failed, "it is empty");
+        setMark(2, ResultMark::NotReached, {});
+        const auto marks = [&fx] {
+            QList<ResultMark> all;
+            for (int row = 0; row < fx.list.count(); ++row)
+                all << fx.list.mark(row);
+            return all;
+        };
+        const auto said = [&fx](int row, int role) {
+            return fx.list.index(row, 0).data(role).toString();
+        };
+
+        QCOMPARE(said(0, Qt::DisplayRole), QStringLiteral("a"));
+        QCOMPARE(said(0, Qt::ToolTipRole), QStringLiteral("a\nConverted to a.mp3"));
+        QCOMPARE(said(1, Qt::AccessibleDescriptionRole),
+                 QStringLiteral("Not converted: it is empty"));
+        QCOMPARE(said(2, Qt::AccessibleDescriptionRole),
+                 QStringLiteral("Not converted: the run ended before it"));
+        QCOMPARE(said(3, Qt::ToolTipRole), QStringLiteral("d"));
+        QCOMPARE(said(3, Qt::AccessibleDescriptionRole), QString());
+        for (int row = 0; row < 3; ++row)
+            QVERIFY(!fx.list.index(row, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+        QVERIFY(!fx.list.index(3, 0).data(Qt::DecorationRole).isValid());
+
+        using enum ResultMark;
+        fx.list.removeAt(1);
+        fx.list.AddSourceFile("e");
+        QCOMPARE(fx.list.items(), (QStringList{"a", "c", "d", "e"}));
+        QCOMPARE(marks(), (QList<ResultMark>{Converted, NotReached, None, None}));
+        setMark(3, Converted, "e.mp3");
+
+        fx.editing.removeConverted();
+        QCOMPARE(fx.list.items(), (QStringList{"c", "d"}));
+        QCOMPARE(marks(), (QList<ResultMark>{NotReached, None}));
+        QVERIFY(!fx.list.hasConverted());
+
+        fx.editing.clearList();
+        fx.list.appendMany({"c", "d"});
+        QCOMPARE(marks(), (QList<ResultMark>{None, None}));
     }
 };
 

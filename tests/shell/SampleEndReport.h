@@ -29,7 +29,11 @@ public:
         m_report.add(renamed);
     }
 
-    MessageReport report() const { return m_report.report(true); }
+    // Every button the box can have.
+    MessageReport report() const
+    {
+        return m_report.report([] {});
+    }
 
 private:
     RunReport m_report;

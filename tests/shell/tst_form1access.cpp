@@ -169,15 +169,45 @@ private slots:
         QTRY_VERIFY(list->grab().toImage() != without);
     }
 
-    // What the bar says is its description, for a screen reader to read.
+    // What the bar says is its description, for a screen reader to read: a new file's as soon
+    // as the pace of announcements allows.
     void theBarsTextIsItsDescription()
     {
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(m_form->ProgressBar1());
-        m_form->ProgressBar1()->setBarText(QStringLiteral("Processing: memo 3.amr"));
-        QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Progress"));
-        QCOMPARE(bar->text(QAccessible::Description), QStringLiteral("Processing: memo 3.amr"));
-        m_form->ProgressBar1()->setBarText(QStringLiteral("Progress Bar"));
+        TextProgressBar* progress = m_form->ProgressBar1();
         QCOMPARE(bar->text(QAccessible::Description), QStringLiteral("Progress Bar"));
+        progress->setSubject(QStringLiteral("memo 3.amr"));
+        progress->setBarText(QStringLiteral("Processing: memo 3.amr"));
+        QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Progress"));
+        QTRY_COMPARE(bar->text(QAccessible::Description), QStringLiteral("Processing: memo 3.amr"));
+        progress->setSubject(QString());
+        progress->setBarText(QStringLiteral("Progress Bar"));
+        QTRY_COMPARE(bar->text(QAccessible::Description), QStringLiteral("Progress Bar"));
+    }
+
+    // The two save options are one stop of Tab, at the checked one, as classic option groups
+    // are; the arrow keys move to the other and check it, as a click would.
+    void tabReachesTheCheckedOption()
+    {
+        QRadioButton* folder = m_form->Option1();
+        QRadioButton* beside = m_form->Option2();
+        for (QRadioButton* checked : {folder, beside}) {
+            checked->click();
+            m_form->Combo1()->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(checked));
+            // On past the other one (to the folder box, or round to the start when the results
+            // go beside the originals and the box is off).
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* const next = checked == folder ? static_cast<QWidget*>(m_form->Text1())
+                                                    : static_cast<QWidget*>(m_form->Command1());
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        beside->setFocus();
+        QTest::keyClick(beside, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(folder));
+        QVERIFY(folder->isChecked());
+        QCOMPARE(m_fakes->settings.value("Option1"), std::optional<QString>("True"));
     }
 
 private:

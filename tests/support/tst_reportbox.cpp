@@ -5,6 +5,7 @@
 #include "MessageReport.h"
 #include "ReportBox.h"
 #include "ReportLine.h"
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -120,14 +121,14 @@ private slots:
     void theDetailsAreATableToSelectAndCopy()
     {
         MessageReport report = failures(14, 3, QStringLiteral("it is a folder"));
-        report.action = QStringLiteral("Open Folder");
+        report.actions << MessageReport::Action{QStringLiteral("Open Folder"), [] {}};
         ReportBox box(QStringLiteral("Quillmere"), report);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QTableWidget* table = box.detailsTable();
         QVERIFY(table);
         QVERIFY(!table->isVisible());
-        QCOMPARE(box.actionButton()->text(), QStringLiteral("Open Folder"));
+        QCOMPARE(box.actionButtons().value(0)->text(), QStringLiteral("Open Folder"));
         QVERIFY(box.okButton()->isDefault());
 
         const int before = box.height();
@@ -162,16 +163,71 @@ private slots:
         QTRY_VERIFY(table->height() > tableHeight);
     }
 
-    void actionAndOkCloseTheBoxTheirWay()
+    // Tab goes round the box's buttons, and the table of details once it shows, each a stop a
+    // person sees and a screen reader can name: in the table the arrows move, Tab leaves it.
+    void tabStopsAreNamedAndSeen()
+    {
+        MessageReport report = failures(14, 3, QStringLiteral("it is a folder"));
+        report.actions << MessageReport::Action{QStringLiteral("Open Folder"), [] {}};
+        ReportBox box(QStringLiteral("Quillmere"), report);
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        for (const bool details : {false, true}) {
+            if (details)
+                box.detailsButton()->click();
+            QTRY_VERIFY(QApplication::focusWidget());
+            QWidget* const start = QApplication::focusWidget();
+            QList<QWidget*> stops{start};
+            for (int press = 0; press < 12; ++press) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                if (QApplication::focusWidget() == start)
+                    break;
+                stops << QApplication::focusWidget();
+            }
+            QCOMPARE(QApplication::focusWidget(), start);
+            QStringList names;
+            for (QWidget* stop : stops) {
+                QVERIFY2(stop->isVisible(), stop->metaObject()->className());
+                const auto* button = qobject_cast<QAbstractButton*>(stop);
+                names << (button ? button->text().remove(QLatin1Char('&'))
+                                 : stop->accessibleName());
+            }
+            QStringList expected{details ? ReportBox::hideDetailsCaption()
+                                         : ReportBox::showDetailsCaption(),
+                                 "Open Folder", "OK"};
+            if (details)
+                expected.prepend("Details");
+            // From where the focus was, in the order the box shows them.
+            while (names.first() != expected.first())
+                names.append(names.takeFirst());
+            QCOMPARE(names, expected);
+        }
+        // Inside the table the arrows move from row to row.
+        box.detailsTable()->setFocus();
+        box.detailsTable()->setCurrentCell(0, 0);
+        QTest::keyClick(box.detailsTable(), Qt::Key_Down);
+        QCOMPARE(box.detailsTable()->currentRow(), 1);
+    }
+
+    // An action with a deed does it and leaves the box open; one without closes the box as
+    // chosen; Enter takes OK.
+    void actionsAndOkCloseTheBoxTheirWay()
     {
         MessageReport report = failures(1, 1, QStringLiteral("it is a folder"));
-        report.action = QStringLiteral("Open Folder");
+        int deeds = 0;
+        report.actions << MessageReport::Action{QStringLiteral("Convert Again"), {}}
+                       << MessageReport::Action{QStringLiteral("Open Folder"), [&] { ++deeds; }};
         {
             ReportBox box(QStringLiteral("Quillmere"), report);
             box.show();
             QVERIFY(QTest::qWaitForWindowExposed(&box));
-            box.actionButton()->click();
-            QCOMPARE(box.result(), ReportBox::actionChosen);
+            box.actionButtons().value(1)->click();
+            QCOMPARE(deeds, 1);
+            QVERIFY(box.isVisible());
+            box.actionButtons().value(0)->click();
+            QCOMPARE(box.result(), ReportBox::firstAction);
+            QVERIFY(!box.isVisible());
         }
         {
             ReportBox box(QStringLiteral("Quillmere"), report);

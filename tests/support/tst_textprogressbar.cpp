@@ -39,7 +39,7 @@ private slots:
         Probe bar;
         bar.setBarValue(value);
         QCOMPARE(bar.barValue(), value);
-        QCOMPARE(bar.value(), shown);
+        QTRY_COMPARE(bar.value(), shown);
         const QStyleOptionProgressBar option = bar.drawn();
         QCOMPARE(option.progress, shown);
         QCOMPARE(option.minimum, 0);
@@ -77,6 +77,51 @@ private slots:
         QCOMPARE(bar.text(), text);
         QCOMPARE(bar.drawn().text, text);
         QVERIFY(bar.drawn().textVisible);
+    }
+
+    // The bar shows every change at once, but a screen reader hears of them at a pace: a new
+    // subject as soon as the least gap allows, anything else at most once per longer pace.
+    // What it has heard is the bar's accessible description and value (each change of them is
+    // an event for it).
+    void aScreenReaderHearsAtAPace()
+    {
+        TextProgressBar bar;
+        // A pace long enough that only a new subject can be heard within the test.
+        bar.setPacing(std::chrono::milliseconds(200), std::chrono::seconds(600));
+        bar.show();
+        bar.setSubject(QStringLiteral("a.amr"));
+        bar.setBarText(QStringLiteral("Processing: a.amr"));
+        QTRY_COMPARE(bar.accessibleDescription(), QStringLiteral("Processing: a.amr"));
+        QCOMPARE(bar.value(), 0);
+
+        const auto busy = [&bar](const QString& name, int tick) {
+            bar.setBarValue(tick * 5);
+            bar.setBarText(QStringLiteral("Processing: %1, Please wait.. %2").arg(name).arg(tick));
+            bar.setSpokenNote(QStringLiteral("counting"));
+        };
+        for (int tick = 1; tick <= 5; ++tick) {
+            busy(QStringLiteral("a.amr"), tick);
+            QTest::qWait(100);
+        }
+        // Shown at once, unheard.
+        QCOMPARE(bar.barText(), QStringLiteral("Processing: a.amr, Please wait.. 5"));
+        QCOMPARE(bar.accessibleDescription(), QStringLiteral("Processing: a.amr"));
+        QCOMPARE(bar.value(), 0);
+
+        bar.setSubject(QStringLiteral("b.amr"));
+        busy(QStringLiteral("b.amr"), 6);
+        // The new subject is heard with what the bar says then, its note after the text.
+        QTRY_COMPARE(bar.accessibleDescription(),
+                     QStringLiteral("Processing: b.amr, Please wait.. 6 (counting)"));
+        QCOMPARE(bar.value(), 30);
+        for (int tick = 7; tick <= 10; ++tick) {
+            busy(QStringLiteral("b.amr"), tick);
+            QTest::qWait(100);
+        }
+        QCOMPARE(bar.accessibleDescription(),
+                 QStringLiteral("Processing: b.amr, Please wait.. 6 (counting)"));
+        QCOMPARE(bar.value(), 30);
+        QCOMPARE(bar.barValue(), 50.0);
     }
 };
 
