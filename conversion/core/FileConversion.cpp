@@ -348,7 +348,7 @@ Reason FileConversion::checkResult()
     const auto full = [this] { return nearlyFull(m_stage.path()); };
     if (exitCode != 0)
         return full() ? ConversionReasons::privateFolderFull()
-                      : ConversionReasons::failure(m_facts.kind, log, input);
+                      : ConversionReasons::failure(m_facts.kind, log);
     const Mp3Audio made = Mp3Audio::read(m_stage.outputPath(m_slot));
     m_secondsMade = made.seconds;
     m_sampleRateMade = made.sampleRate;

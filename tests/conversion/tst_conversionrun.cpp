@@ -470,7 +470,8 @@ private slots:
                                                                  "mdat",
                                                                  32) +
                                                           noise
-                                                   << "it is damaged: moov atom not found";
+                                                   << "it is damaged: the index of its sound is missing, as when "
+                                                      "a recording was not finished";
         QTest::newRow("truncated in a frame") << nb.left(3001) << "";
     }
 
