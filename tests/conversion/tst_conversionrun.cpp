@@ -464,14 +464,15 @@ private slots:
         QTest::newRow("a document")
             << QByteArray("%PDF-1.4\n%") + noise << "it is not a voice recording: a PDF document";
         // An MP4 file cut off before its movie box, where a recorder that died leaves it.
-        QTest::newRow("MP4 without its movie box") << QByteArray("\0\0\0\x18"
-                                                                 "ftypM4A \0\0\0\0M4A mp42"
-                                                                 "\0\0\x13\x90"
-                                                                 "mdat",
-                                                                 32) +
-                                                          noise
-                                                   << "it is damaged: the index of its sound is missing, as when "
-                                                      "a recording was not finished";
+        QTest::newRow("MP4 without its movie box")
+            << QByteArray("\0\0\0\x18"
+                          "ftypM4A \0\0\0\0M4A mp42"
+                          "\0\0\x13\x90"
+                          "mdat",
+                          32) +
+                   noise
+            << "it is damaged: the index of its sound is missing, as when "
+               "a recording was not finished";
         QTest::newRow("truncated in a frame") << nb.left(3001) << "";
     }
 
