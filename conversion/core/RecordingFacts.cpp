@@ -183,6 +183,54 @@ double trackSeconds(const QByteArray& data, const QList<Box>& trakBoxes,
     return scale ? double(*duration) / double(scale) : 0;
 }
 
+// The channels an AAC track's decoder configuration names, in the "esds" box of its sample entry
+// (whose own channel count may say 2 whatever the sound); 0 when it does not tell.
+int aacChannels(const QByteArray& data, const Box& entry)
+{
+    // The audio sample entry's 28 bytes, then its boxes.
+    const Box* esds = find(boxesIn(data, entry.content + 28, entry.end), "esds");
+    if (!esds)
+        return 0;
+    qsizetype at = esds->content + 4;
+    // A descriptor: its tag, then its size in up to four bytes of seven bits.
+    const auto descriptor = [&](int tag) {
+        if (at >= esds->end || uchar(data.at(at)) != tag)
+            return false;
+        ++at;
+        for (int i = 0; i < 4 && at < esds->end && (uchar(data.at(at++)) & 0x80); ++i) {
+        }
+        return at < esds->end;
+    };
+    if (!descriptor(0x03) || at + 3 > esds->end)
+        return 0;
+    const int flags = uchar(data.at(at + 2));
+    at += 3;
+    if (flags & 0x80)
+        at += 2;
+    if ((flags & 0x40) && at < esds->end)
+        at += 1 + uchar(data.at(at));
+    if (flags & 0x20)
+        at += 2;
+    if (!descriptor(0x04))
+        return 0;
+    at += 13;
+    if (!descriptor(0x05) || at + 2 > esds->end)
+        return 0;
+    // The audio object type (5 bits), the rate's index (4; 15: 24 bits of rate follow), then the
+    // channel configuration (4).
+    const quint64 bits = bigEndian(data, at, int(std::min<qsizetype>(6, esds->end - at)))
+                         << (8 * (6 - std::min<qsizetype>(6, esds->end - at)));
+    int used = 5;
+    if (((bits >> (48 - 5)) & 0x1f) == 31)
+        used += 6;
+    const int rateIndex = int((bits >> (48 - used - 4)) & 0xf);
+    used += 4 + (rateIndex == 15 ? 24 : 0);
+    const int configuration = int((bits >> (48 - used - 4)) & 0xf);
+    if (configuration >= 1 && configuration <= 6)
+        return configuration;
+    return configuration == 7 ? 8 : 0;
+}
+
 // Each sound track's codec, and the rate and length of the first one the converter decodes.
 void readSoundTracks(const QByteArray& data, const QList<Box>& moovBoxes, quint64 movieScale,
                      RecordingFacts& facts)
@@ -215,6 +263,8 @@ void readSoundTracks(const QByteArray& data, const QList<Box>& moovBoxes, quint6
             facts.channels = int(bigEndian(data, entry.content + 16, 2));
         if (codec == "samr" || codec == "sawb")
             facts.channels = 1;
+        if (codec == "mp4a")
+            facts.channels = aacChannels(data, entry) ? aacChannels(data, entry) : facts.channels;
         if (codec == "samr")
             facts.sampleRate = 8000;
         else if (codec == "sawb")

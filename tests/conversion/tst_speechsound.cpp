@@ -4,6 +4,7 @@
 // recordings, each made in the test from speech that espeak-ng says.
 #include "BatchConversion.h"
 #include "FakeEnvironment.h"
+#include "Mp3Audio.h"
 #include "QtProcessStarter.h"
 #include "SoundPlan.h"
 #include <cmath>
@@ -219,7 +220,7 @@ void SpeechSoundTest::whatTheListenerHears_data()
     const QStringList wav16{"-c:a", "pcm_s16le"};
     const QStringList wavFloat{"-c:a", "pcm_f32le"};
     const QStringList none;
-    const auto row = [](const char* tag) { return QTest::newRow(tag); };
+    const auto row = [](const char* tag) -> QTestData& { return QTest::newRow(tag); };
     row("mono with room to spare")
         << "speech"
         << "anull" << wav16 << "a.wav" << 64 << false << 1 << "kept" << none;
@@ -361,7 +362,9 @@ void SpeechSoundTest::whatTheListenerHears()
     QCOMPARE(batch.run(options), 0);
 
     const QString mp3 = QDir(out).filePath(QFileInfo(name).completeBaseName() + ".mp3");
-    const Heard heard = hear(mp3);
+    Heard heard = hear(mp3);
+    // What a player plays: the MP3's frames less the encoder's delay and padding.
+    heard.seconds = Mp3Audio::read(mp3).seconds;
     const QString facts = QStringLiteral("MP3: %1 LUFS, peak %2 dBFS, %3 channels, %4 s; "
                                          "recording: %5 LUFS, %6 s")
                               .arg(heard.loudness)
