@@ -5,6 +5,7 @@
 #include "Mp3Origin.h"
 #include "RunFixture.h"
 #include "SafeFiles.h"
+#include "SoundPlan.h"
 #include <cstdio>
 #include <QCryptographicHash>
 #include <QDir>
@@ -37,31 +38,14 @@ QStringList stageCommand(const QString& stage, const QString& kbps, const QStrin
     const QString in = stage + QDir::separator();
     const QString date =
         QFileInfo(source).lastModified().toLocalTime().toString("yyyy-MM-ddTHH:mm:ss");
-    return {in + converterName,
-            "-i",
-            in + "tempAMR.amr",
-            "-map_metadata",
-            "-1",
-            "-metadata",
-            "title=" + QFileInfo(source).completeBaseName(),
-            "-metadata",
+    return {in + converterName, "-i", in + "tempAMR.amr", "-map_metadata", "-1", "-metadata",
+            "title=" + QFileInfo(source).completeBaseName(), "-metadata",
             Mp3Origin::frameName + "=" +
                 Mp3Origin::of(source, Mp3Encoding(kbps.toDouble(), 8000)).text(),
-            "-metadata",
-            "date=" + date,
-            "-id3v2_version",
-            "4",
-            "-filter_threads",
-            "1",
-            "-f",
-            "mp3",
-            "-ab",
-            kbps + "k",
-            "-vn",
-            "-ar",
-            "16000",
-            "-progress",
-            in + "progress.txt",
+            "-metadata", "date=" + date, "-id3v2_version", "4",
+            // A phone's mono speech: resampled, and held under full scale.
+            "-af", SoundPlan(1, false, kbps.toInt(), false).filters(16000), "-filter_threads", "1",
+            "-f", "mp3", "-ab", kbps + "k", "-vn", "-ar", "16000", "-progress", in + "progress.txt",
             in + "tempMP3.mp3"};
 }
 
