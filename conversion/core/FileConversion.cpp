@@ -231,8 +231,10 @@ Reason FileConversion::startConverter(ProcessStarter& starter, const QString& bi
     if (!m_sound->needsMeasuring())
         return startMaking();
     m_measuring = true;
-    return startChild(QStringList{QStringLiteral("-i"), m_stage.inputPath(m_slot)} +
-                      m_sound->measuringArguments(facts.soundTrack, m_stage.progressPath(m_slot)));
+    return startChild(
+        QStringList{QStringLiteral("-i"), m_stage.inputPath(m_slot)} +
+        m_sound->measuringArguments(facts.soundTrack, m_stage.progressPath(m_slot),
+                                    facts.sampleRate > m_makingRate ? m_makingRate : 0));
 }
 
 Reason FileConversion::startMaking()

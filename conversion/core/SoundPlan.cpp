@@ -10,8 +10,11 @@ namespace {
 // microphone that was off, or only its hiss.
 constexpr double quietChannelBelow = -60;
 constexpr double quietChannelUnder = 40;
-// What speech loses of its loudness for each dB its highest peak is held down by the limiter.
-constexpr double limiterLoss = 0.35;
+// What speech loses of its loudness when its highest peak is held down by the limiter by D dB:
+// about a D + b D², measured on speech from 2 to 9 dB; never more than the last figure.
+constexpr double limiterLoss = 0.2;
+constexpr double limiterLossGrowth = 0.03;
+constexpr double largestLimiterLoss = 6;
 // Never more than this is added: what lies further below is no speech.
 constexpr double largestGain = 40;
 
@@ -113,14 +116,18 @@ QString SoundPlan::scrubbed() const
                    : QString();
 }
 
-QStringList SoundPlan::measuringArguments(int soundTrack, const QString& progress) const
+QStringList SoundPlan::measuringArguments(int soundTrack, const QString& progress,
+                                          int lowerRate) const
 {
     const QString input = QStringLiteral("[0:a:%1]").arg(std::max(soundTrack, 0));
+    // Only the loudness needs it; which channels have sound is told as well without.
+    const QString resampled =
+        m_even && lowerRate > 0 ? QStringLiteral("aresample=%1,").arg(lowerRate) : QString();
     QStringList chains;
     QStringList maps;
     const auto chain = [&](const QString& name, const QString& fold) {
         chains << input + scrubbed() + (fold.isEmpty() ? QString() : fold + QLatin1Char(',')) +
-                      measurement(name) + QStringLiteral("[%1]").arg(name);
+                      resampled + measurement(name) + QStringLiteral("[%1]").arg(name);
         maps << QStringLiteral("-map") << QStringLiteral("[%1]").arg(name);
     };
     if (m_channels >= 2) {
@@ -182,9 +189,10 @@ double SoundPlan::evenedGain(const Level& level, double target) const
     // The limiter takes the peaks over the ceiling off, and with them a little of the loudness:
     // as much as speech loses, measured, is given back.
     double gain = target - level.loudness;
-    for (int round = 0; round < 6; ++round) {
+    for (int round = 0; round < 24; ++round) {
         const double over = std::max(0.0, level.peak + gain - ceiling());
-        gain = target - level.loudness + std::min(limiterLoss * over, 4.0);
+        gain = target - level.loudness +
+               std::min(limiterLoss * over + limiterLossGrowth * over * over, largestLimiterLoss);
     }
     return std::min(gain, largestGain);
 }

@@ -36,8 +36,11 @@ public:
 
     bool needsMeasuring() const;
     // The converter's arguments for the measuring pass after its input: the sound track to read
-    // (-1: the first) and where its progress report goes.
-    QStringList measuringArguments(int soundTrack, const QString& progress) const;
+    // (-1: the first), where its progress report goes, and the MP3's sample rate when it is
+    // lower than the recording's (0 otherwise): what lies above it is measured no more than it
+    // is heard.
+    QStringList measuringArguments(int soundTrack, const QString& progress,
+                                   int lowerRate = 0) const;
     // Takes what the measuring pass said in its log; `seconds`: how long the sound it read lasts.
     void measured(const QByteArray& log, double seconds);
     // The filters of the pass that makes the MP3, at `sampleRate`.

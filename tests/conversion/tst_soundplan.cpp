@@ -116,7 +116,7 @@ private slots:
         peaky.measured(summary("mono", -30, -5), 5);
         QCOMPARE(roomy.gain(), 11.0);
         QVERIFY(peaky.gain() > roomy.gain());
-        QVERIFY(peaky.gain() < roomy.gain() + 5);
+        QVERIFY(peaky.gain() <= roomy.gain() + 6);
     }
 
     // Only a float WAV can hold samples that are no number: those are made silence first.
