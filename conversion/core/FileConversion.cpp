@@ -253,8 +253,11 @@ Reason FileConversion::startChild(const QStringList& arguments)
     QFile::remove(m_stage.progressPath(m_slot));
     QFile::remove(m_stage.errorLogPath(m_slot));
     m_progressOffset = 0;
-    if (m_child)
+    // The measuring run's end is what starts this one: it goes once its signal is over.
+    if (m_child) {
         m_child->disconnect(this);
+        m_child.release()->deleteLater();
+    }
     try {
         // From the private folder as it was checked, whatever its path leads to by now.
         m_child = m_starter->start(m_stage.converterPath(), arguments, m_stage.errorLogPath(m_slot),
