@@ -15,6 +15,8 @@ constexpr double quietChannelUnder = 40;
 constexpr double limiterLoss = 0.2;
 constexpr double limiterLossGrowth = 0.03;
 constexpr double largestLimiterLoss = 6;
+// The ceiling of an evened-out MP3: its true peak at or below -1.5 dBTP.
+constexpr double evenCeiling = -3;
 // Never more than this is added: what lies further below is no speech.
 constexpr double largestGain = 40;
 
@@ -179,7 +181,9 @@ double SoundPlan::ceilingAt(int kbps)
 
 double SoundPlan::ceiling() const
 {
-    return ceilingAt(m_kbps);
+    // Brought to its level, the sound is speech held down by the limiter alone, with no
+    // clipped or rough peaks that the encoding would raise further: the common ceiling serves.
+    return m_even ? std::max(ceilingAt(m_kbps), evenCeiling) : ceilingAt(m_kbps);
 }
 
 double SoundPlan::evenedGain(const Level& level, double target) const
