@@ -2,10 +2,12 @@
 // channels it needs and at its level, nothing over full scale, samples that are no number made
 // silence, an even loudness when asked for, and the tags of Ogg and WAV recordings. One table of
 // recordings, each made in the test from speech that espeak-ng says.
+#include "AudioInspection.h"
 #include "BatchConversion.h"
 #include "FakeEnvironment.h"
 #include "Mp3Audio.h"
 #include "QtProcessStarter.h"
+#include "RunFixture.h"
 #include "SoundPlan.h"
 #include <cmath>
 #include <QDir>
@@ -205,7 +207,9 @@ void SpeechSoundTest::initTestCase()
 
 void SpeechSoundTest::whatTheListenerHears_data()
 {
-    QTest::addColumn<QString>("from");     // "speech", "long", "silence" or "non-numbers"
+    // "speech", "long", "silence", "non-numbers", or "real NAME": a real recording, read where
+    // it lies
+    QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("graph");    // Debian's ffmpeg's filters from it to the recording
     QTest::addColumn<QStringList>("form"); // its encoding and tags
     QTest::addColumn<QString>("name");
@@ -277,6 +281,15 @@ void SpeechSoundTest::whatTheListenerHears_data()
         << "atrim=0.3:0.9,volume=-15dB" << wav16 << "a.wav" << 48 << true << 1 << "kept" << none;
     row("silence stays silence") << "silence"
                                  << "" << wav16 << "a.wav" << 32 << true << 1 << "any" << none;
+    row("a real narrow-band memo evened out")
+        << "real nb_se_t630.amr"
+        << "" << none << "nb_se_t630.amr" << 32 << true << 1 << "target" << none;
+    row("a real wide-band memo evened out")
+        << "real wb_sample_23850.amr"
+        << "" << none << "wb_sample_23850.amr" << 128 << true << 1 << "target" << none;
+    row("a real memo keeps its level")
+        << "real nb_female.amr"
+        << "" << none << "nb_female.amr" << 64 << false << 1 << "kept" << none;
     row("Vorbis with comments") << "speech"
                                 << "anull" << QStringList{"-c:a",      "libvorbis",
                                                           "-metadata", "title=Shopping",
@@ -324,8 +337,11 @@ void SpeechSoundTest::whatTheListenerHears()
     const QString in = dir.filePath("in");
     const QString out = dir.filePath("out");
     QVERIFY(QDir().mkpath(in) && QDir().mkpath(out));
-    const QString recording = QDir(in).filePath(name);
-    if (from == "non-numbers") {
+    const bool real = from.startsWith("real ");
+    const QString recording = real ? RunFixture::realAmr(from.mid(5)) : QDir(in).filePath(name);
+    if (real) {
+        QVERIFY2(QFileInfo::exists(recording), qPrintable(recording));
+    } else if (from == "non-numbers") {
         QFile file(recording);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(floatWavWithNonNumbers());
@@ -343,7 +359,10 @@ void SpeechSoundTest::whatTheListenerHears()
                 recording,
                 {{"TIT2", "Silence"}, {"TPE1", "Di"}, {"TALB", "Old"}, {"TYER", "2004"}}));
     }
-    const Heard source = hear(recording);
+    Heard source = hear(recording);
+    // An AMR file's length is its frames': the decoder's header only estimates it.
+    if (real)
+        source.seconds = AudioInspection::inspectAmr(recording).seconds();
 
     QtProcessStarter starter;
     FakeEnvironment environment;
