@@ -183,7 +183,9 @@ double SoundPlan::ceiling() const
 {
     // Brought to its level, the sound is speech held down by the limiter alone, with no
     // clipped or rough peaks that the encoding would raise further: the common ceiling serves.
-    return m_even ? std::max(ceilingAt(m_kbps), evenCeiling) : ceilingAt(m_kbps);
+    // The lowest bitrate alone adds enough to such peaks to keep more room.
+    const double even = m_kbps <= 8 ? evenCeiling - 1.5 : evenCeiling;
+    return m_even ? std::max(ceilingAt(m_kbps), even) : ceilingAt(m_kbps);
 }
 
 double SoundPlan::evenedGain(const Level& level, double target) const
