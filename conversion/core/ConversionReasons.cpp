@@ -15,10 +15,13 @@ QString damageOf(const QByteArray& log)
     // An MP4 or 3GP file without the index of its sound: a recording that was never finished.
     if (log.contains("moov atom not found"))
         return QString::fromLatin1(Reason::damagedIndex);
+    // Only the end of the log is kept: what tells that converting had begun is a decoder's
+    // complaint about the sound, or the converter's own account of what it wrote.
+    if (log.contains("Error while decoding") || log.contains("Stream mapping:") ||
+        log.contains("audio:"))
+        return QString::fromLatin1(Reason::damagedSound);
     // It stopped before it began converting: the header that says how the sound is stored.
-    if (!log.contains("Stream mapping:"))
-        return QString::fromLatin1(Reason::damagedHeader);
-    return QString::fromLatin1(Reason::damagedSound);
+    return QString::fromLatin1(Reason::damagedHeader);
 }
 
 // What the system says when it refuses a write for want of room or a working disk. The

@@ -136,14 +136,19 @@ QStringList SoundPlan::measuringArguments(int soundTrack, const QString& progres
         for (int channel = 0; channel < m_channels; ++channel)
             chain(QStringLiteral("c%1").arg(channel),
                   QStringLiteral("pan=mono|c0=c%1").arg(channel));
-        chain(QStringLiteral("mono"), foldDown(1));
-        if (m_kbps > highestMonoKbps)
-            chain(QStringLiteral("stereo"), m_channels > 2 ? foldDown(2) : QString());
+        // The loudness of what the MP3 may be made of, only where it is to be evened out: the
+        // converter keeps only the end of its log, where every measurement must fit.
+        if (m_even) {
+            chain(QStringLiteral("mono"), foldDown(1));
+            if (m_kbps > highestMonoKbps)
+                chain(QStringLiteral("stereo"), m_channels > 2 ? foldDown(2) : QString());
+        }
     } else {
         chain(QStringLiteral("mono"), m_pan);
     }
-    return QStringList{QStringLiteral("-filter_complex_threads"), QStringLiteral("1"),
-                       QStringLiteral("-filter_complex"), chains.join(QLatin1Char(';'))} +
+    return QStringList{QStringLiteral("-nostats"), QStringLiteral("-filter_complex_threads"),
+                       QStringLiteral("1"), QStringLiteral("-filter_complex"),
+                       chains.join(QLatin1Char(';'))} +
            maps +
            QStringList{QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-progress"),
                        progress, QStringLiteral("-")};

@@ -183,6 +183,17 @@ private slots:
                           "  Stream #0:0: Audio: vorbis, 0 channels\n"
                           "[vorbis @ 0x55d0] Codec not found\n")
             << "it is damaged: its start, which says how its sound is stored, cannot be read";
+        QTest::newRow("Ogg whose header fails its checksum")
+            << QByteArray("[ogg @ 0x3fdfc900] CRC mismatch!\n[ogg @ 0x3fdfc900] Header processing "
+                          "failed: Invalid data found when processing input\n/tmp/q/in0.amr: "
+                          "Invalid data found when processing input\n")
+            << "it is damaged: its start, which says how its sound is stored, cannot be read";
+        // Only the end of the log is kept: the lines before the decoder's complaints are gone.
+        QTest::newRow("AAC damaged all through")
+            << QByteArray("[aac @ 0x1150b5c0] Number of bands (20) exceeds limit (1).\n"
+                          "Error while decoding stream #0:0: Invalid data found when processing "
+                          "input\nConversion failed!\n")
+            << "it is damaged: its sound cannot be decoded";
         QTest::newRow("AAC damaged in its frames")
             << QByteArray("Stream mapping:\n  Stream #0:0 -> #0:0 (aac (native) -> mp3 "
                           "(libmp3lame))\n[aac @ 0x55d0] Number of bands (33) exceeds limit "
