@@ -268,6 +268,7 @@ std::optional<ConversionJob::Plan> BatchConversion::plan(int item)
                                    : OutputPaths::outputPathIn(folder, plan.source);
     plan.bitrate = m_options.bitrate;
     plan.skipDone = m_options.skipDone;
+    plan.evenLoudness = m_options.evenLoudness;
     return plan;
 }
 

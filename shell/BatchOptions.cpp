@@ -74,6 +74,10 @@ std::optional<BatchOptions> BatchOptions::parse(const QStringList& arguments, QS
             options.nulSeparated = true;
             continue;
         }
+        if (name == QLatin1String("--even-loudness") && equals < 0) {
+            options.evenLoudness = true;
+            continue;
+        }
         if (name == QLatin1String("--json") && equals < 0) {
             options.json = true;
             continue;

@@ -26,6 +26,7 @@ public:
     QString filesFrom;                // a list of paths ("-": standard input), empty: none
     bool nulSeparated = false;        // the list's paths end with NUL bytes, not line breaks
     bool skipDone = false;            // leave out what an earlier run converted whole
+    bool evenLoudness = false;        // bring each MP3 to a spoken-word loudness
     bool json = false;                // JSON lines on standard output
     QString language;                 // the language of what people read; empty: the system's
     std::optional<ShardChoice> shard; // the part of the list taken; none: the whole list

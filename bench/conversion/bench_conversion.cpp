@@ -13,6 +13,7 @@
 #include "PointerState.h"
 #include "QtProcessStarter.h"
 #include "Settings.h"
+#include "SoundPlan.h"
 #include "TestServices.h"
 #include "TextProgressBar.h"
 #include <algorithm>
@@ -157,7 +158,7 @@ double timeRun(const QStringList& memos, const QString& outFolder, const QString
 
 // "quillmere --convert" on the same files, as a script would run it.
 double timeBatch(const QString& program, const QString& memoFolder, const QString& outFolder,
-                 const QString& tempFolder)
+                 const QString& tempFolder, bool evenLoudness = false)
 {
     QProcess batch;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -166,8 +167,10 @@ double timeBatch(const QString& program, const QString& memoFolder, const QStrin
     batch.setStandardOutputFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
-    batch.start(program,
-                {"--convert", "--bitrate", bitrate, "--output-folder", outFolder, memoFolder});
+    const QStringList even = evenLoudness ? QStringList{"--even-loudness"} : QStringList{};
+    batch.start(program, QStringList{"--convert", "--bitrate", bitrate, "--output-folder",
+                                     outFolder, memoFolder} +
+                             even);
     if (!batch.waitForStarted() || !batch.waitForFinished(-1) || batch.exitCode() != 0)
         fail("quillmere --convert failed: " + QString::fromLocal8Bit(batch.readAllStandardError()));
     const double seconds = clock.nsecsElapsed() / 1e9;
@@ -244,8 +247,11 @@ QByteArray repeatedFrames(const QByteArray& amr, int frames)
 QString runOptions()
 {
     const QString input = QStringLiteral("in");
+    const Mp3Encoding encoding(bitrate.toDouble(), 8000);
+    // A phone's recording is mono: nothing to measure, the filters of its one pass.
+    const SoundPlan sound(1, false, encoding.kbps(), false);
     const QStringList words = FileConversion::converterArguments(
-        input, -1, Mp3Encoding(bitrate.toDouble(), 8000), Mp3Tags(), "out", "progress");
+        input, -1, encoding, Mp3Tags(), "out", "progress", sound.filters(encoding.sampleRate()));
     const qsizetype from = words.indexOf(input) + 1;
     const qsizetype to = words.indexOf("-progress");
     return words.mid(from, to - from).join(' ');
@@ -257,12 +263,13 @@ struct Scenario
     QString name;
     int files;
     int frames;
-    double goal; // run / embedded loop, at most, headless and in the window alike
+    double goal;     // run / embedded loop, at most, headless and in the window alike
+    double evenGoal; // --convert --even-loudness / --convert, at most
 };
 
 struct Figures
 {
-    QList<double> run, batch, window, loop, sideBySide, debian;
+    QList<double> run, batch, batchEven, window, loop, sideBySide, debian;
 };
 
 double best(const QList<double>& times)
@@ -357,8 +364,8 @@ int main(int argc, char* argv[])
         allMet = peak < 150;
     }
 
-    const QList<Scenario> scenarios{{"memos", "200 memos of 4 s", 200, 200, 0.60},
-                                    {"long", "8 recordings of 3 minutes", 8, 9000, 0.55}};
+    const QList<Scenario> scenarios{{"memos", "200 memos of 4 s", 200, 200, 0.60, 2.0},
+                                    {"long", "8 recordings of 3 minutes", 8, 9000, 0.55, 1.6}};
     for (const Scenario& scenario : scenarios) {
         if (!only.isEmpty() && only != scenario.key)
             continue;
@@ -371,6 +378,8 @@ int main(int argc, char* argv[])
             figures.run << timeRun(files, out, temp);
             emptyFolder(out);
             figures.batch << timeBatch(program, memoFolder, out, temp);
+            emptyFolder(out);
+            figures.batchEven << timeBatch(program, memoFolder, out, temp, true);
             if (!windowScript.isEmpty()) {
                 emptyFolder(out);
                 figures.window << timeWindow(windowScript, program, files, out);
@@ -384,9 +393,11 @@ int main(int argc, char* argv[])
                                    ? 0.0
                                    : timeShellLoops(debianFfmpeg, "-f mp3 -ab " + bitrate + "k -vn",
                                                     memoFolder, out));
-            std::printf("%s, round %d: run %.2f s, --convert %.2f s, window %.2f s, embedded loop "
-                        "%.2f s, %d loops side by side %.2f s, Debian ffmpeg loop %.2f s\n",
+            std::printf("%s, round %d: run %.2f s, --convert %.2f s, --convert --even-loudness "
+                        "%.2f s, window %.2f s, embedded loop %.2f s, %d loops side by side "
+                        "%.2f s, Debian ffmpeg loop %.2f s\n",
                         qPrintable(scenario.name), round, figures.run.last(), figures.batch.last(),
+                        figures.batchEven.last(),
                         figures.window.isEmpty() ? 0.0 : figures.window.last(), figures.loop.last(),
                         cores, figures.sideBySide.last(), figures.debian.last());
             std::fflush(stdout);
@@ -398,6 +409,11 @@ int main(int argc, char* argv[])
                     toLoop <= scenario.goal ? "met" : "MISSED");
         std::printf("%s: --convert / embedded loop = %.3f\n", qPrintable(scenario.name),
                     batchToLoop);
+        const double evenToPlain = best(figures.batchEven) / best(figures.batch);
+        std::printf("%s: --convert --even-loudness / --convert = %.3f (goal at most %.1f): %s\n",
+                    qPrintable(scenario.name), evenToPlain, scenario.evenGoal,
+                    evenToPlain <= scenario.evenGoal ? "met" : "MISSED");
+        allMet = allMet && evenToPlain <= scenario.evenGoal;
         if (!figures.window.isEmpty()) {
             const double windowToLoop = best(figures.window) / best(figures.loop);
             std::printf("%s: window / embedded loop = %.3f (goal at most %.2f): %s\n",

@@ -172,6 +172,7 @@ void ConversionQueue::begin(int item)
     outcome.bitrate = plan->bitrate;
     outcome.result = plan->target;
     work.makeFolder = plan->makeFolder;
+    work.evenLoudness = plan->evenLoudness;
     // A name whose bytes mean no text cannot be handed on as it is. When that cannot be told,
     // it is not handed on either.
     bool nameNotText = true;
@@ -195,7 +196,8 @@ void ConversionQueue::begin(int item)
     }
     if (plan->skipDone) {
         const auto done = FileConversion::doneResult(plan->source, plan->bitrate,
-                                                     ResultNames::standingNames(plan->target));
+                                                     ResultNames::standingNames(plan->target),
+                                                     plan->evenLoudness);
         if (done) {
             work.doneAt = *done;
             outcome.kind = Kind::AlreadyDone;
@@ -252,8 +254,8 @@ void ConversionQueue::startConverter(Work& work)
 {
     Outcome& outcome = work.outcome;
     if (!guarded(ConversionStage::StartConverter, [&] {
-            outcome.reason =
-                work.conversion->startConverter(m_starter, outcome.bitrate, outcome.source);
+            outcome.reason = work.conversion->startConverter(m_starter, outcome.bitrate,
+                                                             outcome.source, work.evenLoudness);
         }))
         outcome.reason = Reason::Code::ConverterNotStarted;
     work.waitingToStart = false;

@@ -35,6 +35,8 @@ public:
         // An MP3 that an earlier run made whole from the same recording with the same settings,
         // under the name the result takes, is left as it is and the item not converted again.
         bool skipDone = false;
+        // Each MP3 brought to a spoken-word loudness, measured over the whole recording first.
+        bool evenLoudness = false;
     };
     struct Outcome
     {
@@ -118,6 +120,7 @@ private:
         int failedStarts = 0;        // with no other converter to wait for
         bool refused = false;        // its result would have replaced an item of the run
         bool makeFolder = false;
+        bool evenLoudness = false;
         QString doneAt;                          // an MP3 found done for it, where it began
         std::optional<ResultNames::Claim> claim; // its result's name, when taken before delivery
     };

@@ -6,34 +6,22 @@
 
 namespace {
 
-// Long enough for what the converter says of a damaged file, short enough for one line of
-// the end box.
-constexpr qsizetype longestRemark = 120;
-
-// The converter's last word on the file, without the path it was given (the private copy's,
-// which the person never saw). What one of its parts said ("[mov,mp4,... @ 0x...] moov atom not
-// found") tells more than its closing words ("Invalid data found when processing input").
-QString lastRemark(const QByteArray& log, const QString& input)
+// Where the damage lies, told from the converter's log in terms a person can act on: its own
+// words ("Codec not found", "Number of bands (33) exceeds limit (19)") name its insides.
+QString damageOf(const QByteArray& log)
 {
-    const QStringList lines = QString::fromUtf8(log).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QString remark;
-    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-        const QString text = line->trimmed();
-        const qsizetype part =
-            text.startsWith(QLatin1Char('[')) ? text.indexOf(QLatin1String("] ")) : -1;
-        if (part >= 0) {
-            remark = text.mid(part + 2);
-            break;
-        }
-        if (remark.isEmpty() && !text.startsWith(QLatin1String("Conversion failed")))
-            remark = text;
-    }
-    if (!input.isEmpty())
-        remark.replace(input + QLatin1String(": "), QString()).replace(input, QString());
-    remark = remark.trimmed();
-    if (remark.size() > longestRemark)
-        remark = remark.left(longestRemark - 1) + QChar(0x2026);
-    return remark;
+    if (log.trimmed().isEmpty())
+        return {};
+    // An MP4 or 3GP file without the index of its sound: a recording that was never finished.
+    if (log.contains("moov atom not found"))
+        return QString::fromLatin1(Reason::damagedIndex);
+    // Only the end of the log is kept: what tells that converting had begun is a decoder's
+    // complaint about the sound, or the converter's own account of what it wrote.
+    if (log.contains("Error while decoding") || log.contains("Stream mapping:") ||
+        log.contains("audio:"))
+        return QString::fromLatin1(Reason::damagedSound);
+    // It stopped before it began converting: the header that says how the sound is stored.
+    return QString::fromLatin1(Reason::damagedHeader);
 }
 
 // What the system says when it refuses a write for want of room or a working disk. The
@@ -82,7 +70,7 @@ Reason refusal(const RecordingFacts& facts)
     }
 }
 
-Reason failure(const RecordingKind& kind, const QByteArray& converterLog, const QString& input)
+Reason failure(const RecordingKind& kind, const QByteArray& converterLog)
 {
     if (converterLog.contains("does not contain any stream") ||
         converterLog.contains("matches no streams") ||
@@ -90,7 +78,7 @@ Reason failure(const RecordingKind& kind, const QByteArray& converterLog, const 
         return Reason::Code::NoSound;
     if (kind.kind() == RecordingKind::Kind::Unknown)
         return Reason::Code::UnknownKind;
-    return {Reason::Code::Damaged, lastRemark(converterLog, input)};
+    return {Reason::Code::Damaged, damageOf(converterLog)};
 }
 
 Reason writeFailure(const QByteArray& converterLog, const QString& input)

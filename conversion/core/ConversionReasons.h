@@ -15,13 +15,12 @@ namespace ConversionReasons {
 Reason refusal(const RecordingFacts& facts);
 
 // Why the converter failed on a file of this kind, from what it wrote on its error output.
-// `input` is the path it was given, which its messages repeat and the person never saw.
-Reason failure(const RecordingKind& kind, const QByteArray& converterLog, const QString& input);
+Reason failure(const RecordingKind& kind, const QByteArray& converterLog);
 
 // Why the converter's MP3 is not whole when its error output tells of a write that the system
 // refused in the private folder (a full disk, a quota, a file too large, a read-only or failing
-// disk), with the system's words; None when it tells of none. `input` as for failure(): such
-// words said of that copy tell of a read that failed, which is told as such.
+// disk), with the system's words; None when it tells of none. `input` is the path it was given:
+// such words said of that copy tell of a read that failed, which is told as such.
 Reason writeFailure(const QByteArray& converterLog, const QString& input);
 
 // The converter's MP3 could not be written for want of room in the private folder.

@@ -13,6 +13,7 @@
 #include "ProcessStarter.h"
 #include "RecordingFacts.h"
 #include "SafeFiles.h"
+#include "SoundPlan.h"
 #include "StagingFolder.h"
 #include <QFile>
 #include <QFileInfo>
@@ -88,7 +89,8 @@ FileConversion::~FileConversion()
 
 QStringList FileConversion::converterArguments(const QString& input, int soundTrack,
                                                const Mp3Encoding& encoding, const Mp3Tags& tags,
-                                               const QString& output, const QString& progress)
+                                               const QString& output, const QString& progress,
+                                               const QString& filters)
 {
     // The converter reads a bare bitrate as bits per second, hence the unit. No filter is
     // needed for pauses: its decoders make 20 ms of sound of every frame, silence included.
@@ -101,7 +103,10 @@ QStringList FileConversion::converterArguments(const QString& input, int soundTr
         soundTrack >= 0
             ? QStringList{QStringLiteral("-map"), QStringLiteral("0:a:%1").arg(soundTrack)}
             : QStringList{};
+    const QStringList filtering =
+        filters.isEmpty() ? QStringList{} : QStringList{QStringLiteral("-af"), filters};
     return QStringList{QStringLiteral("-i"), input} + track + tags.converterArguments() +
+           filtering +
            QStringList{QStringLiteral("-filter_threads"),
                        QStringLiteral("1"),
                        QStringLiteral("-f"),
@@ -204,35 +209,88 @@ void FileConversion::endStaging()
 }
 
 Reason FileConversion::startConverter(ProcessStarter& starter, const QString& bitrate,
-                                      const QString& source)
+                                      const QString& source, bool evenLoudness)
+{
+    m_position = 0;
+    m_progressOffset = 0;
+    m_measuring = false;
+    m_secondStart = {};
+    m_starter = &starter;
+    // The staged copy is what the converter reads; the name and the time are the source's.
+    const RecordingFacts& facts = m_facts;
+    Mp3Tags tags = Mp3Tags::of(facts, source, m_recordingTime, QDateTime::currentDateTimeUtc());
+    Mp3Encoding encoding(bitrate.toDouble(), facts.sampleRate);
+    encoding.setEvenLoudness(evenLoudness);
+    tags.origin = Mp3Origin(m_sourceBytes, m_recordingTime, encoding).text();
+    m_makingRate = encoding.sampleRate();
+    m_makingArguments =
+        converterArguments(m_stage.inputPath(m_slot), facts.soundTrack, encoding, tags,
+                           m_stage.outputPath(m_slot), m_stage.progressPath(m_slot));
+    m_sound = std::make_unique<SoundPlan>(facts.channels, facts.floatSamples, encoding.kbps(),
+                                          evenLoudness);
+    if (!m_sound->needsMeasuring())
+        return startMaking();
+    m_measuring = true;
+    return startChild(
+        QStringList{QStringLiteral("-i"), m_stage.inputPath(m_slot)} +
+        m_sound->measuringArguments(facts.soundTrack, m_stage.progressPath(m_slot),
+                                    facts.sampleRate > m_makingRate ? m_makingRate : 0));
+}
+
+Reason FileConversion::startMaking()
+{
+    QStringList arguments = m_makingArguments;
+    // The filters go before the options of the output they shape.
+    const qsizetype at = arguments.indexOf(QStringLiteral("-filter_threads"));
+    arguments.insert(at, m_sound->filters(m_makingRate));
+    arguments.insert(at, QStringLiteral("-af"));
+    return startChild(arguments);
+}
+
+Reason FileConversion::startChild(const QStringList& arguments)
 {
     QFile::remove(m_stage.outputPath(m_slot));
     QFile::remove(m_stage.progressPath(m_slot));
     QFile::remove(m_stage.errorLogPath(m_slot));
-    m_position = 0;
     m_progressOffset = 0;
-    // The staged copy is what the converter reads; the name and the time are the source's.
-    const RecordingFacts& facts = m_facts;
-    Mp3Tags tags = Mp3Tags::of(facts, source, m_recordingTime, QDateTime::currentDateTimeUtc());
-    const Mp3Encoding encoding(bitrate.toDouble(), facts.sampleRate);
-    tags.origin = Mp3Origin(m_sourceBytes, m_recordingTime, encoding).text();
-    const QStringList arguments =
-        converterArguments(m_stage.inputPath(m_slot), facts.soundTrack, encoding, tags,
-                           m_stage.outputPath(m_slot), m_stage.progressPath(m_slot));
+    // The measuring run's end is what starts this one: it goes once its signal is over.
+    if (m_child) {
+        m_child->disconnect(this);
+        m_child.release()->deleteLater();
+    }
     try {
         // From the private folder as it was checked, whatever its path leads to by now.
-        m_child = starter.start(m_stage.converterPath(), arguments, m_stage.errorLogPath(m_slot),
-                                m_stage.descriptor());
+        m_child = m_starter->start(m_stage.converterPath(), arguments, m_stage.errorLogPath(m_slot),
+                                   m_stage.descriptor());
     } catch (const PlatformError& e) {
         return {Reason::Code::ConverterNotStarted, e.description()};
     }
     m_started = true;
-    connect(m_child.get(), &ChildProcess::ended, this, &FileConversion::ended);
+    connect(m_child.get(), &ChildProcess::ended, this, &FileConversion::childEnded);
     // Heard of from the event loop, like any other end, never in the middle of this call.
     if (!m_child->isRunning())
-        QMetaObject::invokeMethod(
-            this, [this] { emit ended(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &FileConversion::childEnded, Qt::QueuedConnection);
     return {};
+}
+
+void FileConversion::childEnded()
+{
+    if (!m_measuring || !m_child || m_child->isRunning()) {
+        if (!m_measuring)
+            emit ended();
+        return;
+    }
+    m_measuring = false;
+    // A measurement that failed says why in its own log, as the MP3's run would have.
+    if (m_child->exitCode() == 0) {
+        fractionDone();
+        m_sound->measured(converterLog(), m_position);
+        m_position = 0;
+        m_secondStart = startMaking();
+        if (!m_secondStart)
+            return;
+    }
+    emit ended();
 }
 
 bool FileConversion::running() const
@@ -242,8 +300,6 @@ bool FileConversion::running() const
 
 double FileConversion::fractionDone()
 {
-    if (m_seconds <= 0)
-        return 0;
     QFile report(m_stage.progressPath(m_slot));
     if (report.open(QIODevice::ReadOnly) && report.seek(m_progressOffset)) {
         const QByteArray fresh = report.readAll();
@@ -262,7 +318,13 @@ double FileConversion::fractionDone()
             }
         }
     }
-    return qBound(0.0, m_position / m_seconds, 1.0);
+    const double fraction = m_seconds > 0 ? qBound(0.0, m_position / m_seconds, 1.0) : 0;
+    // Measuring reads the recording as fast as it decodes, far faster than the MP3 is made.
+    if (!m_sound || !m_sound->needsMeasuring())
+        return fraction;
+    constexpr double measuringShare = 0.25;
+    return m_measuring ? measuringShare * fraction
+                       : measuringShare + (1 - measuringShare) * fraction;
 }
 
 Reason FileConversion::checkResult()
@@ -271,6 +333,8 @@ Reason FileConversion::checkResult()
     m_sampleRateMade = 0;
     m_secondsMade = 0;
     m_partial = false;
+    if (m_secondStart)
+        return m_secondStart;
     if (!m_started || !m_child)
         return Reason::Code::ConverterDidNotRun;
     const int exitCode = m_child->exitCode();
@@ -289,7 +353,7 @@ Reason FileConversion::checkResult()
     const auto full = [this] { return nearlyFull(m_stage.path()); };
     if (exitCode != 0)
         return full() ? ConversionReasons::privateFolderFull()
-                      : ConversionReasons::failure(m_facts.kind, log, input);
+                      : ConversionReasons::failure(m_facts.kind, log);
     const Mp3Audio made = Mp3Audio::read(m_stage.outputPath(m_slot));
     m_secondsMade = made.seconds;
     m_sampleRateMade = made.sampleRate;
@@ -390,11 +454,12 @@ bool FileConversion::markWhole()
 }
 
 std::optional<QString> FileConversion::doneResult(const QString& source, const QString& bitrate,
-                                                  const QStringList& candidates)
+                                                  const QStringList& candidates, bool evenLoudness)
 {
     const RecordingFacts facts = RecordingFacts::read(source);
-    const Mp3Origin origin =
-        Mp3Origin::of(source, Mp3Encoding(bitrate.toDouble(), facts.sampleRate));
+    Mp3Encoding encoding(bitrate.toDouble(), facts.sampleRate);
+    encoding.setEvenLoudness(evenLoudness);
+    const Mp3Origin origin = Mp3Origin::of(source, encoding);
     for (const QString& candidate : candidates) {
         if (origin.isDoneIn(candidate))
             return candidate;

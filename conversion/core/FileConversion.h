@@ -15,6 +15,7 @@
 class ChildProcess;
 class Mp3Encoding;
 class ProcessStarter;
+class SoundPlan;
 class StagingFolder;
 struct Mp3Tags;
 
@@ -36,7 +37,10 @@ public:
     Reason stageSource(const QString& source);
     bool staging() const { return m_copyFrom != nullptr; }
     // Starts the converter on the staged copy of `source`; `ended` follows once it has ended.
-    Reason startConverter(ProcessStarter& starter, const QString& bitrate, const QString& source);
+    // Where the sound must be measured first (its channels, its loudness when `evenLoudness`
+    // asks for it), the converter runs twice, and `ended` follows the second run.
+    Reason startConverter(ProcessStarter& starter, const QString& bitrate, const QString& source,
+                          bool evenLoudness = false);
     bool running() const;
     // How far the converter has got through the recording, 0 to 1 (0 while that is unknown).
     double fractionDone();
@@ -68,9 +72,10 @@ public:
     // as done for a later run that skips what is done. False when it carries no such mark.
     bool markWhole();
     // Of `candidates`, the first MP3 made whole from the recording `source` as it is now, at
-    // `bitrate`; nothing when none was.
+    // `bitrate` and with loudness evened out or not; nothing when none was.
     static std::optional<QString> doneResult(const QString& source, const QString& bitrate,
-                                             const QStringList& candidates);
+                                             const QStringList& candidates,
+                                             bool evenLoudness = false);
     // Ends the converter at once; its partial output is discarded with the staging files.
     void stop();
     // Deletes this conversion's staged copy of the source, and what the converter wrote.
@@ -79,9 +84,11 @@ public:
 
     // The converter's arguments, each handed over as it is: its input, the sound track to convert
     // (-1: its own choice), the MP3's form and tags, its output and its progress report.
+    // `filters`: what is done to the sound on the way (SoundPlan), none when empty.
     static QStringList converterArguments(const QString& input, int soundTrack,
                                           const Mp3Encoding& encoding, const Mp3Tags& tags,
-                                          const QString& output, const QString& progress);
+                                          const QString& output, const QString& progress,
+                                          const QString& filters = {});
 
 signals:
     void ended();
@@ -96,10 +103,21 @@ private:
     // Refuses what the staged copy shows is no recording to convert; notes its facts.
     Reason judgeStaged();
     QByteArray converterLog() const;
+    // Starts one run of the converter with `arguments`.
+    Reason startChild(const QStringList& arguments);
+    void childEnded();
+    // The second run, once the measuring one has ended well.
+    Reason startMaking();
 
     StagingFolder& m_stage;
     int m_slot;
     std::unique_ptr<ChildProcess> m_child;
+    ProcessStarter* m_starter = nullptr;
+    std::unique_ptr<SoundPlan> m_sound;
+    QStringList m_makingArguments; // of the run that makes the MP3, less its filters
+    int m_makingRate = 0;
+    bool m_measuring = false;          // the run under way measures the sound
+    Reason m_secondStart;              // why the run that makes the MP3 could not start
     std::unique_ptr<QFile> m_copyFrom; // while a copy goes on across turns of the event loop
     std::unique_ptr<QFile> m_copyTo;
     AmrLength m_length;

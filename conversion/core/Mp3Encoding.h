@@ -18,8 +18,12 @@ public:
     {}
     int kbps() const { return m_kbps; }
     int sampleRate() const { return m_sampleRate; }
+    // Whether the sound is brought to an even loudness on the way (SoundPlan).
+    bool evenLoudness() const { return m_evenLoudness; }
+    void setEvenLoudness(bool even) { m_evenLoudness = even; }
 
 private:
     int m_kbps;
     int m_sampleRate;
+    bool m_evenLoudness = false;
 };

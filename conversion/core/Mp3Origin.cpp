@@ -57,7 +57,8 @@ std::pair<qsizetype, qsizetype> framePlace(const QByteArray& data)
 
 Mp3Origin::Mp3Origin(qint64 bytes, const QDateTime& modified, const Mp3Encoding& encoding)
     : m_bytes(bytes), m_modifiedMs(modified.isValid() ? modified.toMSecsSinceEpoch() : 0),
-      m_kbps(encoding.kbps()), m_sampleRate(encoding.sampleRate())
+      m_kbps(encoding.kbps()), m_sampleRate(encoding.sampleRate()),
+      m_evenLoudness(encoding.evenLoudness())
 {}
 
 Mp3Origin Mp3Origin::of(const QString& source, const Mp3Encoding& encoding)
@@ -74,6 +75,8 @@ QString Mp3Origin::describe(bool isWhole) const
                .arg(m_modifiedMs)
                .arg(m_kbps)
                .arg(m_sampleRate) +
+           // Said only when on, so that MP3s made before there was a choice still count.
+           (m_evenLoudness ? QStringLiteral(" loudness=even") : QString()) +
            QString::fromLatin1(isWhole ? whole : notWhole);
 }
 

@@ -43,4 +43,5 @@ private:
     qint64 m_modifiedMs = 0;
     int m_kbps = 0;
     int m_sampleRate = 0;
+    bool m_evenLoudness = false;
 };

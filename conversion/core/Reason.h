@@ -36,7 +36,7 @@ public:
         UnknownKind,  // the converter does not know it either
         UnsupportedSound, // `detail`: the sound track's codec
         NoSound,
-        Damaged, // `detail`: the converter's own last words, shortened; may be empty
+        Damaged, // `detail`: where, as one of the `damaged...` words below; may be empty
         Partial, // `made` of `promised` seconds; `cutShort`: the file ends early
         // The converter
         ConverterNotStarted, // `detail`: the system's words, may be empty
@@ -68,6 +68,12 @@ public:
         FolderHasName,    // a part is not saved: a folder has its name
         FileHasName,      // a part is not saved: another file has its name
     };
+
+    // Where a damaged recording is damaged: the header that says how its sound is stored, the
+    // index of its sound (MP4, 3GP), or the sound itself.
+    static constexpr const char* damagedHeader = "header";
+    static constexpr const char* damagedIndex = "index";
+    static constexpr const char* damagedSound = "sound";
 
     Reason() = default;
     Reason(Code code, QString detail = {}) : m_code(code), m_detail(std::move(detail)) {}

@@ -2,6 +2,7 @@
 
 #include "AmrFrames.h"
 #include "ByteFields.h"
+#include "OggWavHeaders.h"
 #include "RecordingKind.h"
 #include "SafeFiles.h"
 #include <optional>
@@ -12,7 +13,6 @@
 namespace {
 
 using ByteFields::bigEndian;
-using ByteFields::littleEndian;
 
 // A movie header is small; a "moov" larger than this is not read.
 constexpr qint64 largestMovie = 64 << 20;
@@ -180,6 +180,54 @@ double trackSeconds(const QByteArray& data, const QList<Box>& trakBoxes,
     return scale ? double(*duration) / double(scale) : 0;
 }
 
+// The channels an AAC track's decoder configuration names, in the "esds" box of its sample entry
+// (whose own channel count may say 2 whatever the sound); 0 when it does not tell.
+int aacChannels(const QByteArray& data, const Box& entry)
+{
+    // The audio sample entry's 28 bytes, then its boxes.
+    const Box* esds = find(boxesIn(data, entry.content + 28, entry.end), "esds");
+    if (!esds)
+        return 0;
+    qsizetype at = esds->content + 4;
+    // A descriptor: its tag, then its size in up to four bytes of seven bits.
+    const auto descriptor = [&](int tag) {
+        if (at >= esds->end || uchar(data.at(at)) != tag)
+            return false;
+        ++at;
+        for (int i = 0; i < 4 && at < esds->end && (uchar(data.at(at++)) & 0x80); ++i) {
+        }
+        return at < esds->end;
+    };
+    if (!descriptor(0x03) || at + 3 > esds->end)
+        return 0;
+    const int flags = uchar(data.at(at + 2));
+    at += 3;
+    if (flags & 0x80)
+        at += 2;
+    if ((flags & 0x40) && at < esds->end)
+        at += 1 + uchar(data.at(at));
+    if (flags & 0x20)
+        at += 2;
+    if (!descriptor(0x04))
+        return 0;
+    at += 13;
+    if (!descriptor(0x05) || at + 2 > esds->end)
+        return 0;
+    // The audio object type (5 bits), the rate's index (4; 15: 24 bits of rate follow), then the
+    // channel configuration (4).
+    const quint64 bits = bigEndian(data, at, int(std::min<qsizetype>(6, esds->end - at)))
+                         << (8 * (6 - std::min<qsizetype>(6, esds->end - at)));
+    int used = 5;
+    if (((bits >> (48 - 5)) & 0x1f) == 31)
+        used += 6;
+    const int rateIndex = int((bits >> (48 - used - 4)) & 0xf);
+    used += 4 + (rateIndex == 15 ? 24 : 0);
+    const int configuration = int((bits >> (48 - used - 4)) & 0xf);
+    if (configuration >= 1 && configuration <= 6)
+        return configuration;
+    return configuration == 7 ? 8 : 0;
+}
+
 // Each sound track's codec, and the rate and length of the first one the converter decodes.
 void readSoundTracks(const QByteArray& data, const QList<Box>& moovBoxes, quint64 movieScale,
                      RecordingFacts& facts)
@@ -207,6 +255,13 @@ void readSoundTracks(const QByteArray& data, const QList<Box>& moovBoxes, quint6
         facts.soundTrack = int(facts.soundTracks.size() - 1);
         facts.promisedSeconds = trackSeconds(data, trakBoxes, mdiaBoxes, movieScale);
         const Box& entry = entries.constFirst();
+        // An audio sample entry keeps its channels after eight reserved bytes of its own.
+        if (entry.end - entry.content >= 18)
+            facts.channels = int(bigEndian(data, entry.content + 16, 2));
+        if (codec == "samr" || codec == "sawb")
+            facts.channels = 1;
+        if (codec == "mp4a")
+            facts.channels = aacChannels(data, entry) ? aacChannels(data, entry) : facts.channels;
         if (codec == "samr")
             facts.sampleRate = 8000;
         else if (codec == "sawb")
@@ -214,77 +269,6 @@ void readSoundTracks(const QByteArray& data, const QList<Box>& moovBoxes, quint6
         // An audio sample entry keeps its rate as a 16.16 fixed-point number.
         else if (entry.end - entry.content >= 28)
             facts.sampleRate = int(bigEndian(data, entry.content + 24, 4) >> 16);
-    }
-}
-
-// The first page holds the codec's identification header: the sample rate the granule
-// positions count in (Opus: always 48 kHz, less the samples its decoder skips at the start).
-// The last page of that stream tells where the sound ends.
-void readOgg(QFile& file, RecordingFacts& facts)
-{
-    const QByteArray first = file.read(27 + 255 + 32);
-    if (first.size() < 28)
-        return;
-    const quint64 serial = littleEndian(first, 14, 4);
-    const qsizetype packet = 27 + uchar(first[26]);
-    quint64 skipped = 0;
-    if (first.mid(packet, 8) == "OpusHead" && first.size() >= packet + 12) {
-        facts.sampleRate = 48000;
-        skipped = littleEndian(first, packet + 10, 2);
-    } else if (first.mid(packet, 7) == "\x01vorbis" && first.size() >= packet + 16) {
-        facts.sampleRate = int(littleEndian(first, packet + 12, 4));
-    }
-    if (facts.sampleRate <= 0)
-        return;
-    // A page is at most 65,307 bytes.
-    const qint64 tail = std::min<qint64>(file.size(), 65307 * 2);
-    if (!file.seek(file.size() - tail))
-        return;
-    const QByteArray end = file.read(tail);
-    for (qsizetype at = end.lastIndexOf("OggS"); at >= 0;
-         at = at > 0 ? end.lastIndexOf("OggS", at - 1) : -1) {
-        if (at + 27 > end.size() || end[at + 4] != 0 || littleEndian(end, at + 14, 4) != serial)
-            continue;
-        const auto granule = qint64(littleEndian(end, at + 6, 8));
-        if (granule < 0) // a page on which no packet ends
-            continue;
-        if (quint64(granule) > skipped)
-            facts.seconds = double(quint64(granule) - skipped) / facts.sampleRate;
-        // A stream damaged in the middle still ends with the page that tells its length.
-        facts.promisedSeconds = facts.seconds;
-        return;
-    }
-}
-
-// The "fmt " chunk's rate and byte rate, and the "data" chunk's size.
-void readWav(QFile& file, RecordingFacts& facts)
-{
-    quint64 byteRate = 0;
-    for (qint64 at = 12; at + 8 <= file.size();) {
-        if (!file.seek(at))
-            return;
-        const QByteArray header = file.read(8 + 16);
-        if (header.size() < 8)
-            return;
-        const quint64 size = littleEndian(header, 4, 4);
-        if (header.left(4) == "fmt " && header.size() >= 8 + 12) {
-            facts.sampleRate = int(littleEndian(header, 8 + 4, 4));
-            byteRate = littleEndian(header, 8 + 8, 4);
-        } else if (header.left(4) == "data") {
-            // Recorders cut off while writing leave the size unset or too large (and RF64
-            // keeps it elsewhere): then the sound runs to the end of the file.
-            const qint64 left = file.size() - (at + 8);
-            const bool unset = size == 0 || size == 0xFFFFFFFFu;
-            const qint64 bytes = unset || qint64(size) > left ? left : qint64(size);
-            facts.seconds = byteRate ? double(bytes) / double(byteRate) : 0;
-            // A size that was set is what was recorded, also when the file lost its end since.
-            if (!unset && byteRate) {
-                facts.promisedSeconds = double(size) / double(byteRate);
-                facts.cutShort = qint64(size) > left;
-            }
-            return;
-        }
-        at += 8 + qint64(size) + qint64(size & 1);
     }
 }
 
@@ -390,10 +374,10 @@ RecordingFacts RecordingFacts::read(const QString& path)
         facts.sampleRate = AmrFrames::bandOf(file.peek(16)) == AmrFrames::Band::Wide ? 16000 : 8000;
         break;
     case RecordingKind::Kind::Ogg:
-        readOgg(file, facts);
+        OggWavHeaders::readOgg(file, facts);
         break;
     case RecordingKind::Kind::Wav:
-        readWav(file, facts);
+        OggWavHeaders::readWav(file, facts);
         break;
     case RecordingKind::Kind::Mp4:
         readIsoMedia(file, facts);

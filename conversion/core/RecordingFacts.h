@@ -10,11 +10,14 @@
 // second process: its sample rate and length, its sound tracks, and what its container keeps of
 // when it was made and what it is. AMR files keep only the rate (their band; their length is in
 // their frames, AmrLength); 3GP, MP4 and M4A files (ISO media) keep the rest in their "moov" box;
-// Ogg files in their first and last pages; WAV files in their chunks.
+// Ogg files in their first pages (the codec's header and comments) and last page; WAV files in
+// their chunks.
 struct RecordingFacts
 {
     RecordingKind kind = RecordingKind::of({}); // what its first bytes tell
     int sampleRate = 0;                         // of the sound to convert; 0 when it cannot be told
+    int channels = 0;                           // of the sound to convert; 0 when it cannot be told
+    bool floatSamples = false; // a WAV of float samples, which may hold values that are no number
     // How long the sound that is there lasts, which the bar weighs the file by; 0 when it cannot
     // be told.
     double seconds = 0;

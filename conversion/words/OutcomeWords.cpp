@@ -74,7 +74,15 @@ QString OutcomeWords::reason(const Reason& reason)
     case Code::NoSound:
         return tr("it holds no sound");
     case Code::Damaged:
-        return withDetail(tr("it is damaged"), tr("it is damaged: %1"));
+        if (detail == QLatin1String(Reason::damagedHeader))
+            return tr("it is damaged: its start, which says how its sound is stored, cannot be "
+                      "read");
+        if (detail == QLatin1String(Reason::damagedIndex))
+            return tr("it is damaged: the index of its sound is missing, as when a recording was "
+                      "not finished");
+        if (detail == QLatin1String(Reason::damagedSound))
+            return tr("it is damaged: its sound cannot be decoded");
+        return tr("it is damaged");
     case Code::Partial:
         return reason.cutShort()
                    ? tr("only %1 of %2 could be read; the rest is missing: the file is cut short")

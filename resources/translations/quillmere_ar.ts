@@ -153,11 +153,20 @@
         <translation>الخيار &apos;%1&apos; مجهول</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillmere --help&apos; for more information.</source>
+        <translation>جرّب &apos;quillmere --help&apos; لمزيد من المعلومات.</translation>
+    </message>
+    <message>
         <source>Usage: quillmere [FILE|FOLDER]...
        quillmere --convert [--bitrate KBPS] [--output-folder DIR]
                  [--extension EXT] [--jobs N] [--keep-folders]
                  [--files-from LIST [--null]] [--shard K/N|auto]
-                 [--skip-done] [--json] [--language CODE] PATH...
+                 [--skip-done] [--even-loudness] [--json] [--language CODE]
+                 PATH...
 
 Converts voice recordings (AMR, AAC, Opus, Vorbis, WAV) to MP3.
 
@@ -170,7 +179,8 @@ folder given every file below it that ends in .EXT, printing one line per
 file:
   --bitrate KBPS       MP3 bitrate, a number of kilobits per second such
                        as 64 (default 128); a number no MP3 has gives
-                       the nearest one that it has
+                       the nearest one that it has; at 32 and below every
+                       MP3 is mono
   --output-folder DIR  put every MP3 into DIR (default: beside its source);
                        a missing DIR is made
   --keep-folders       with --output-folder, put each MP3 as far below DIR
@@ -198,6 +208,9 @@ file:
                        and time) at the same bitrate, saying &quot;skipped&quot;;
                        a job started again after a kill converts only
                        what is missing
+  --even-loudness      bring each MP3 to a spoken-word loudness (-19 LUFS
+                       mono, -16 LUFS stereo), measured over the whole
+                       recording first
   --json               print one JSON object per file instead of the
                        lines (source, result, status, a reason code that
                        never changes and its text, seconds, bitrate,
@@ -233,7 +246,7 @@ Exit status:
            quillmere --convert [--bitrate KBPS] [--output-folder DIR]
                      [--extension EXT] [--jobs N] [--keep-folders]
                      [--files-from LIST [--null]] [--shard K/N|auto]
-                     [--skip-done] [--json] [--language CODE] PATH...
+                     [--skip-done] [--even-loudness] [--json] [--language CODE] PATH...
 
 يحوّل التّسجيلات الصّوتيّة (AMR وAAC وOpus وVorbis وWAV) إلى MP3.
 
@@ -244,7 +257,8 @@ Exit status:
 تحته ينتهي اسمه بالامتداد .EXT، ويطبع سطرًا واحدًا لكلّ ملفّ:
   --bitrate KBPS       معدّل بتّات MP3، عدد من الكيلوبتّات في الثّانية مثل
                        64 (المبدئيّ 128)؛ والعدد الذي لا يوجد في MP3
-                       يُستخدم بدلًا منه أقرب معدّل موجود فيه
+                       يُستخدم بدلًا منه أقرب معدّل موجود فيه;
+                       عند 32 وأقل يكون كل MP3 أحادي القناة
   --output-folder DIR  يضع كلّ ملفّات MP3 في DIR (المبدئيّ: بجانب
                        مصدرها)؛ ويُنشأ DIR إن لم يكن موجودًا
   --keep-folders       مع --output-folder، يضع كلّ ملفّ MP3 تحت DIR
@@ -272,6 +286,9 @@ Exit status:
                        كاملًا من التّسجيل نفسه (حجمه ووقته) بمعدّل البتّات
                        نفسه، ويطبع &quot;skipped&quot;؛ فلا تحوّل المهمّة التي تُعاد
                        بعد قتلها إلّا ما ينقص
+  --even-loudness      اضبط كل MP3 على جهارة الكلام (-19 LUFS
+                       أحادي، -16 LUFS ستيريو)، مقيسة أولًا على
+                       التسجيل كله
   --json               يطبع كائن JSON واحدًا لكلّ ملفّ بدل الأسطر (source
                        وresult وstatus ورمز سبب لا يتغيّر أبدًا ونصّه
                        وseconds وbitrate وkbps وsample_rate وbytes)
@@ -300,14 +317,6 @@ Exit status:
   130  قُوطع (Ctrl-C)
   141  أُغلق الخرج القياسيّ (أنبوب انتهى قارئه)
 </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Try &apos;quillmere --help&apos; for more information.</source>
-        <translation>جرّب &apos;quillmere --help&apos; لمزيد من المعلومات.</translation>
     </message>
 </context>
 <context>
@@ -602,10 +611,6 @@ Exit status:
         <translation>إنّه تالف</translation>
     </message>
     <message>
-        <source>it is damaged: %1</source>
-        <translation>إنّه تالف: %1</translation>
-    </message>
-    <message>
         <source>only %1 of %2 could be read; the rest is missing: the file is cut short</source>
         <translation>لم يُقرأ إلّا %1 من أصل %2؛ والباقي ناقص: الملفّ مبتور</translation>
     </message>
@@ -776,6 +781,18 @@ Exit status:
     <message>
         <source>%1 min %2 s</source>
         <translation>%1 د %2 ث</translation>
+    </message>
+    <message>
+        <source>it is damaged: its start, which says how its sound is stored, cannot be read</source>
+        <translation>إنّه تالف: بدايته، التي تبيّن كيف خُزّن صوته، لا يمكن قراءتها</translation>
+    </message>
+    <message>
+        <source>it is damaged: the index of its sound is missing, as when a recording was not finished</source>
+        <translation>إنّه تالف: فهرس صوته مفقود، كما يحدث عندما لا يكتمل التسجيل</translation>
+    </message>
+    <message>
+        <source>it is damaged: its sound cannot be decoded</source>
+        <translation>إنّه تالف: لا يمكن فك ترميز صوته</translation>
     </message>
 </context>
 <context>

@@ -153,11 +153,20 @@
         <translation>unbekannte Option &apos;%1&apos;</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillmere --help&apos; for more information.</source>
+        <translation>Weitere Informationen mit &apos;quillmere --help&apos;.</translation>
+    </message>
+    <message>
         <source>Usage: quillmere [FILE|FOLDER]...
        quillmere --convert [--bitrate KBPS] [--output-folder DIR]
                  [--extension EXT] [--jobs N] [--keep-folders]
                  [--files-from LIST [--null]] [--shard K/N|auto]
-                 [--skip-done] [--json] [--language CODE] PATH...
+                 [--skip-done] [--even-loudness] [--json] [--language CODE]
+                 PATH...
 
 Converts voice recordings (AMR, AAC, Opus, Vorbis, WAV) to MP3.
 
@@ -170,7 +179,8 @@ folder given every file below it that ends in .EXT, printing one line per
 file:
   --bitrate KBPS       MP3 bitrate, a number of kilobits per second such
                        as 64 (default 128); a number no MP3 has gives
-                       the nearest one that it has
+                       the nearest one that it has; at 32 and below every
+                       MP3 is mono
   --output-folder DIR  put every MP3 into DIR (default: beside its source);
                        a missing DIR is made
   --keep-folders       with --output-folder, put each MP3 as far below DIR
@@ -198,6 +208,9 @@ file:
                        and time) at the same bitrate, saying &quot;skipped&quot;;
                        a job started again after a kill converts only
                        what is missing
+  --even-loudness      bring each MP3 to a spoken-word loudness (-19 LUFS
+                       mono, -16 LUFS stereo), measured over the whole
+                       recording first
   --json               print one JSON object per file instead of the
                        lines (source, result, status, a reason code that
                        never changes and its text, seconds, bitrate,
@@ -233,7 +246,7 @@ Exit status:
         quillmere --convert [--bitrate KBPS] [--output-folder DIR]
                   [--extension EXT] [--jobs N] [--keep-folders]
                   [--files-from LIST [--null]] [--shard K/N|auto]
-                  [--skip-done] [--json] [--language CODE] PFAD...
+                  [--skip-done] [--even-loudness] [--json] [--language CODE] PFAD...
 
 Wandelt Sprachaufnahmen (AMR, AAC, Opus, Vorbis, WAV) in MP3 um.
 
@@ -246,7 +259,8 @@ jedem angegebenen Verzeichnis alle Dateien darunter, die auf .EXT enden; für
 jede Datei wird eine Zeile ausgegeben:
   --bitrate KBPS       MP3-Bitrate, eine Zahl in Kilobit pro Sekunde wie
                        64 (Standard: 128); eine Zahl, die es bei MP3 nicht
-                       gibt, ergibt die nächstgelegene, die es gibt
+                       gibt, ergibt die nächstgelegene, die es gibt;
+                       bei 32 und darunter ist jede MP3 mono
   --output-folder DIR  legt jede MP3-Datei in DIR ab (Standard: neben ihrer
                        Quelle); ein fehlendes DIR wird angelegt
   --keep-folders       legt mit --output-folder jede MP3-Datei so tief
@@ -280,6 +294,9 @@ jede Datei wird eine Zeile ausgegeben:
                        Größe und Zeit) mit derselben Bitrate erstellt
                        wurde, und meldet &quot;skipped&quot;; ein Job, der nach einem
                        Abbruch neu gestartet wird, wandelt nur um, was fehlt
+  --even-loudness      jede MP3 auf Sprechlautstärke bringen (-19 LUFS
+                       mono, -16 LUFS stereo), zuvor über die ganze
+                       Aufnahme gemessen
   --json               gibt statt der Zeilen ein JSON-Objekt pro Datei aus
                        (source, result, status, ein Code für den Grund, der
                        sich nie ändert, und dessen Text, seconds, bitrate,
@@ -311,14 +328,6 @@ Rückgabewert:
   130  unterbrochen (Ctrl-C)
   141  Standardausgabe geschlossen (eine Pipe, deren Leser beendet wurde)
 </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Try &apos;quillmere --help&apos; for more information.</source>
-        <translation>Weitere Informationen mit &apos;quillmere --help&apos;.</translation>
     </message>
 </context>
 <context>
@@ -613,10 +622,6 @@ Rückgabewert:
         <translation>ist beschädigt</translation>
     </message>
     <message>
-        <source>it is damaged: %1</source>
-        <translation>ist beschädigt: %1</translation>
-    </message>
-    <message>
         <source>only %1 of %2 could be read; the rest is missing: the file is cut short</source>
         <translation>nur %1 von %2 konnten gelesen werden; der Rest fehlt: die Datei ist abgeschnitten</translation>
     </message>
@@ -787,6 +792,18 @@ Rückgabewert:
     <message>
         <source>%1 min %2 s</source>
         <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>it is damaged: its start, which says how its sound is stored, cannot be read</source>
+        <translation>ist beschädigt: ihr Anfang, der sagt, wie ihr Ton gespeichert ist, ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>it is damaged: the index of its sound is missing, as when a recording was not finished</source>
+        <translation>ist beschädigt: das Verzeichnis ihres Tons fehlt, wie wenn eine Aufnahme nicht beendet wurde</translation>
+    </message>
+    <message>
+        <source>it is damaged: its sound cannot be decoded</source>
+        <translation>ist beschädigt: ihr Ton lässt sich nicht dekodieren</translation>
     </message>
 </context>
 <context>

@@ -153,11 +153,20 @@
         <translation>opción desconocida «%1»</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillmere --help&apos; for more information.</source>
+        <translation>Pruebe «quillmere --help» para obtener más información.</translation>
+    </message>
+    <message>
         <source>Usage: quillmere [FILE|FOLDER]...
        quillmere --convert [--bitrate KBPS] [--output-folder DIR]
                  [--extension EXT] [--jobs N] [--keep-folders]
                  [--files-from LIST [--null]] [--shard K/N|auto]
-                 [--skip-done] [--json] [--language CODE] PATH...
+                 [--skip-done] [--even-loudness] [--json] [--language CODE]
+                 PATH...
 
 Converts voice recordings (AMR, AAC, Opus, Vorbis, WAV) to MP3.
 
@@ -170,7 +179,8 @@ folder given every file below it that ends in .EXT, printing one line per
 file:
   --bitrate KBPS       MP3 bitrate, a number of kilobits per second such
                        as 64 (default 128); a number no MP3 has gives
-                       the nearest one that it has
+                       the nearest one that it has; at 32 and below every
+                       MP3 is mono
   --output-folder DIR  put every MP3 into DIR (default: beside its source);
                        a missing DIR is made
   --keep-folders       with --output-folder, put each MP3 as far below DIR
@@ -198,6 +208,9 @@ file:
                        and time) at the same bitrate, saying &quot;skipped&quot;;
                        a job started again after a kill converts only
                        what is missing
+  --even-loudness      bring each MP3 to a spoken-word loudness (-19 LUFS
+                       mono, -16 LUFS stereo), measured over the whole
+                       recording first
   --json               print one JSON object per file instead of the
                        lines (source, result, status, a reason code that
                        never changes and its text, seconds, bitrate,
@@ -233,7 +246,7 @@ Exit status:
      quillmere --convert [--bitrate KBPS] [--output-folder DIR]
                [--extension EXT] [--jobs N] [--keep-folders]
                [--files-from LIST [--null]] [--shard K/N|auto]
-               [--skip-done] [--json] [--language CODE] RUTA...
+               [--skip-done] [--even-loudness] [--json] [--language CODE] RUTA...
 
 Convierte grabaciones de voz (AMR, AAC, Opus, Vorbis, WAV) a MP3.
 
@@ -246,7 +259,8 @@ indicada, todos los archivos que contiene cuyo nombre termina en .EXT, y
 escribe una línea por archivo:
   --bitrate KBPS       tasa de bits del MP3, un número de kilobits por
                        segundo como 64 (predeterminado: 128); un número
-                       que ningún MP3 tiene da el más cercano que sí tiene
+                       que ningún MP3 tiene da el más cercano que sí tiene;
+                       a 32 o menos, cada MP3 es mono
   --output-folder DIR  pone cada MP3 en DIR (predeterminado: junto a su
                        origen); si DIR no existe, se crea
   --keep-folders       con --output-folder, pone cada MP3 tan por debajo de
@@ -279,6 +293,9 @@ escribe una línea por archivo:
                        tamaño y fecha) con la misma tasa de bits, y escribe
                        &quot;skipped&quot;; un trabajo reiniciado tras una
                        interrupción forzosa convierte solo lo que falta
+  --even-loudness      llevar cada MP3 a un volumen de voz (-19 LUFS
+                       mono, -16 LUFS estéreo), medido antes en toda
+                       la grabación
   --json               escribe un objeto JSON por archivo en lugar de las
                        líneas (source, result, status, un código de motivo
                        que nunca cambia y su texto, seconds, bitrate, kbps,
@@ -309,14 +326,6 @@ Estado de salida:
   130  interrumpido (Ctrl-C)
   141  salida estándar cerrada (una tubería cuyo lector ha terminado)
 </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Try &apos;quillmere --help&apos; for more information.</source>
-        <translation>Pruebe «quillmere --help» para obtener más información.</translation>
     </message>
 </context>
 <context>
@@ -611,10 +620,6 @@ Estado de salida:
         <translation>está dañado</translation>
     </message>
     <message>
-        <source>it is damaged: %1</source>
-        <translation>está dañado: %1</translation>
-    </message>
-    <message>
         <source>only %1 of %2 could be read; the rest is missing: the file is cut short</source>
         <translation>solo se han podido leer %1 de %2; el resto falta: el archivo está cortado</translation>
     </message>
@@ -785,6 +790,18 @@ Estado de salida:
     <message>
         <source>%1 min %2 s</source>
         <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>it is damaged: its start, which says how its sound is stored, cannot be read</source>
+        <translation>está dañado: su inicio, que indica cómo se guarda su sonido, no se puede leer</translation>
+    </message>
+    <message>
+        <source>it is damaged: the index of its sound is missing, as when a recording was not finished</source>
+        <translation>está dañado: falta el índice de su sonido, como cuando una grabación no se terminó</translation>
+    </message>
+    <message>
+        <source>it is damaged: its sound cannot be decoded</source>
+        <translation>está dañado: su sonido no se puede decodificar</translation>
     </message>
 </context>
 <context>

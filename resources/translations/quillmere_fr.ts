@@ -153,11 +153,20 @@
         <translation>option inconnue « %1 »</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillmere --help&apos; for more information.</source>
+        <translation>Essayez « quillmere --help » pour plus d&apos;informations.</translation>
+    </message>
+    <message>
         <source>Usage: quillmere [FILE|FOLDER]...
        quillmere --convert [--bitrate KBPS] [--output-folder DIR]
                  [--extension EXT] [--jobs N] [--keep-folders]
                  [--files-from LIST [--null]] [--shard K/N|auto]
-                 [--skip-done] [--json] [--language CODE] PATH...
+                 [--skip-done] [--even-loudness] [--json] [--language CODE]
+                 PATH...
 
 Converts voice recordings (AMR, AAC, Opus, Vorbis, WAV) to MP3.
 
@@ -170,7 +179,8 @@ folder given every file below it that ends in .EXT, printing one line per
 file:
   --bitrate KBPS       MP3 bitrate, a number of kilobits per second such
                        as 64 (default 128); a number no MP3 has gives
-                       the nearest one that it has
+                       the nearest one that it has; at 32 and below every
+                       MP3 is mono
   --output-folder DIR  put every MP3 into DIR (default: beside its source);
                        a missing DIR is made
   --keep-folders       with --output-folder, put each MP3 as far below DIR
@@ -198,6 +208,9 @@ file:
                        and time) at the same bitrate, saying &quot;skipped&quot;;
                        a job started again after a kill converts only
                        what is missing
+  --even-loudness      bring each MP3 to a spoken-word loudness (-19 LUFS
+                       mono, -16 LUFS stereo), measured over the whole
+                       recording first
   --json               print one JSON object per file instead of the
                        lines (source, result, status, a reason code that
                        never changes and its text, seconds, bitrate,
@@ -233,7 +246,7 @@ Exit status:
               quillmere --convert [--bitrate KBPS] [--output-folder DIR]
                         [--extension EXT] [--jobs N] [--keep-folders]
                         [--files-from LIST [--null]] [--shard K/N|auto]
-                        [--skip-done] [--json] [--language CODE] CHEMIN...
+                        [--skip-done] [--even-loudness] [--json] [--language CODE] CHEMIN...
 
 Convertit des enregistrements vocaux (AMR, AAC, Opus, Vorbis, WAV) en MP3.
 
@@ -246,7 +259,8 @@ dossier donné, tous les fichiers qu&apos;il contient qui se terminent par .EXT,
 en affichant une ligne par fichier :
   --bitrate KBPS       débit du MP3, un nombre de kilobits par seconde comme
                        64 (par défaut 128) ; un nombre qu&apos;aucun MP3 n&apos;a
-                       donne le plus proche qui existe
+                       donne le plus proche qui existe;
+                       à 32 et en dessous, chaque MP3 est mono
   --output-folder DIR  mettre chaque MP3 dans DIR (par défaut : à côté de sa
                        source) ; un DIR manquant est créé
   --keep-folders       avec --output-folder, placer chaque MP3 aussi loin
@@ -279,6 +293,9 @@ en affichant une ligne par fichier :
                        débit, en affichant &quot;skipped&quot; ; un traitement
                        relancé après un arrêt forcé ne convertit que ce qui
                        manque
+  --even-loudness      amener chaque MP3 à un volume de parole (-19 LUFS
+                       mono, -16 LUFS stéréo), mesuré d&apos;abord sur tout
+                       l&apos;enregistrement
   --json               afficher un objet JSON par fichier au lieu des lignes
                        (source, result, status, un code de raison qui ne
                        change jamais et son texte, seconds, bitrate, kbps,
@@ -309,14 +326,6 @@ Code de sortie :
   130  interrompu (Ctrl-C)
   141  sortie standard fermée (un tube dont le lecteur s&apos;est terminé)
 </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Try &apos;quillmere --help&apos; for more information.</source>
-        <translation>Essayez « quillmere --help » pour plus d&apos;informations.</translation>
     </message>
 </context>
 <context>
@@ -611,10 +620,6 @@ Code de sortie :
         <translation>il est endommagé</translation>
     </message>
     <message>
-        <source>it is damaged: %1</source>
-        <translation>il est endommagé : %1</translation>
-    </message>
-    <message>
         <source>only %1 of %2 could be read; the rest is missing: the file is cut short</source>
         <translation>seuls %1 sur %2 ont pu être lus ; le reste manque : le fichier est tronqué</translation>
     </message>
@@ -785,6 +790,18 @@ Code de sortie :
     <message>
         <source>%1 min %2 s</source>
         <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>it is damaged: its start, which says how its sound is stored, cannot be read</source>
+        <translation>il est endommagé : son début, qui dit comment son son est stocké, est illisible</translation>
+    </message>
+    <message>
+        <source>it is damaged: the index of its sound is missing, as when a recording was not finished</source>
+        <translation>il est endommagé : l&apos;index de son son manque, comme quand un enregistrement n&apos;a pas été terminé</translation>
+    </message>
+    <message>
+        <source>it is damaged: its sound cannot be decoded</source>
+        <translation>il est endommagé : son son ne peut pas être décodé</translation>
     </message>
 </context>
 <context>

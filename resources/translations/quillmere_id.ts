@@ -153,11 +153,20 @@
         <translation>opsi tidak dikenal &apos;%1&apos;</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillmere --help&apos; for more information.</source>
+        <translation>Coba &apos;quillmere --help&apos; untuk informasi lebih lanjut.</translation>
+    </message>
+    <message>
         <source>Usage: quillmere [FILE|FOLDER]...
        quillmere --convert [--bitrate KBPS] [--output-folder DIR]
                  [--extension EXT] [--jobs N] [--keep-folders]
                  [--files-from LIST [--null]] [--shard K/N|auto]
-                 [--skip-done] [--json] [--language CODE] PATH...
+                 [--skip-done] [--even-loudness] [--json] [--language CODE]
+                 PATH...
 
 Converts voice recordings (AMR, AAC, Opus, Vorbis, WAV) to MP3.
 
@@ -170,7 +179,8 @@ folder given every file below it that ends in .EXT, printing one line per
 file:
   --bitrate KBPS       MP3 bitrate, a number of kilobits per second such
                        as 64 (default 128); a number no MP3 has gives
-                       the nearest one that it has
+                       the nearest one that it has; at 32 and below every
+                       MP3 is mono
   --output-folder DIR  put every MP3 into DIR (default: beside its source);
                        a missing DIR is made
   --keep-folders       with --output-folder, put each MP3 as far below DIR
@@ -198,6 +208,9 @@ file:
                        and time) at the same bitrate, saying &quot;skipped&quot;;
                        a job started again after a kill converts only
                        what is missing
+  --even-loudness      bring each MP3 to a spoken-word loudness (-19 LUFS
+                       mono, -16 LUFS stereo), measured over the whole
+                       recording first
   --json               print one JSON object per file instead of the
                        lines (source, result, status, a reason code that
                        never changes and its text, seconds, bitrate,
@@ -233,7 +246,7 @@ Exit status:
             quillmere --convert [--bitrate KBPS] [--output-folder DIR]
                       [--extension EXT] [--jobs N] [--keep-folders]
                       [--files-from LIST [--null]] [--shard K/N|auto]
-                      [--skip-done] [--json] [--language CODE] PATH...
+                      [--skip-done] [--even-loudness] [--json] [--language CODE] PATH...
 
 Mengonversi rekaman suara (AMR, AAC, Opus, Vorbis, WAV) ke MP3.
 
@@ -246,7 +259,8 @@ setiap folder yang diberikan, semua berkas di bawahnya yang berakhiran .EXT,
 sambil mencetak satu baris per berkas:
   --bitrate KBPS       bitrate MP3, angka kilobit per detik seperti 64
                        (bawaan 128); angka yang tidak dimiliki MP3
-                       diganti dengan angka terdekat yang dimilikinya
+                       diganti dengan angka terdekat yang dimilikinya;
+                       pada 32 ke bawah setiap MP3 mono
   --output-folder DIR  taruh setiap MP3 di DIR (bawaan: di samping
                        sumbernya); DIR yang belum ada akan dibuat
   --keep-folders       bersama --output-folder, taruh setiap MP3 di bawah
@@ -278,6 +292,9 @@ sambil mencetak satu baris per berkas:
                        waktunya) dengan bitrate yang sama, sambil mencetak
                        &quot;skipped&quot;; pekerjaan yang dijalankan lagi setelah
                        dihentikan paksa hanya mengonversi yang belum ada
+  --even-loudness      samakan setiap MP3 ke kenyaringan ucapan (-19 LUFS
+                       mono, -16 LUFS stereo), diukur dulu atas
+                       seluruh rekaman
   --json               cetak satu objek JSON per berkas alih-alih baris
                        (source, result, status, kode alasan yang tidak
                        pernah berubah beserta teksnya, seconds, bitrate,
@@ -309,14 +326,6 @@ Status keluar:
   130  diinterupsi (Ctrl-C)
   141  keluaran standar ditutup (pipa yang pembacanya sudah berakhir)
 </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Try &apos;quillmere --help&apos; for more information.</source>
-        <translation>Coba &apos;quillmere --help&apos; untuk informasi lebih lanjut.</translation>
     </message>
 </context>
 <context>
@@ -611,10 +620,6 @@ Status keluar:
         <translation>berkas rusak</translation>
     </message>
     <message>
-        <source>it is damaged: %1</source>
-        <translation>berkas rusak: %1</translation>
-    </message>
-    <message>
         <source>only %1 of %2 could be read; the rest is missing: the file is cut short</source>
         <translation>hanya %1 dari %2 yang dapat dibaca; sisanya hilang: berkas terpotong</translation>
     </message>
@@ -785,6 +790,18 @@ Status keluar:
     <message>
         <source>%1 min %2 s</source>
         <translation>%1 mnt %2 dtk</translation>
+    </message>
+    <message>
+        <source>it is damaged: its start, which says how its sound is stored, cannot be read</source>
+        <translation>berkas rusak: awalnya, yang menyatakan cara suaranya disimpan, tidak dapat dibaca</translation>
+    </message>
+    <message>
+        <source>it is damaged: the index of its sound is missing, as when a recording was not finished</source>
+        <translation>berkas rusak: indeks suaranya hilang, seperti saat rekaman tidak selesai</translation>
+    </message>
+    <message>
+        <source>it is damaged: its sound cannot be decoded</source>
+        <translation>berkas rusak: suaranya tidak dapat didekode</translation>
     </message>
 </context>
 <context>

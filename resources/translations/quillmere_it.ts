@@ -153,11 +153,20 @@
         <translation>opzione sconosciuta &apos;%1&apos;</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillmere --help&apos; for more information.</source>
+        <translation>Prova &apos;quillmere --help&apos; per maggiori informazioni.</translation>
+    </message>
+    <message>
         <source>Usage: quillmere [FILE|FOLDER]...
        quillmere --convert [--bitrate KBPS] [--output-folder DIR]
                  [--extension EXT] [--jobs N] [--keep-folders]
                  [--files-from LIST [--null]] [--shard K/N|auto]
-                 [--skip-done] [--json] [--language CODE] PATH...
+                 [--skip-done] [--even-loudness] [--json] [--language CODE]
+                 PATH...
 
 Converts voice recordings (AMR, AAC, Opus, Vorbis, WAV) to MP3.
 
@@ -170,7 +179,8 @@ folder given every file below it that ends in .EXT, printing one line per
 file:
   --bitrate KBPS       MP3 bitrate, a number of kilobits per second such
                        as 64 (default 128); a number no MP3 has gives
-                       the nearest one that it has
+                       the nearest one that it has; at 32 and below every
+                       MP3 is mono
   --output-folder DIR  put every MP3 into DIR (default: beside its source);
                        a missing DIR is made
   --keep-folders       with --output-folder, put each MP3 as far below DIR
@@ -198,6 +208,9 @@ file:
                        and time) at the same bitrate, saying &quot;skipped&quot;;
                        a job started again after a kill converts only
                        what is missing
+  --even-loudness      bring each MP3 to a spoken-word loudness (-19 LUFS
+                       mono, -16 LUFS stereo), measured over the whole
+                       recording first
   --json               print one JSON object per file instead of the
                        lines (source, result, status, a reason code that
                        never changes and its text, seconds, bitrate,
@@ -233,7 +246,7 @@ Exit status:
           quillmere --convert [--bitrate KBPS] [--output-folder DIR]
                     [--extension EXT] [--jobs N] [--keep-folders]
                     [--files-from LIST [--null]] [--shard K/N|auto]
-                    [--skip-done] [--json] [--language CODE] PERCORSO...
+                    [--skip-done] [--even-loudness] [--json] [--language CODE] PERCORSO...
 
 Converte in MP3 le registrazioni vocali (AMR, AAC, Opus, Vorbis, WAV).
 
@@ -246,7 +259,8 @@ indicata, tutti i file che contiene (anche nelle sottocartelle) il cui nome
 termina in .EXT, stampando una riga per file:
   --bitrate KBPS       bitrate dell&apos;MP3, un numero di kilobit al secondo come
                        64 (predefinito 128); un numero che nessun MP3 ha
-                       dà il più vicino che esiste
+                       dà il più vicino che esiste;
+                       a 32 e meno ogni MP3 è mono
   --output-folder DIR  mette ogni MP3 in DIR (predefinito: accanto alla sua
                        origine); se DIR non esiste, viene creata
   --keep-folders       con --output-folder, mette ogni MP3 sotto DIR nelle
@@ -275,6 +289,9 @@ termina in .EXT, stampando una riga per file:
                        dimensioni e data) con lo stesso bitrate, scrivendo
                        &quot;skipped&quot;; un job riavviato dopo un&apos;interruzione
                        converte solo ciò che manca
+  --even-loudness      portare ogni MP3 a un volume da parlato (-19 LUFS
+                       mono, -16 LUFS stereo), misurato prima
+                       sull&apos;intera registrazione
   --json               stampa un oggetto JSON per file invece delle righe
                        (source, result, status, un codice del motivo che non
                        cambia mai e il suo testo, seconds, bitrate, kbps,
@@ -305,14 +322,6 @@ Stato di uscita:
   130  interrotto (Ctrl-C)
   141  standard output chiuso (una pipe il cui lettore è terminato)
 </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Try &apos;quillmere --help&apos; for more information.</source>
-        <translation>Prova &apos;quillmere --help&apos; per maggiori informazioni.</translation>
     </message>
 </context>
 <context>
@@ -607,10 +616,6 @@ Stato di uscita:
         <translation>è danneggiato</translation>
     </message>
     <message>
-        <source>it is damaged: %1</source>
-        <translation>è danneggiato: %1</translation>
-    </message>
-    <message>
         <source>only %1 of %2 could be read; the rest is missing: the file is cut short</source>
         <translation>è stato possibile leggere solo %1 su %2; il resto manca: il file è troncato</translation>
     </message>
@@ -781,6 +786,18 @@ Stato di uscita:
     <message>
         <source>%1 min %2 s</source>
         <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>it is damaged: its start, which says how its sound is stored, cannot be read</source>
+        <translation>è danneggiato: il suo inizio, che dice come è memorizzato il suono, non è leggibile</translation>
+    </message>
+    <message>
+        <source>it is damaged: the index of its sound is missing, as when a recording was not finished</source>
+        <translation>è danneggiato: manca l&apos;indice del suo suono, come quando una registrazione non è stata terminata</translation>
+    </message>
+    <message>
+        <source>it is damaged: its sound cannot be decoded</source>
+        <translation>è danneggiato: il suo suono non può essere decodificato</translation>
     </message>
 </context>
 <context>

@@ -153,11 +153,20 @@
         <translation>&apos;%1&apos; は未知のオプションです</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillmere --help&apos; for more information.</source>
+        <translation>詳しくは &apos;quillmere --help&apos; を実行してください。</translation>
+    </message>
+    <message>
         <source>Usage: quillmere [FILE|FOLDER]...
        quillmere --convert [--bitrate KBPS] [--output-folder DIR]
                  [--extension EXT] [--jobs N] [--keep-folders]
                  [--files-from LIST [--null]] [--shard K/N|auto]
-                 [--skip-done] [--json] [--language CODE] PATH...
+                 [--skip-done] [--even-loudness] [--json] [--language CODE]
+                 PATH...
 
 Converts voice recordings (AMR, AAC, Opus, Vorbis, WAV) to MP3.
 
@@ -170,7 +179,8 @@ folder given every file below it that ends in .EXT, printing one line per
 file:
   --bitrate KBPS       MP3 bitrate, a number of kilobits per second such
                        as 64 (default 128); a number no MP3 has gives
-                       the nearest one that it has
+                       the nearest one that it has; at 32 and below every
+                       MP3 is mono
   --output-folder DIR  put every MP3 into DIR (default: beside its source);
                        a missing DIR is made
   --keep-folders       with --output-folder, put each MP3 as far below DIR
@@ -198,6 +208,9 @@ file:
                        and time) at the same bitrate, saying &quot;skipped&quot;;
                        a job started again after a kill converts only
                        what is missing
+  --even-loudness      bring each MP3 to a spoken-word loudness (-19 LUFS
+                       mono, -16 LUFS stereo), measured over the whole
+                       recording first
   --json               print one JSON object per file instead of the
                        lines (source, result, status, a reason code that
                        never changes and its text, seconds, bitrate,
@@ -233,7 +246,7 @@ Exit status:
         quillmere --convert [--bitrate KBPS] [--output-folder DIR]
                   [--extension EXT] [--jobs N] [--keep-folders]
                   [--files-from LIST [--null]] [--shard K/N|auto]
-                  [--skip-done] [--json] [--language CODE] PATH...
+                  [--skip-done] [--even-loudness] [--json] [--language CODE] PATH...
 
 音声録音 (AMR、AAC、Opus、Vorbis、WAV) を MP3 に変換します。
 
@@ -247,7 +260,8 @@ Exit status:
 変換し、ファイルごとに 1 行を出力します:
   --bitrate KBPS       MP3 のビットレート。64 のようなキロビット毎秒の
                        数値 (既定値 128)。MP3 にない数値の場合は、
-                       MP3 にある最も近い値になります
+                       MP3 にある最も近い値になります、
+                       32 以下ではどの MP3 もモノラル
   --output-folder DIR  すべての MP3 を DIR に保存します
                        (既定: 元のファイルと同じ場所)。DIR がなければ
                        作成します
@@ -279,6 +293,9 @@ Exit status:
                        そのファイルを除外し、&quot;skipped&quot; と出力します。
                        強制終了の後に再開したジョブは、足りない分だけを
                        変換します
+  --even-loudness      各 MP3 を話し声の音量にそろえる (モノラル
+                       -19 LUFS、ステレオ -16 LUFS)。先に録音全体を
+                       測定する
   --json               各行の代わりに、ファイルごとに 1 つの JSON
                        オブジェクト (source、result、status、
                        決して変わらない理由コードとその文章、seconds、
@@ -310,14 +327,6 @@ Exit status:
   130  中断されました (Ctrl-C)
   141  標準出力が閉じられました (読み手が終了したパイプ)
 </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Try &apos;quillmere --help&apos; for more information.</source>
-        <translation>詳しくは &apos;quillmere --help&apos; を実行してください。</translation>
     </message>
 </context>
 <context>
@@ -612,10 +621,6 @@ Exit status:
         <translation>破損しています</translation>
     </message>
     <message>
-        <source>it is damaged: %1</source>
-        <translation>破損しています: %1</translation>
-    </message>
-    <message>
         <source>only %1 of %2 could be read; the rest is missing: the file is cut short</source>
         <translation>%2 のうち %1 しか読み込めませんでした。残りは欠けています: ファイルが途中で切れています</translation>
     </message>
@@ -786,6 +791,18 @@ Exit status:
     <message>
         <source>%1 min %2 s</source>
         <translation>%1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>it is damaged: its start, which says how its sound is stored, cannot be read</source>
+        <translation>破損しています: 音声の保存形式を示す先頭部分を読み取れません</translation>
+    </message>
+    <message>
+        <source>it is damaged: the index of its sound is missing, as when a recording was not finished</source>
+        <translation>破損しています: 音声の索引がありません (録音が最後まで終わらなかった場合など)</translation>
+    </message>
+    <message>
+        <source>it is damaged: its sound cannot be decoded</source>
+        <translation>破損しています: 音声をデコードできません</translation>
     </message>
 </context>
 <context>

@@ -153,11 +153,20 @@
         <translation>nieznana opcja „%1”</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillmere --help&apos; for more information.</source>
+        <translation>Użyj „quillmere --help”, aby uzyskać więcej informacji.</translation>
+    </message>
+    <message>
         <source>Usage: quillmere [FILE|FOLDER]...
        quillmere --convert [--bitrate KBPS] [--output-folder DIR]
                  [--extension EXT] [--jobs N] [--keep-folders]
                  [--files-from LIST [--null]] [--shard K/N|auto]
-                 [--skip-done] [--json] [--language CODE] PATH...
+                 [--skip-done] [--even-loudness] [--json] [--language CODE]
+                 PATH...
 
 Converts voice recordings (AMR, AAC, Opus, Vorbis, WAV) to MP3.
 
@@ -170,7 +179,8 @@ folder given every file below it that ends in .EXT, printing one line per
 file:
   --bitrate KBPS       MP3 bitrate, a number of kilobits per second such
                        as 64 (default 128); a number no MP3 has gives
-                       the nearest one that it has
+                       the nearest one that it has; at 32 and below every
+                       MP3 is mono
   --output-folder DIR  put every MP3 into DIR (default: beside its source);
                        a missing DIR is made
   --keep-folders       with --output-folder, put each MP3 as far below DIR
@@ -198,6 +208,9 @@ file:
                        and time) at the same bitrate, saying &quot;skipped&quot;;
                        a job started again after a kill converts only
                        what is missing
+  --even-loudness      bring each MP3 to a spoken-word loudness (-19 LUFS
+                       mono, -16 LUFS stereo), measured over the whole
+                       recording first
   --json               print one JSON object per file instead of the
                        lines (source, result, status, a reason code that
                        never changes and its text, seconds, bitrate,
@@ -233,7 +246,7 @@ Exit status:
         quillmere --convert [--bitrate KBPS] [--output-folder DIR]
                   [--extension EXT] [--jobs N] [--keep-folders]
                   [--files-from LIST [--null]] [--shard K/N|auto]
-                  [--skip-done] [--json] [--language CODE] ŚCIEŻKA...
+                  [--skip-done] [--even-loudness] [--json] [--language CODE] ŚCIEŻKA...
 
 Konwertuje nagrania głosowe (AMR, AAC, Opus, Vorbis, WAV) do formatu MP3.
 
@@ -246,7 +259,8 @@ katalogu wszystkie pliki w nim i w jego podkatalogach, których nazwy kończą
 się na .EXT, wypisując po jednym wierszu na plik:
   --bitrate KBPS       przepływność MP3 w kilobitach na sekundę, np. 64
                        (domyślnie 128); wartość, jakiej nie ma żaden MP3,
-                       zostaje zastąpiona najbliższą dostępną
+                       zostaje zastąpiona najbliższą dostępną;
+                       przy 32 i mniej każdy MP3 jest mono
   --output-folder DIR  zapisuje każdy plik MP3 w DIR (domyślnie: obok pliku
                        źródłowego); brakujący katalog DIR zostaje utworzony
   --keep-folders       z --output-folder umieszcza każdy plik MP3 w DIR
@@ -277,6 +291,9 @@ się na .EXT, wypisując po jednym wierszu na plik:
                        rozmiar i czas) z tą samą przepływnością, wypisując
                        „skipped”; zadanie uruchomione ponownie po przerwaniu
                        konwertuje tylko to, czego brakuje
+  --even-loudness      doprowadzić każdy MP3 do głośności mowy (-19 LUFS
+                       mono, -16 LUFS stereo), zmierzonej najpierw
+                       w całym nagraniu
   --json               wypisuje jeden obiekt JSON na plik zamiast wierszy
                        (source, result, status, kod przyczyny, który nigdy
                        się nie zmienia, i jego tekst, seconds, bitrate, kbps,
@@ -307,14 +324,6 @@ Kod wyjścia:
   130  przerwano (Ctrl-C)
   141  standardowe wyjście zamknięte (potok, którego czytelnik zakończył pracę)
 </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Try &apos;quillmere --help&apos; for more information.</source>
-        <translation>Użyj „quillmere --help”, aby uzyskać więcej informacji.</translation>
     </message>
 </context>
 <context>
@@ -609,10 +618,6 @@ Kod wyjścia:
         <translation>jest uszkodzony</translation>
     </message>
     <message>
-        <source>it is damaged: %1</source>
-        <translation>jest uszkodzony: %1</translation>
-    </message>
-    <message>
         <source>only %1 of %2 could be read; the rest is missing: the file is cut short</source>
         <translation>udało się odczytać tylko %1 z %2; reszty brakuje: plik jest ucięty</translation>
     </message>
@@ -783,6 +788,18 @@ Kod wyjścia:
     <message>
         <source>%1 min %2 s</source>
         <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>it is damaged: its start, which says how its sound is stored, cannot be read</source>
+        <translation>jest uszkodzony: jego początku, który mówi, jak zapisano dźwięk, nie da się odczytać</translation>
+    </message>
+    <message>
+        <source>it is damaged: the index of its sound is missing, as when a recording was not finished</source>
+        <translation>jest uszkodzony: brak indeksu jego dźwięku, jak wtedy, gdy nagranie nie zostało ukończone</translation>
+    </message>
+    <message>
+        <source>it is damaged: its sound cannot be decoded</source>
+        <translation>jest uszkodzony: jego dźwięku nie da się zdekodować</translation>
     </message>
 </context>
 <context>

@@ -153,11 +153,20 @@
         <translation>opção desconhecida &apos;%1&apos;</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillmere --help&apos; for more information.</source>
+        <translation>Tente &apos;quillmere --help&apos; para mais informações.</translation>
+    </message>
+    <message>
         <source>Usage: quillmere [FILE|FOLDER]...
        quillmere --convert [--bitrate KBPS] [--output-folder DIR]
                  [--extension EXT] [--jobs N] [--keep-folders]
                  [--files-from LIST [--null]] [--shard K/N|auto]
-                 [--skip-done] [--json] [--language CODE] PATH...
+                 [--skip-done] [--even-loudness] [--json] [--language CODE]
+                 PATH...
 
 Converts voice recordings (AMR, AAC, Opus, Vorbis, WAV) to MP3.
 
@@ -170,7 +179,8 @@ folder given every file below it that ends in .EXT, printing one line per
 file:
   --bitrate KBPS       MP3 bitrate, a number of kilobits per second such
                        as 64 (default 128); a number no MP3 has gives
-                       the nearest one that it has
+                       the nearest one that it has; at 32 and below every
+                       MP3 is mono
   --output-folder DIR  put every MP3 into DIR (default: beside its source);
                        a missing DIR is made
   --keep-folders       with --output-folder, put each MP3 as far below DIR
@@ -198,6 +208,9 @@ file:
                        and time) at the same bitrate, saying &quot;skipped&quot;;
                        a job started again after a kill converts only
                        what is missing
+  --even-loudness      bring each MP3 to a spoken-word loudness (-19 LUFS
+                       mono, -16 LUFS stereo), measured over the whole
+                       recording first
   --json               print one JSON object per file instead of the
                        lines (source, result, status, a reason code that
                        never changes and its text, seconds, bitrate,
@@ -233,7 +246,7 @@ Exit status:
      quillmere --convert [--bitrate KBPS] [--output-folder DIR]
                [--extension EXT] [--jobs N] [--keep-folders]
                [--files-from LIST [--null]] [--shard K/N|auto]
-               [--skip-done] [--json] [--language CODE] CAMINHO...
+               [--skip-done] [--even-loudness] [--json] [--language CODE] CAMINHO...
 
 Converte gravações de voz (AMR, AAC, Opus, Vorbis, WAV) em MP3.
 
@@ -246,7 +259,8 @@ indicada, todos os arquivos dentro dela (e de suas subpastas) cujo nome
 termina em .EXT, imprimindo uma linha por arquivo:
   --bitrate KBPS       taxa de bits do MP3, um número de kilobits por segundo
                        como 64 (padrão 128); um número que nenhum MP3 tem
-                       resulta no mais próximo que existe
+                       resulta no mais próximo que existe;
+                       em 32 ou menos, todo MP3 é mono
   --output-folder DIR  coloca cada MP3 em DIR (padrão: ao lado do arquivo de
                        origem); se DIR não existir, ela será criada
   --keep-folders       com --output-folder, coloca cada MP3 em DIR na mesma
@@ -275,6 +289,9 @@ termina em .EXT, imprimindo uma linha por arquivo:
                        tamanho e data) com a mesma taxa de bits, escrevendo
                        &quot;skipped&quot;; um job reiniciado depois de ser encerrado
                        converte só o que falta
+  --even-loudness      levar cada MP3 a um volume de fala (-19 LUFS
+                       mono, -16 LUFS estéreo), medido antes em toda
+                       a gravação
   --json               imprime um objeto JSON por arquivo em vez das linhas
                        (source, result, status, um código de motivo que nunca
                        muda e seu texto, seconds, bitrate, kbps, sample_rate,
@@ -305,14 +322,6 @@ Status de saída:
   130  interrompido (Ctrl-C)
   141  saída padrão fechada (um pipe cujo leitor terminou)
 </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Try &apos;quillmere --help&apos; for more information.</source>
-        <translation>Tente &apos;quillmere --help&apos; para mais informações.</translation>
     </message>
 </context>
 <context>
@@ -607,10 +616,6 @@ Status de saída:
         <translation>está danificado</translation>
     </message>
     <message>
-        <source>it is damaged: %1</source>
-        <translation>está danificado: %1</translation>
-    </message>
-    <message>
         <source>only %1 of %2 could be read; the rest is missing: the file is cut short</source>
         <translation>só foi possível ler %1 de %2; o resto está faltando: o arquivo está truncado</translation>
     </message>
@@ -781,6 +786,18 @@ Status de saída:
     <message>
         <source>%1 min %2 s</source>
         <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>it is damaged: its start, which says how its sound is stored, cannot be read</source>
+        <translation>está danificado: seu início, que diz como o som está guardado, não pode ser lido</translation>
+    </message>
+    <message>
+        <source>it is damaged: the index of its sound is missing, as when a recording was not finished</source>
+        <translation>está danificado: falta o índice do seu som, como quando uma gravação não foi concluída</translation>
+    </message>
+    <message>
+        <source>it is damaged: its sound cannot be decoded</source>
+        <translation>está danificado: seu som não pode ser decodificado</translation>
     </message>
 </context>
 <context>

@@ -153,11 +153,20 @@
         <translation>неизвестный параметр «%1»</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillmere --help&apos; for more information.</source>
+        <translation>Дополнительные сведения: «quillmere --help».</translation>
+    </message>
+    <message>
         <source>Usage: quillmere [FILE|FOLDER]...
        quillmere --convert [--bitrate KBPS] [--output-folder DIR]
                  [--extension EXT] [--jobs N] [--keep-folders]
                  [--files-from LIST [--null]] [--shard K/N|auto]
-                 [--skip-done] [--json] [--language CODE] PATH...
+                 [--skip-done] [--even-loudness] [--json] [--language CODE]
+                 PATH...
 
 Converts voice recordings (AMR, AAC, Opus, Vorbis, WAV) to MP3.
 
@@ -170,7 +179,8 @@ folder given every file below it that ends in .EXT, printing one line per
 file:
   --bitrate KBPS       MP3 bitrate, a number of kilobits per second such
                        as 64 (default 128); a number no MP3 has gives
-                       the nearest one that it has
+                       the nearest one that it has; at 32 and below every
+                       MP3 is mono
   --output-folder DIR  put every MP3 into DIR (default: beside its source);
                        a missing DIR is made
   --keep-folders       with --output-folder, put each MP3 as far below DIR
@@ -198,6 +208,9 @@ file:
                        and time) at the same bitrate, saying &quot;skipped&quot;;
                        a job started again after a kill converts only
                        what is missing
+  --even-loudness      bring each MP3 to a spoken-word loudness (-19 LUFS
+                       mono, -16 LUFS stereo), measured over the whole
+                       recording first
   --json               print one JSON object per file instead of the
                        lines (source, result, status, a reason code that
                        never changes and its text, seconds, bitrate,
@@ -233,7 +246,7 @@ Exit status:
                quillmere --convert [--bitrate KBPS] [--output-folder DIR]
                          [--extension EXT] [--jobs N] [--keep-folders]
                          [--files-from LIST [--null]] [--shard K/N|auto]
-                         [--skip-done] [--json] [--language CODE] PATH...
+                         [--skip-done] [--even-loudness] [--json] [--language CODE] PATH...
 
 Преобразует голосовые записи (AMR, AAC, Opus, Vorbis, WAV) в MP3.
 
@@ -246,7 +259,8 @@ Exit status:
 на .EXT, и выводит по одной строке на файл:
   --bitrate KBPS       битрейт MP3, число килобит в секунду, например 64
                        (по умолчанию 128); для числа, которого у MP3 нет,
-                       берётся ближайшее из имеющихся
+                       берётся ближайшее из имеющихся;
+                       при 32 и ниже каждый MP3 — моно
   --output-folder DIR  помещать все MP3 в DIR (по умолчанию — рядом
                        с исходным файлом); если DIR нет, она создаётся
   --keep-folders       вместе с --output-folder помещать каждый MP3 на ту
@@ -279,6 +293,9 @@ Exit status:
                        и времени) с тем же битрейтом, и выводить «skipped»;
                        задание, перезапущенное после принудительной
                        остановки, преобразует только то, чего не хватает
+  --even-loudness      приводить каждый MP3 к громкости речи (-19 LUFS
+                       моно, -16 LUFS стерео), сначала измеренной
+                       по всей записи
   --json               выводить вместо строк по одному объекту JSON на
                        файл (source, result, status, неизменный код
                        причины и её текст, seconds, bitrate, kbps,
@@ -309,14 +326,6 @@ Exit status:
   130  прервано (Ctrl-C)
   141  стандартный вывод закрыт (канал, читающая сторона которого завершилась)
 </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Try &apos;quillmere --help&apos; for more information.</source>
-        <translation>Дополнительные сведения: «quillmere --help».</translation>
     </message>
 </context>
 <context>
@@ -611,10 +620,6 @@ Exit status:
         <translation>файл повреждён</translation>
     </message>
     <message>
-        <source>it is damaged: %1</source>
-        <translation>файл повреждён: %1</translation>
-    </message>
-    <message>
         <source>only %1 of %2 could be read; the rest is missing: the file is cut short</source>
         <translation>удалось прочитать только %1 из %2; остального нет: файл обрезан</translation>
     </message>
@@ -785,6 +790,18 @@ Exit status:
     <message>
         <source>%1 min %2 s</source>
         <translation>%1 мин %2 с</translation>
+    </message>
+    <message>
+        <source>it is damaged: its start, which says how its sound is stored, cannot be read</source>
+        <translation>файл повреждён: не читается его начало, где сказано, как хранится звук</translation>
+    </message>
+    <message>
+        <source>it is damaged: the index of its sound is missing, as when a recording was not finished</source>
+        <translation>файл повреждён: нет указателя его звука, как бывает, когда запись не была завершена</translation>
+    </message>
+    <message>
+        <source>it is damaged: its sound cannot be decoded</source>
+        <translation>файл повреждён: его звук не удаётся декодировать</translation>
     </message>
 </context>
 <context>

@@ -153,11 +153,20 @@
         <translation>bilinmeyen seçenek &apos;%1&apos;</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillmere --help&apos; for more information.</source>
+        <translation>Daha fazla bilgi için &apos;quillmere --help&apos; komutunu deneyin.</translation>
+    </message>
+    <message>
         <source>Usage: quillmere [FILE|FOLDER]...
        quillmere --convert [--bitrate KBPS] [--output-folder DIR]
                  [--extension EXT] [--jobs N] [--keep-folders]
                  [--files-from LIST [--null]] [--shard K/N|auto]
-                 [--skip-done] [--json] [--language CODE] PATH...
+                 [--skip-done] [--even-loudness] [--json] [--language CODE]
+                 PATH...
 
 Converts voice recordings (AMR, AAC, Opus, Vorbis, WAV) to MP3.
 
@@ -170,7 +179,8 @@ folder given every file below it that ends in .EXT, printing one line per
 file:
   --bitrate KBPS       MP3 bitrate, a number of kilobits per second such
                        as 64 (default 128); a number no MP3 has gives
-                       the nearest one that it has
+                       the nearest one that it has; at 32 and below every
+                       MP3 is mono
   --output-folder DIR  put every MP3 into DIR (default: beside its source);
                        a missing DIR is made
   --keep-folders       with --output-folder, put each MP3 as far below DIR
@@ -198,6 +208,9 @@ file:
                        and time) at the same bitrate, saying &quot;skipped&quot;;
                        a job started again after a kill converts only
                        what is missing
+  --even-loudness      bring each MP3 to a spoken-word loudness (-19 LUFS
+                       mono, -16 LUFS stereo), measured over the whole
+                       recording first
   --json               print one JSON object per file instead of the
                        lines (source, result, status, a reason code that
                        never changes and its text, seconds, bitrate,
@@ -233,7 +246,7 @@ Exit status:
           quillmere --convert [--bitrate KBPS] [--output-folder DIR]
                     [--extension EXT] [--jobs N] [--keep-folders]
                     [--files-from LIST [--null]] [--shard K/N|auto]
-                    [--skip-done] [--json] [--language CODE] PATH...
+                    [--skip-done] [--even-loudness] [--json] [--language CODE] PATH...
 
 Ses kayıtlarını (AMR, AAC, Opus, Vorbis, WAV) MP3&apos;e dönüştürür.
 
@@ -246,7 +259,8 @@ biten tüm dosyaları pencere açmadan dönüştürür ve her dosya için bir sa
 yazdırır:
   --bitrate KBPS       MP3 bit hızı, saniyede kilobit cinsinden bir sayı,
                        örneğin 64 (varsayılan 128); MP3&apos;te bulunmayan bir
-                       sayı verilirse en yakın geçerli değer kullanılır
+                       sayı verilirse en yakın geçerli değer kullanılır;
+                       32 ve altında her MP3 monodur
   --output-folder DIR  tüm MP3 dosyalarını DIR içine koy (varsayılan:
                        kaynağının yanına); DIR yoksa oluşturulur
   --keep-folders       --output-folder ile birlikte, her MP3 dosyasını
@@ -278,6 +292,9 @@ yazdırır:
                        oluşturulmuşsa dosyayı atla ve &quot;skipped&quot; yaz;
                        sonlandırıldıktan sonra yeniden başlatılan bir iş
                        yalnızca eksik olanları dönüştürür
+  --even-loudness      her MP3&apos;ü konuşma ses düzeyine getirir (-19 LUFS
+                       mono, -16 LUFS stereo); önce tüm kayıt
+                       üzerinden ölçülür
   --json               satırlar yerine her dosya için bir JSON nesnesi
                        (source, result, status, hiç değişmeyen bir neden
                        kodu ve metni, seconds, bitrate, kbps, sample_rate,
@@ -308,14 +325,6 @@ memo (2).mp3, ...); her çalıştırmada aynı biçimde.
   130  kesildi (Ctrl-C)
   141  standart çıktı kapandı (okuyan tarafı sonlanmış bir kanal)
 </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Try &apos;quillmere --help&apos; for more information.</source>
-        <translation>Daha fazla bilgi için &apos;quillmere --help&apos; komutunu deneyin.</translation>
     </message>
 </context>
 <context>
@@ -610,10 +619,6 @@ memo (2).mp3, ...); her çalıştırmada aynı biçimde.
         <translation>bozuk</translation>
     </message>
     <message>
-        <source>it is damaged: %1</source>
-        <translation>bozuk: %1</translation>
-    </message>
-    <message>
         <source>only %1 of %2 could be read; the rest is missing: the file is cut short</source>
         <translation>%2 içinden yalnızca %1 okunabildi; kalanı eksik: dosya yarıda kesilmiş</translation>
     </message>
@@ -784,6 +789,18 @@ memo (2).mp3, ...); her çalıştırmada aynı biçimde.
     <message>
         <source>%1 min %2 s</source>
         <translation>%1 dk %2 sn</translation>
+    </message>
+    <message>
+        <source>it is damaged: its start, which says how its sound is stored, cannot be read</source>
+        <translation>bozuk: sesinin nasıl saklandığını söyleyen başlangıcı okunamıyor</translation>
+    </message>
+    <message>
+        <source>it is damaged: the index of its sound is missing, as when a recording was not finished</source>
+        <translation>bozuk: sesinin dizini eksik, bir kayıt bitirilmediğinde olduğu gibi</translation>
+    </message>
+    <message>
+        <source>it is damaged: its sound cannot be decoded</source>
+        <translation>bozuk: sesi çözülemiyor</translation>
     </message>
 </context>
 <context>

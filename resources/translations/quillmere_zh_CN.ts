@@ -153,11 +153,20 @@
         <translation>未知选项“%1”</translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Try &apos;quillmere --help&apos; for more information.</source>
+        <translation>请运行 &apos;quillmere --help&apos; 以获取更多信息。</translation>
+    </message>
+    <message>
         <source>Usage: quillmere [FILE|FOLDER]...
        quillmere --convert [--bitrate KBPS] [--output-folder DIR]
                  [--extension EXT] [--jobs N] [--keep-folders]
                  [--files-from LIST [--null]] [--shard K/N|auto]
-                 [--skip-done] [--json] [--language CODE] PATH...
+                 [--skip-done] [--even-loudness] [--json] [--language CODE]
+                 PATH...
 
 Converts voice recordings (AMR, AAC, Opus, Vorbis, WAV) to MP3.
 
@@ -170,7 +179,8 @@ folder given every file below it that ends in .EXT, printing one line per
 file:
   --bitrate KBPS       MP3 bitrate, a number of kilobits per second such
                        as 64 (default 128); a number no MP3 has gives
-                       the nearest one that it has
+                       the nearest one that it has; at 32 and below every
+                       MP3 is mono
   --output-folder DIR  put every MP3 into DIR (default: beside its source);
                        a missing DIR is made
   --keep-folders       with --output-folder, put each MP3 as far below DIR
@@ -198,6 +208,9 @@ file:
                        and time) at the same bitrate, saying &quot;skipped&quot;;
                        a job started again after a kill converts only
                        what is missing
+  --even-loudness      bring each MP3 to a spoken-word loudness (-19 LUFS
+                       mono, -16 LUFS stereo), measured over the whole
+                       recording first
   --json               print one JSON object per file instead of the
                        lines (source, result, status, a reason code that
                        never changes and its text, seconds, bitrate,
@@ -233,7 +246,7 @@ Exit status:
        quillmere --convert [--bitrate KBPS] [--output-folder DIR]
                  [--extension EXT] [--jobs N] [--keep-folders]
                  [--files-from LIST [--null]] [--shard K/N|auto]
-                 [--skip-done] [--json] [--language CODE] PATH...
+                 [--skip-done] [--even-loudness] [--json] [--language CODE] PATH...
 
 将语音录音（AMR、AAC、Opus、Vorbis、WAV）转换为 MP3。
 
@@ -245,7 +258,8 @@ Exit status:
 各级中所有以 .EXT 结尾的文件，每个文件输出一行：
   --bitrate KBPS       MP3 比特率，以千比特每秒为单位的数字，例如 64
                        （默认 128）；MP3 没有的数值会改用它所具有的
-                       最接近的比特率
+                       最接近的比特率；
+                       32 及以下每个 MP3 都是单声道
   --output-folder DIR  将所有 MP3 放入 DIR（默认：放在其源文件旁边）；
                        DIR 不存在时会创建
   --keep-folders       与 --output-folder 一起使用：录音位于给出的文件夹
@@ -271,6 +285,8 @@ Exit status:
                        （大小和时间相同）完整生成，则跳过该文件并输出
                        &quot;skipped&quot;；作业被终止后重新启动时只转换缺少的
                        部分
+  --even-loudness      将每个 MP3 调整到语音响度（单声道 -19 LUFS，
+                       立体声 -16 LUFS），先测量整段录音
   --json               每个文件输出一个 JSON 对象来代替上述各行（source、
                        result、status、永不改变的原因代码及其文字、
                        seconds、bitrate、kbps、sample_rate、bytes），
@@ -298,14 +314,6 @@ memo (2).mp3、...），每次运行都相同。
   130  被中断（Ctrl-C）
   141  标准输出已关闭（管道的读取端已结束）
 </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Try &apos;quillmere --help&apos; for more information.</source>
-        <translation>请运行 &apos;quillmere --help&apos; 以获取更多信息。</translation>
     </message>
 </context>
 <context>
@@ -600,10 +608,6 @@ memo (2).mp3、...），每次运行都相同。
         <translation>文件已损坏</translation>
     </message>
     <message>
-        <source>it is damaged: %1</source>
-        <translation>文件已损坏：%1</translation>
-    </message>
-    <message>
         <source>only %1 of %2 could be read; the rest is missing: the file is cut short</source>
         <translation>%2 中只能读取 %1；其余部分缺失：文件被截断</translation>
     </message>
@@ -774,6 +778,18 @@ memo (2).mp3、...），每次运行都相同。
     <message>
         <source>%1 min %2 s</source>
         <translation>%1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>it is damaged: its start, which says how its sound is stored, cannot be read</source>
+        <translation>文件已损坏：无法读取其开头（说明声音如何存储的部分）</translation>
+    </message>
+    <message>
+        <source>it is damaged: the index of its sound is missing, as when a recording was not finished</source>
+        <translation>文件已损坏：缺少其声音的索引，就像录音没有完成时那样</translation>
+    </message>
+    <message>
+        <source>it is damaged: its sound cannot be decoded</source>
+        <translation>文件已损坏：无法解码其声音</translation>
     </message>
 </context>
 <context>

@@ -20,8 +20,14 @@ readonly CONVERTER_FLAGS=(
     --enable-decoder=aac,opus,vorbis,pcm_u8,pcm_s16le,pcm_s24le,pcm_s32le,pcm_f32le,pcm_alaw,pcm_mulaw
     --enable-demuxer=ogg,wav
     --enable-muxer=mp3 --enable-protocol=file,pipe
-    # (The buffer source and sink that feed the filters are always built.)
-    --enable-filter=aresample,aformat,anull,atrim
+    # A first pass measures the recording without writing anything: the null output, which takes
+    # its sound as 16-bit PCM.
+    --enable-muxer=null --enable-encoder=pcm_s16le
+    # (The buffer source and sink that feed the filters are always built.) ebur128 measures each
+    # channel's loudness and peak, pan folds channels down for speech, volume and alimiter bring a
+    # recording to its level without a sample over full scale, aeval turns samples that are no
+    # number (NaN, infinite) of a float WAV into silence.
+    --enable-filter=aresample,aformat,anull,atrim,ebur128,volume,alimiter,pan,aeval
     --extra-ldflags=-static
 )
 

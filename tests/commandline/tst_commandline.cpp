@@ -136,14 +136,17 @@ private slots:
             help.contains("quillmere --convert [--bitrate KBPS] [--output-folder DIR]\n"
                           "                 [--extension EXT] [--jobs N] [--keep-folders]\n"
                           "                 [--files-from LIST [--null]] [--shard K/N|auto]\n"
-                          "                 [--skip-done] [--json] [--language CODE] PATH...\n"));
+                          "                 [--skip-done] [--even-loudness] [--json] [--language "
+                          "CODE]\n"
+                          "                 PATH...\n"));
         for (const char* option :
              {"--bitrate KBPS ", "--output-folder DIR ", "--extension EXT ", "--jobs N ",
               "--keep-folders ", "--files-from LIST ", "-0, --null ", "--shard K/N ",
-              "--shard auto ", "--shard-count N ", "--skip-done ", "--json ", "--language CODE ",
-              "--help ", "--version "})
+              "--shard auto ", "--shard-count N ", "--skip-done ", "--even-loudness ", "--json ",
+              "--language CODE ", "--help ", "--version "})
             QVERIFY2(help.contains(QLatin1String(option)), option);
         QVERIFY(help.contains("(default 128)"));
+        QVERIFY(help.contains("at 32 and below every\n                       MP3 is mono"));
         QVERIFY(help.contains("(default: amr, awb, 3gp, 3ga, 3gpp, m4a, mp4, qta,\n"
                               "                       opus, oga, ogg and wav; * for every file)"));
         QVERIFY(help.contains("(default: one per core)"));

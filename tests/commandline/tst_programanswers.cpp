@@ -56,7 +56,7 @@ private slots:
         const QString version = QRegularExpression::escape(QStringLiteral(QUILLMERE_VERSION));
         const QString help =
             QStringLiteral("Usage: quillmere \\[FILE\\|FOLDER\\]\\.\\.\\.\\n.*"
-                           "quillmere --convert .*--language CODE\\] PATH\\.\\.\\.\\n.*"
+                           "quillmere --convert .*--language CODE\\]\\s+PATH\\.\\.\\.\\n.*"
                            "Exit status:\\n.*");
         QTest::newRow("help") << QStringList{"--help"} << 0 << help << "";
         QTest::newRow("-h among paths") << QStringList{"a.amr", "-h"} << 0 << help << "";

@@ -5,6 +5,7 @@
 #include "Mp3Origin.h"
 #include "RunFixture.h"
 #include "SafeFiles.h"
+#include "SoundPlan.h"
 #include <cstdio>
 #include <QCryptographicHash>
 #include <QDir>
@@ -37,31 +38,14 @@ QStringList stageCommand(const QString& stage, const QString& kbps, const QStrin
     const QString in = stage + QDir::separator();
     const QString date =
         QFileInfo(source).lastModified().toLocalTime().toString("yyyy-MM-ddTHH:mm:ss");
-    return {in + converterName,
-            "-i",
-            in + "tempAMR.amr",
-            "-map_metadata",
-            "-1",
-            "-metadata",
-            "title=" + QFileInfo(source).completeBaseName(),
-            "-metadata",
+    return {in + converterName, "-i", in + "tempAMR.amr", "-map_metadata", "-1", "-metadata",
+            "title=" + QFileInfo(source).completeBaseName(), "-metadata",
             Mp3Origin::frameName + "=" +
                 Mp3Origin::of(source, Mp3Encoding(kbps.toDouble(), 8000)).text(),
-            "-metadata",
-            "date=" + date,
-            "-id3v2_version",
-            "4",
-            "-filter_threads",
-            "1",
-            "-f",
-            "mp3",
-            "-ab",
-            kbps + "k",
-            "-vn",
-            "-ar",
-            "16000",
-            "-progress",
-            in + "progress.txt",
+            "-metadata", "date=" + date, "-id3v2_version", "4",
+            // A phone's mono speech: resampled, and held under full scale.
+            "-af", SoundPlan(1, false, kbps.toInt(), false).filters(16000), "-filter_threads", "1",
+            "-f", "mp3", "-ab", kbps + "k", "-vn", "-ar", "16000", "-progress", in + "progress.txt",
             in + "tempMP3.mp3"};
 }
 
@@ -464,13 +448,15 @@ private slots:
         QTest::newRow("a document")
             << QByteArray("%PDF-1.4\n%") + noise << "it is not a voice recording: a PDF document";
         // An MP4 file cut off before its movie box, where a recorder that died leaves it.
-        QTest::newRow("MP4 without its movie box") << QByteArray("\0\0\0\x18"
-                                                                 "ftypM4A \0\0\0\0M4A mp42"
-                                                                 "\0\0\x13\x90"
-                                                                 "mdat",
-                                                                 32) +
-                                                          noise
-                                                   << "it is damaged: moov atom not found";
+        QTest::newRow("MP4 without its movie box")
+            << QByteArray("\0\0\0\x18"
+                          "ftypM4A \0\0\0\0M4A mp42"
+                          "\0\0\x13\x90"
+                          "mdat",
+                          32) +
+                   noise
+            << "it is damaged: the index of its sound is missing, as when "
+               "a recording was not finished";
         QTest::newRow("truncated in a frame") << nb.left(3001) << "";
     }
 

@@ -2,6 +2,7 @@
 // report and --convert say these, and the README quotes them. The codes beside them are what
 // scripts key on, and never change.
 #include "ConversionJob.h"
+#include "ConversionReasons.h"
 #include "OutcomeWords.h"
 #include "Reason.h"
 #include <QDir>
@@ -59,8 +60,13 @@ private slots:
             "its sound is stored in a form this program cannot read (samr)");
         row(Code::NoSound, "no-sound", "it holds no sound");
         row(Code::Damaged, "damaged", "it is damaged");
-        row({Code::Damaged, "moov atom not found"}, "damaged",
-            "it is damaged: moov atom not found");
+        row({Code::Damaged, Reason::damagedHeader}, "damaged",
+            "it is damaged: its start, which says how its sound is stored, cannot be read");
+        row({Code::Damaged, Reason::damagedIndex}, "damaged",
+            "it is damaged: the index of its sound is missing, as when a recording was not "
+            "finished");
+        row({Code::Damaged, Reason::damagedSound}, "damaged",
+            "it is damaged: its sound cannot be decoded");
         row(Reason::partial(6.12, 9.7, false), "partial",
             "only 6.1 s of 9.7 s could be read; the rest is damaged");
         row(Reason::partial(61, 125.4, true), "partial",
@@ -159,6 +165,50 @@ private slots:
             QVERIFY2(!seen.contains(name), qPrintable(name));
             seen.insert(name);
         }
+    }
+
+    // A damaged recording is said in words a person can act on, never in the converter's own.
+    void damageIsSaidWhereItLies_data()
+    {
+        QTest::addColumn<QByteArray>("log");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("nothing said") << QByteArray() << "it is damaged";
+        QTest::newRow("MP4 without its index")
+            << QByteArray("[mov,mp4,m4a,3gp,3g2,mj2 @ 0x55d0] moov atom not found\n"
+                          "/tmp/q/in0.amr: Invalid data found when processing input\n")
+            << "it is damaged: the index of its sound is missing, as when a recording was not "
+               "finished";
+        QTest::newRow("Ogg with a damaged header")
+            << QByteArray("Input #0, ogg, from '/tmp/q/in0.amr':\n"
+                          "  Stream #0:0: Audio: vorbis, 0 channels\n"
+                          "[vorbis @ 0x55d0] Codec not found\n")
+            << "it is damaged: its start, which says how its sound is stored, cannot be read";
+        QTest::newRow("Ogg whose header fails its checksum")
+            << QByteArray("[ogg @ 0x3fdfc900] CRC mismatch!\n[ogg @ 0x3fdfc900] Header processing "
+                          "failed: Invalid data found when processing input\n/tmp/q/in0.amr: "
+                          "Invalid data found when processing input\n")
+            << "it is damaged: its start, which says how its sound is stored, cannot be read";
+        // Only the end of the log is kept: the lines before the decoder's complaints are gone.
+        QTest::newRow("AAC damaged all through")
+            << QByteArray("[aac @ 0x1150b5c0] Number of bands (20) exceeds limit (1).\n"
+                          "Error while decoding stream #0:0: Invalid data found when processing "
+                          "input\nConversion failed!\n")
+            << "it is damaged: its sound cannot be decoded";
+        QTest::newRow("AAC damaged in its frames")
+            << QByteArray("Stream mapping:\n  Stream #0:0 -> #0:0 (aac (native) -> mp3 "
+                          "(libmp3lame))\n[aac @ 0x55d0] Number of bands (33) exceeds limit "
+                          "(19).\nError while decoding stream #0:0: Invalid data found when "
+                          "processing input\n")
+            << "it is damaged: its sound cannot be decoded";
+    }
+    void damageIsSaidWhereItLies()
+    {
+        QFETCH(QByteArray, log);
+        QFETCH(QString, sentence);
+        const Reason reason =
+            ConversionReasons::failure(RecordingKind::of(QByteArray("OggS")), log);
+        QCOMPARE(reason.code(), Code::Damaged);
+        QCOMPARE(OutcomeWords::reason(reason), sentence);
     }
 };
 
