@@ -5,12 +5,14 @@
 #include "FileListCommands.h"
 #include "FileListModel.h"
 #include "FileListView.h"
+#include "LoudnessChoice.h"
 #include "Services.h"
 #include "StartUp.h"
 #include "TextProgressBar.h"
 #include "Twips.h"
 #include "WidthFit.h"
 #include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -74,8 +76,8 @@ Form1::Form1(Services& services, QWidget* parent)
     m_fileListCommands = std::make_unique<FileListCommands>(
         *m_fileList, *m_listView1, m_pointer, m_services, m_settings, m_shell, m_report);
     m_conversionCommands = std::make_unique<ConversionCommands>(
-        ConversionControls{*m_combo1, *m_option1, *m_option2, *m_frame1, *m_text1, *m_progressBar1,
-                           *m_pushButton2},
+        ConversionControls{*m_combo1, *m_check1, *m_option1, *m_option2, *m_frame1, *m_text1,
+                           *m_progressBar1, *m_pushButton2},
         *m_fileList, m_pointer, m_services, m_settings, m_report);
 
     connectHandlers();
@@ -166,9 +168,20 @@ void Form1::createControls()
     m_combo1->setEditable(true);
     m_combo1->setInsertPolicy(QComboBox::NoInsert);
     m_combo1->setMaxVisibleItems(18);
-    const QRect comboRect = twips(240, 300, 7320, 0);
+    // Beyond the design, whose frame has no room for it: the bitrate box gives up the part of
+    // its width that no entry needs ("320 kbps" is its longest) to "Even out loudness".
+    const QRect comboRect = twips(240, 300, 3240, 0);
     m_combo1->setGeometry(comboRect.x(), comboRect.y(), comboRect.width(),
                           m_combo1->sizeHint().height());
+    m_check1 = new QCheckBox(LoudnessChoice::caption(), m_frame2);
+    m_check1->setObjectName(QStringLiteral("Check1"));
+    const QRect checkRect = twips(3720, 300, 3840, 0);
+    m_check1->setGeometry(checkRect.x(), checkRect.y(), checkRect.width(),
+                          m_combo1->sizeHint().height());
+    paintWhite(m_check1);
+    // Under the frame's pointer rule: the arrow, as over the frame itself.
+    m_check1->setMouseTracking(true);
+    m_check1->installEventFilter(this);
 
     m_frame3 = frame("Frame3", tr("Save Option"), this, twips(120, 4590, 7800, 1815));
     m_option2 = new QRadioButton(tr("Save results in folder of original file"), m_frame3);
@@ -207,8 +220,8 @@ void Form1::fitToLanguage()
     m_widthFit = std::make_unique<WidthFit>(
         *this,
         QList<QWidget*>{m_command1, m_listView1, m_progressBar1, m_pushButton1, m_pushButton,
-                        m_pushButton2, m_pushButton4, m_pushButton5, m_frame2, m_combo1, m_frame3,
-                        m_option2, m_option1, m_frame1, m_text1, m_pushButton7},
+                        m_pushButton2, m_pushButton4, m_pushButton5, m_frame2, m_combo1, m_check1,
+                        m_frame3, m_option2, m_option1, m_frame1, m_text1, m_pushButton7},
         translated);
     m_widthFit->fit();
 }
@@ -225,10 +238,10 @@ void Form1::showEvent(QShowEvent* event)
 
 void Form1::setTabOrder()
 {
-    const QList<QWidget*> order = {m_command1,   m_listView1,   m_progressBar1, m_pushButton1,
-                                   m_pushButton, m_pushButton2, m_pushButton4,  m_pushButton5,
-                                   m_frame2,     m_combo1,      m_frame3,       m_option2,
-                                   m_option1,    m_frame1,      m_text1,        m_pushButton7};
+    const QList<QWidget*> order = {
+        m_command1,    m_listView1,   m_progressBar1, m_pushButton1, m_pushButton, m_pushButton2,
+        m_pushButton4, m_pushButton5, m_frame2,       m_combo1,      m_check1,     m_frame3,
+        m_option2,     m_option1,     m_frame1,       m_text1,       m_pushButton7};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -258,6 +271,7 @@ void Form1::connectHandlers()
     connect(m_pushButton7, &QPushButton::clicked, this, &Form1::PushButton7_Click);
     connect(m_combo1, &QComboBox::editTextChanged, this, &Form1::Combo1_Change);
     connect(m_combo1, &QComboBox::activated, this, &Form1::Combo1_Click);
+    connect(m_check1, &QCheckBox::clicked, this, &Form1::Check1_Click);
     connect(m_option1, &QRadioButton::clicked, this, &Form1::Option1_Click);
     connect(m_option2, &QRadioButton::clicked, this, &Form1::Option2_Click);
     connect(m_text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
@@ -286,6 +300,7 @@ void Form1::Form_Load()
              *m_fileList, *m_listView1, *m_combo1, *m_option1, *m_option2, *m_frame1, *m_text1,
              *m_command1, [this](const QCursor& cursor) { setCustomPointerImage(cursor); }})
         .Form_Load();
+    m_conversionCommands->restoreEvenLoudness();
     // A run that was killed may have left its private folder and hidden files; their owner is
     // gone, so they go now.
     m_conversionCommands->clearLeftovers();
@@ -331,6 +346,10 @@ void Form1::Combo1_Change()
 void Form1::Combo1_Click()
 {
     m_conversionCommands->bitrateChanged();
+}
+void Form1::Check1_Click()
+{
+    m_conversionCommands->evenLoudnessClicked();
 }
 void Form1::Option1_Click()
 {

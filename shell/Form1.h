@@ -15,6 +15,7 @@ class FileListCommands;
 class FileListModel;
 class FileListView;
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QMimeData;
@@ -50,6 +51,7 @@ public:
     QPushButton* PushButton5() const { return m_pushButton5; }
     QGroupBox* Frame2() const { return m_frame2; }
     QComboBox* Combo1() const { return m_combo1; }
+    QCheckBox* Check1() const { return m_check1; }
     QGroupBox* Frame3() const { return m_frame3; }
     QRadioButton* Option2() const { return m_option2; }
     QRadioButton* Option1() const { return m_option1; }
@@ -73,6 +75,7 @@ public:
     void PushButton7_Click();
     void Combo1_Change();
     void Combo1_Click();
+    void Check1_Click();
     void Option1_Click();
     void Option2_Click();
     void Text1_Change();
@@ -122,6 +125,7 @@ private:
     QPushButton* m_pushButton5 = nullptr;
     QGroupBox* m_frame2 = nullptr;
     QComboBox* m_combo1 = nullptr;
+    QCheckBox* m_check1 = nullptr;
     QGroupBox* m_frame3 = nullptr;
     QRadioButton* m_option2 = nullptr;
     QRadioButton* m_option1 = nullptr;

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <memory>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QDir>
@@ -124,6 +125,7 @@ double timeRun(const QStringList& memos, const QString& outFolder, const QString
     combo->setEditable(true);
     combo->addItems(Bitrates::entries());
     combo->setCurrentText(bitrate + " kbps");
+    auto* check1 = new QCheckBox(&window);
     auto* frame3 = new QGroupBox(&window);
     auto* option1 = new QRadioButton(frame3);
     auto* option2 = new QRadioButton(frame3);
@@ -135,8 +137,8 @@ double timeRun(const QStringList& memos, const QString& outFolder, const QString
     text1->setText(outFolder);
     QStringListModel list(memos);
     ConversionCommands commands(
-        ConversionControls{*combo, *option1, *option2, *frame1, *text1, *bar, *button}, list,
-        pointer, services, settings, report);
+        ConversionControls{*combo, *check1, *option1, *option2, *frame1, *text1, *bar, *button},
+        list, pointer, services, settings, report);
 
     QElapsedTimer clock;
     clock.start();

@@ -5,7 +5,7 @@
 ConversionCommands::ConversionCommands(ConversionControls controls, QAbstractItemModel& list,
                                        PointerState& pointer, Services& services,
                                        Settings& settings, ErrorReport& report)
-    : m_bitrate(controls.Combo1, settings, report),
+    : m_bitrate(controls.Combo1, settings, report), m_loudness(controls.Check1, settings),
       m_destination(controls.Option1, controls.Option2, controls.Frame1, controls.Text1, settings,
                     services.folderPicker, report),
       m_run(controls, list, pointer, services, settings, report, m_bitrate, m_destination)
@@ -29,6 +29,16 @@ bool ConversionCommands::converting() const
 void ConversionCommands::bitrateChanged()
 {
     m_bitrate.saveChoice();
+}
+
+void ConversionCommands::evenLoudnessClicked()
+{
+    m_loudness.saveChoice();
+}
+
+void ConversionCommands::restoreEvenLoudness()
+{
+    m_loudness.restore();
 }
 
 void ConversionCommands::optionClicked()

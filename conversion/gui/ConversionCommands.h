@@ -3,6 +3,7 @@
 #include "BitrateChoice.h"
 #include "ConversionControls.h"
 #include "ConversionRun.h"
+#include "LoudnessChoice.h"
 #include "OutputDestination.h"
 #include <QStringList>
 
@@ -23,6 +24,8 @@ public:
     void stopConverting();  // Escape
     bool converting() const;
     void bitrateChanged();       // change or click of the bitrate box
+    void evenLoudnessClicked();  // click of "Even out loudness"
+    void restoreEvenLoudness();  // at start
     void optionClicked();        // click of either save option
     void outputFolderChanged();  // change of the output-folder text
     void browseOutputFolder();   // "..."
@@ -32,6 +35,7 @@ public:
 
 private:
     BitrateChoice m_bitrate;
+    LoudnessChoice m_loudness;
     OutputDestination m_destination;
     // Each row's first column holds a source path; the file list is all that passes from it.
     ConversionRun m_run;

@@ -1,5 +1,6 @@
 #pragma once
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -11,6 +12,7 @@ class TextProgressBar;
 struct ConversionControls
 {
     QComboBox& Combo1;
+    QCheckBox& Check1; // "Even out loudness"
     QRadioButton& Option1;
     QRadioButton& Option2;
     QGroupBox& Frame1;

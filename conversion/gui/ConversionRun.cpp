@@ -15,6 +15,7 @@
 #include "Settings.h"
 #include "TextProgressBar.h"
 #include <QAbstractItemModel>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -290,6 +291,7 @@ std::optional<ConversionJob::Plan> ConversionRun::plan(int item)
     plan.source = m_items[item].data(Qt::DisplayRole).toString();
     steps.step(132, [&] { plan.target = m_destination.outputPathFor(plan.source); });
     steps.step(158, [&] { plan.bitrate = m_bitrate.currentBitrate(); });
+    plan.evenLoudness = m_controls.Check1.isChecked();
     // 128 for a text without the unit, as always; the end box says so.
     if (const QString typed = m_controls.Combo1.currentText();
         !typed.contains(Bitrates::unit, Qt::CaseInsensitive))

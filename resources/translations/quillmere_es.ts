@@ -510,6 +510,13 @@ Estado de salida:
     </message>
 </context>
 <context>
+    <name>LoudnessChoice</name>
+    <message>
+        <source>Even out loudness</source>
+        <translation>Igualar el volumen</translation>
+    </message>
+</context>
+<context>
     <name>MessageReport</name>
     <message>
         <source>in %1</source>

@@ -510,6 +510,13 @@ Code de sortie :
     </message>
 </context>
 <context>
+    <name>LoudnessChoice</name>
+    <message>
+        <source>Even out loudness</source>
+        <translation>Égaliser le volume</translation>
+    </message>
+</context>
+<context>
     <name>MessageReport</name>
     <message>
         <source>in %1</source>

@@ -506,6 +506,13 @@ Stato di uscita:
     </message>
 </context>
 <context>
+    <name>LoudnessChoice</name>
+    <message>
+        <source>Even out loudness</source>
+        <translation>Uniforma il volume</translation>
+    </message>
+</context>
+<context>
     <name>MessageReport</name>
     <message>
         <source>in %1</source>

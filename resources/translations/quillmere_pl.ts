@@ -508,6 +508,13 @@ Kod wyjścia:
     </message>
 </context>
 <context>
+    <name>LoudnessChoice</name>
+    <message>
+        <source>Even out loudness</source>
+        <translation>Wyrównaj głośność</translation>
+    </message>
+</context>
+<context>
     <name>MessageReport</name>
     <message>
         <source>in %1</source>

@@ -509,6 +509,13 @@ memo (2).mp3, ...); her çalıştırmada aynı biçimde.
     </message>
 </context>
 <context>
+    <name>LoudnessChoice</name>
+    <message>
+        <source>Even out loudness</source>
+        <translation>Ses düzeyini eşitle</translation>
+    </message>
+</context>
+<context>
     <name>MessageReport</name>
     <message>
         <source>in %1</source>

@@ -498,6 +498,13 @@ memo (2).mp3、...），每次运行都相同。
     </message>
 </context>
 <context>
+    <name>LoudnessChoice</name>
+    <message>
+        <source>Even out loudness</source>
+        <translation>均衡响度</translation>
+    </message>
+</context>
+<context>
     <name>MessageReport</name>
     <message>
         <source>in %1</source>

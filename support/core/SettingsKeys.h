@@ -8,6 +8,8 @@ inline const QString kbps = QStringLiteral("kbps");
 inline const QString Option1 = QStringLiteral("Option1");
 inline const QString Option2 = QStringLiteral("Option2");
 inline const QString Text1 = QStringLiteral("Text1");
+// "Even out loudness": "True" or "False", as the save options.
+inline const QString EvenLoudness = QStringLiteral("EvenLoudness");
 inline const QString LastFolder = QStringLiteral("LastFolder");
 inline const QString LastFolderDot = QStringLiteral("LastFolderDot");
 inline const QString Snapshot = QStringLiteral("Snapshot");

@@ -25,6 +25,7 @@ RunFixture::RunFixture()
     combo->setEditable(true);
     combo->addItems(Bitrates::entries());
     combo->setCurrentText(QStringLiteral("128 kbps"));
+    check1 = new QCheckBox(&window);
     frame3 = new QGroupBox(&window);
     option1 = new QRadioButton(QStringLiteral("Save results to this folder:"), frame3);
     option2 = new QRadioButton(QStringLiteral("Save results in folder of original file"), frame3);
@@ -37,8 +38,8 @@ RunFixture::RunFixture()
                      [this](int kind) { pointerKinds << kind; });
 
     commands = std::make_unique<ConversionCommands>(
-        ConversionControls{*combo, *option1, *option2, *frame1, *text1, *bar, *button}, list,
-        pointer, m_services, m_settings, m_report);
+        ConversionControls{*combo, *check1, *option1, *option2, *frame1, *text1, *bar, *button},
+        list, pointer, m_services, m_settings, m_report);
     selectFolderMode(outFolder());
 }
 

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -94,6 +95,7 @@ public:
     QList<int> pointerKinds; // every kind the pointer took
     QWidget window;
     QComboBox* combo;
+    QCheckBox* check1; // "Even out loudness"
     QGroupBox* frame3;
     QRadioButton* option1;
     QRadioButton* option2;

@@ -614,6 +614,28 @@ private slots:
         checkSpeechMp3(QDir(run.inFolder()).filePath("second.mp3"), second, 48);
         QVERIFY(!QFileInfo::exists(QDir(run.outFolder()).filePath("second.mp3")));
     }
+
+    // "Even out loudness" ticked: each recording is measured in a pass of its own first, then
+    // made at one gain; unticked, a phone's mono memo goes through in one pass, as before.
+    void evenOutLoudnessMeasuresFirst()
+    {
+        RunFixture run;
+        run.addCopy(RunFixture::sample("Wideband sample.amr"), "memo.amr");
+        run.check1->setChecked(true);
+        run.start();
+        QCOMPARE(run.boxTexts(), QStringList{"Done."});
+        const QList<QStringList>& commands = run.hook().commands;
+        QCOMPARE(commands.size(), 2);
+        QVERIFY2(commands[0].join(' ').contains("ebur128"), qPrintable(commands[0].join(' ')));
+        QVERIFY2(!commands[1].join(' ').contains("ebur128"), qPrintable(commands[1].join(' ')));
+        QVERIFY2(commands[1].join(' ').contains("volume="), qPrintable(commands[1].join(' ')));
+
+        run.check1->setChecked(false);
+        run.start();
+        QCOMPARE(commands.size(), 3);
+        QVERIFY(!commands[2].join(' ').contains("ebur128"));
+        QVERIFY(!commands[2].join(' ').contains("volume="));
+    }
 };
 
 QTEST_MAIN(ConversionRunTest)

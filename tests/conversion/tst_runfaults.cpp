@@ -170,8 +170,9 @@ private slots:
     {
         StandInRun run(2);
         run.useStarter(run.realConverter);
-        run.addPath(makeLongRecording(run.inFolder() + "/one.amr", 3));
-        run.addPath(makeLongRecording(run.inFolder() + "/two.amr", 3));
+        // Ten minutes each: both still convert when the window closes, however slow the machine.
+        run.addPath(makeLongRecording(run.inFolder() + "/one.amr", 30));
+        run.addPath(makeLongRecording(run.inFolder() + "/two.amr", 30));
         run.addCopy(RunFixture::sample("Wideband sample.amr"), "three.amr");
         QStringList leftAfterClose{"not looked"};
         QString converter;
@@ -181,6 +182,10 @@ private slots:
             if (number != 2)
                 return;
             QTimer::singleShot(0, [&] {
+                // A converter just started may not yet be the converter on a loaded machine
+                // (between its fork and its exec): both are waited for.
+                (void)QTest::qWaitFor([&] { return ProcessTable::running(converter).size() == 2; },
+                                      10000);
                 runningAtClose = ProcessTable::running(converter);
                 run.commands->abandonRun();
                 leftAfterClose = run.tempLeftovers();

@@ -248,7 +248,8 @@ class ConversionRunTest(RunWindowTest):
             line.rstrip("/").endswith(self.copy.home) for line in opened),
             what="the desktop to be asked to open the folder of the results")
         self.assertIn(box, self.dialogs(main), "Open Folder closed the box")
-        self.close_box(main, box)
+        # Return would press "Open Folder" again, which has the focus now, as on Windows.
+        self.close_box(main, box, key="Escape")
         self.no_box_follows(main)
 
         self.assertEqual(mp3_facts(os.path.join(self.copy.home, "good memo.mp3"))[0], "mp3")

@@ -9,6 +9,7 @@
 #include "TextProgressBar.h"
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -193,7 +194,7 @@ private slots:
         QRadioButton* beside = m_form->Option2();
         for (QRadioButton* checked : {folder, beside}) {
             checked->click();
-            m_form->Combo1()->setFocus();
+            m_form->Check1()->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(checked));
             // On past the other one (to the folder box, or round to the start when the results

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -380,6 +381,9 @@ private slots:
         // Choosing what is shown already changes no text: only the choice stores it.
         row("choosing the shown bitrate from the list", "Combo1", G::ChooseShownBitrate,
             {"setting kbps=128 kbps"});
+        row("Even out loudness", "Check1", G::Click, {"setting EvenLoudness=True"});
+        row("Even out loudness from the keyboard", "Check1", G::SpaceKey,
+            {"setting EvenLoudness=True"});
         row("Save results in folder of original file", "Option2", G::Click,
             {"setting Option1=False", "setting Option2=True", "folder frame: disabled"});
         row("Save results to this folder:", "Option1", G::Click,
@@ -401,6 +405,20 @@ private slots:
         for (QString& line : expected)
             line = expand(line);
         QCOMPARE(seen, expected);
+    }
+
+    // "Even out loudness" is off at the first start, and stored so; a window started again
+    // shows it as it was left.
+    void evenLoudnessIsRemembered()
+    {
+        QCOMPARE(m_fakes->settings.value("EvenLoudness"), std::optional<QString>("False"));
+        QVERIFY(!m_form->Check1()->isChecked());
+        m_form->Check1()->click();
+        QCOMPARE(m_fakes->settings.value("EvenLoudness"), std::optional<QString>("True"));
+        m_form.reset();
+        m_form = std::make_unique<Form1>(m_fakes->services);
+        m_form->Form_Load();
+        QVERIFY(m_form->Check1()->isChecked());
     }
 
     // Closing the window while a file converts ends the converter and takes the run's private

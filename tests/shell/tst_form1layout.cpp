@@ -3,6 +3,7 @@
 #include "TestServices.h"
 #include "TextProgressBar.h"
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -78,7 +80,8 @@ private slots:
             {4080, 3260, 3840, 405}, Font::PushButton);
         row("Frame2", "QGroupBox", "Kilobits Per Second", "Form1", {120, 3710, 7800, 800},
             Font::Window);
-        row("Combo1", "QComboBox", "", "Frame2", {240, 300, 7320, 0}, Font::Window);
+        // Narrowed from the design's 7320 to make room for "Even out loudness".
+        row("Combo1", "QComboBox", "", "Frame2", {240, 300, 3240, 0}, Font::Window);
         row("Frame3", "QGroupBox", "Save Option", "Form1", {120, 4590, 7800, 1815}, Font::Window);
         row("Option2", "QRadioButton", "Save results in folder of original file", "Frame3",
             {240, 1410, 3615, 255}, Font::Window);
@@ -127,6 +130,42 @@ private slots:
             QVERIFY(!shown.bold());
             break;
         }
+    }
+
+    // "Even out loudness" stands in the bitrate frame right of the bitrate box, as high as the
+    // box and level with it; the box still shows its longest entry whole; Tab goes from the box
+    // to it.
+    void evenLoudnessBesideTheBitrateBox()
+    {
+        TestServices fakes;
+        Form1 form(fakes.services);
+        form.Form_Load();
+        QCheckBox* check = form.Check1();
+        QComboBox* combo = form.Combo1();
+        QCOMPARE(check->parentWidget(), form.Frame2());
+        QCOMPARE(check->text(), QStringLiteral("Even out loudness"));
+        QCOMPARE(check->geometry(), QRect(pixels(3720), combo->y(), pixels(3840), combo->height()));
+        QVERIFY(form.Frame2()->contentsRect().contains(check->geometry()));
+        QVERIFY(check->x() > combo->geometry().right());
+        QVERIFY(check->sizeHint().width() <= check->width());
+        QVERIFY(check->sizeHint().height() <= check->height());
+        QCOMPARE(check->font(), form.font());
+        int longest = 0;
+        for (int i = 0; i < combo->count(); ++i)
+            longest = std::max(longest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = true;
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, combo);
+        QVERIFY2(longest <= field.width(),
+                 qPrintable(QString("%1 > %2").arg(longest).arg(field.width())));
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        combo->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(check));
     }
 
     void windowAsDesigned()
