@@ -16,18 +16,16 @@ QString LoudnessChoice::caption()
 
 void LoudnessChoice::restore()
 {
-    const QString stored = m_settings.Read(SettingsKeys::EvenLoudness, QString()).trimmed();
-    if (stored.isEmpty()) {
-        m_box.setChecked(false);
-        m_settings.writeQuietly(SettingsKeys::EvenLoudness, Settings::truthText(false));
-        return;
-    }
-    // A value that is neither a truth nor a number leaves the box off: the next click stores
-    // one that is.
+    m_box.setChecked(false);
+    // A store that cannot be read (the start-up has said so already) or a value that is neither
+    // a truth nor a number leaves the box off: the next click stores one that is.
     try {
-        m_box.setChecked(Settings::toTruth(stored));
+        const QString stored = m_settings.Read(SettingsKeys::EvenLoudness, QString()).trimmed();
+        if (stored.isEmpty())
+            m_settings.writeQuietly(SettingsKeys::EvenLoudness, Settings::truthText(false));
+        else
+            m_box.setChecked(Settings::toTruth(stored));
     } catch (const PlatformError&) {
-        m_box.setChecked(false);
     }
 }
 

@@ -419,6 +419,14 @@ private slots:
         m_form = std::make_unique<Form1>(m_fakes->services);
         m_form->Form_Load();
         QVERIFY(m_form->Check1()->isChecked());
+
+        // A value that is no truth leaves it off, without a word: a click stores a good one.
+        m_fakes->settings.set("EvenLoudness", "perhaps");
+        m_form.reset();
+        m_form = std::make_unique<Form1>(m_fakes->services);
+        m_form->Form_Load();
+        QVERIFY(!m_form->Check1()->isChecked());
+        QVERIFY(m_fakes->messages.shown.isEmpty());
     }
 
     // Closing the window while a file converts ends the converter and takes the run's private
