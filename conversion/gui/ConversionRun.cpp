@@ -258,7 +258,6 @@ bool ConversionRun::begin(const QList<QPersistentModelIndex>& items)
     steps.step(110, [&] { m_pointer.setKind(PointerState::Hourglass); });
     QStringList sources;
     m_items = items;
-    m_handed = QList<bool>(items.size(), false);
     m_failedItems.clear();
     for (const QPersistentModelIndex& item : items) {
         sources << item.data(Qt::DisplayRole).toString();
@@ -310,7 +309,6 @@ void ConversionRun::itemFinished(int item, const ConversionJob::Outcome& outcome
         return;
     m_endReport.add(outcome);
     if (item >= 0 && item < m_items.size()) {
-        m_handed[item] = true;
         const QPersistentModelIndex& entry = m_items[item];
         using Kind = ConversionJob::Outcome::Kind;
         switch (outcome.kind) {
@@ -341,12 +339,13 @@ void ConversionRun::mark(const QPersistentModelIndex& item, ResultMark mark, con
     m_list.setData(item, int(mark), ResultMarkRoles::markRole);
 }
 
-// A stopped run, or one that could not go on, leaves the rest of its files untouched.
+// A stopped run, or one that could not go on, leaves the rest of its files untouched: those its
+// start unmarked and no outcome marked again.
 void ConversionRun::markUnreached()
 {
-    for (qsizetype i = 0; i < m_items.size(); ++i) {
-        if (!m_handed.value(i))
-            mark(m_items[i], ResultMark::NotReached);
+    for (const QPersistentModelIndex& item : std::as_const(m_items)) {
+        if (item.data(ResultMarkRoles::markRole).toInt() == int(ResultMark::None))
+            mark(item, ResultMark::NotReached);
     }
 }
 
@@ -397,7 +396,6 @@ void ConversionRun::finish()
     NumberedSteps& steps = *m_steps;
     markUnreached();
     m_items.clear();
-    m_handed.clear();
     // The run is over while its box shows: the button says so already.
     resetDisplay();
     if (m_job.stopped())

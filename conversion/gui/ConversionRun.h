@@ -110,8 +110,6 @@ private:
     // The items the run started with; a removed item's index turns invalid, so nothing else
     // moves into its place.
     QList<QPersistentModelIndex> m_items;
-    // Of the items of the run, which have had their outcome.
-    QList<bool> m_handed;
     // The items that did not convert, for the end box's offer to try them again.
     QList<QPersistentModelIndex> m_failedItems;
     RunReport m_endReport;

@@ -67,7 +67,7 @@ void TextProgressBar::scheduleAnnouncement()
 {
     // The AT-SPI value of a bar is a number; what the bar says reaches a screen reader as its
     // description. Each that changes sends one event.
-    const bool news = !m_announcedOnce || shownValue() != value() ||
+    const bool news = !m_sinceAnnouncement.isValid() || shownValue() != value() ||
                       description() != accessibleDescription() || m_subject != m_announcedSubject;
     if (!news) {
         m_announcement.stop();
@@ -76,8 +76,9 @@ void TextProgressBar::scheduleAnnouncement()
     // Never at once: what else changes at this moment (the text after the subject, say) goes
     // with it.
     const auto wait = m_subject != m_announcedSubject ? m_least : m_sameSubject;
-    const qint64 left =
-        m_announcedOnce ? std::max<qint64>(0, wait.count() - m_sinceAnnouncement.elapsed()) : 0;
+    const qint64 left = m_sinceAnnouncement.isValid()
+                            ? std::max<qint64>(0, wait.count() - m_sinceAnnouncement.elapsed())
+                            : 0;
     if (!m_announcement.isActive() || m_announcement.remainingTime() > left)
         m_announcement.start(int(left));
 }
@@ -85,7 +86,6 @@ void TextProgressBar::scheduleAnnouncement()
 void TextProgressBar::announce()
 {
     m_announcement.stop();
-    m_announcedOnce = true;
     m_announcedSubject = m_subject;
     m_sinceAnnouncement.start();
     setAccessibleDescription(description());

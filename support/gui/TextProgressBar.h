@@ -46,9 +46,9 @@ private:
     QString m_note;
     QString m_subject;
     QString m_announcedSubject;
-    bool m_announcedOnce = false;
     std::chrono::milliseconds m_least{2000};
     std::chrono::milliseconds m_sameSubject{5000};
+    // Invalid until the first announcement.
     QElapsedTimer m_sinceAnnouncement;
     QTimer m_announcement;
 };
